@@ -1,0 +1,152 @@
+#pragma once
+// A named object in a scene: a transform, a list of components, a tag, a layer and an active flag.
+// Objects are owned by the engine's world; a destroy is carried out at the end of the frame.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class GameObject : public Object {
+public:
+    // Creates an active object in the active scene (or under `parent`, in the parent's scene).
+    static GameObject* create(std::string name = "GameObject", GameObject* parent = nullptr);
+    // Finds an active root-level or nested object by name in every loaded scene; none when absent.
+    static GameObject* find(std::string_view name);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform* transform() const { return transform_; }
+    GameObject* parent() const;
+    // Replaces the transform with a subclass (a RectTransform), keeping local values and hierarchy.
+    template <class T>
+    T* replaceTransform();
+
+    template <class T, class... A>
+    T* addComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (!c->isDestroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->isDestroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* getOrAddComponent() {
+        if (T* t = getComponent<T>()) return t;
+        return addComponent<T>();
+    }
+    // Depth-first, this object first; inactive objects only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (T* t = child->gameObject()->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // This object first, then its parents.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent())
+            if (T* t = g->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // The scene the object belongs to (its root's); objects marked to survive loads are in scene 0.
+    int sceneHandle() const;
+    uint64_t creationOrder() const { return creationOrder_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject() = default;
+    void attach(std::unique_ptr<Component> c);
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_)
+            if (!c->isDestroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->collectInChildren<T>(out, includeInactive);
+    }
+    void swapTransform(std::unique_ptr<Transform> t);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool everActive_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    int scene_ = 0;
+    uint64_t creationOrder_ = 0;
+    int32_t registryIndex_ = -1;
+};
+
+template <class T>
+T* GameObject::replaceTransform() {
+    static_assert(std::is_base_of_v<Transform, T>);
+    if (auto* already = dynamic_cast<T*>(transform_)) return already;
+    auto t = std::make_unique<T>();
+    T* raw = t.get();
+    swapTransform(std::move(t));
+    return raw;
+}
+
+// Component helpers that need GameObject.
+template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
+template <class T> std::vector<T*> Component::getComponents() const { return gameObject_->getComponents<T>(); }
+template <class T> T* Component::getComponentInChildren(bool inc) const { return gameObject_->getComponentInChildren<T>(inc); }
+template <class T> T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::getComponentsInChildren(bool inc) const { return gameObject_->getComponentsInChildren<T>(inc); }
+
+// Destruction, deferred to the end of the frame; the object reads isDestroying() at once.
+void destroy(GameObject* obj);
+void destroy(Component* c);
+void destroy(GameObject* obj, float seconds);
+void destroyImmediate(GameObject* obj);
+void destroyImmediate(Component* c);
+// Keeps a root object (and its children) alive across scene loads.
+void dontDestroyOnLoad(GameObject* obj);
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/core/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <variant>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+using Value = std::variant<int32_t, int64_t, float, std::string>;
+
+struct State {
+    fs::path dir;
+    fs::path setAside;
+    std::map<std::string, Value> values;
+    bool dirty = false;
+    bool open = false;
+};
+State g;
+
+constexpr const char* kFileName = "prefs.json";
+constexpr int kFormatVersion = 1;
+
+nlohmann::json toJson() {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [k, v] : g.values) {
+        nlohmann::json e;
+        if (auto* i = std::get_if<int32_t>(&v)) e = {{"int", *i}};
+        else if (auto* l = std::get_if<int64_t>(&v)) e = {{"long", std::to_string(*l)}};
+        else if (auto* f = std::get_if<float>(&v)) e = {{"float", *f}};
+        else e = {{"string", std::get<std::string>(v)}};
+        values[k] = e;
+    }
+    return {{"format", "vessim-prefs"}, {"version", kFormatVersion}, {"values", values}};
+}
+
+// Throws on any damage, so that the caller sets the whole file aside.
+std::map<std::string, Value> fromJson(const nlohmann::json& j) {
+    if (!j.is_object() || j.value("format", "") != "vessim-prefs" || !j.contains("values") || !j["values"].is_object())
+        throw std::runtime_error("not a preferences file");
+    std::map<std::string, Value> out;
+    for (const auto& [k, e] : j["values"].items()) {
+        if (!e.is_object() || e.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
+        const auto& [type, v] = *e.items().begin();
+        if (type == "int" && v.is_number_integer()) out[k] = v.get<int32_t>();
+        else if (type == "long" && v.is_string()) out[k] = static_cast<int64_t>(std::stoll(v.get<std::string>()));
+        else if (type == "float" && v.is_number()) out[k] = v.get<float>();
+        else if (type == "string" && v.is_string()) out[k] = v.get<std::string>();
+        else throw std::runtime_error("bad value of '" + k + "'");
+    }
+    return out;
+}
+
+void setAside(const fs::path& file, const std::string& why) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    fs::path target = file;
+    target += ".damaged-" + std::to_string(stamp);
+    for (int n = 1; fs::exists(target); ++n) {
+        target = file;
+        target += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        Log::notice("saved progress in " + file.string() + " is damaged (" + why +
+                    ") and could not be moved aside: " + ec.message() + "; starting from defaults");
+        return;
+    }
+    g.setAside = target;
+    Log::notice("saved progress in " + file.string() + " is damaged (" + why + "); it was kept as " +
+                target.string() + " and the game starts from defaults");
+}
+
+template <class T>
+T getTyped(const std::string& key, T def) {
+    auto it = g.values.find(key);
+    if (it == g.values.end()) return def;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return def;
+}
+
+template <class T>
+void setTyped(const std::string& key, T value) {
+    g.values[key] = std::move(value);
+    g.dirty = true;
+}
+
+bool writeAll(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t off = 0;
+    while (off < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + off, text.size() - off);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        off += static_cast<size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+int32_t Prefs::getInt(const std::string& key, int32_t def) { return getTyped<int32_t>(key, def); }
+void Prefs::setInt(const std::string& key, int32_t value) { setTyped(key, value); }
+int64_t Prefs::getLong(const std::string& key, int64_t def) { return getTyped<int64_t>(key, def); }
+void Prefs::setLong(const std::string& key, int64_t value) { setTyped(key, value); }
+float Prefs::getFloat(const std::string& key, float def) { return getTyped<float>(key, def); }
+void Prefs::setFloat(const std::string& key, float value) { setTyped(key, value); }
+std::string Prefs::getString(const std::string& key, const std::string& def) { return getTyped<std::string>(key, def); }
+void Prefs::setString(const std::string& key, const std::string& value) { setTyped(key, value); }
+
+bool Prefs::hasKey(const std::string& key) { return g.values.count(key) > 0; }
+void Prefs::deleteKey(const std::string& key) {
+    if (g.values.erase(key)) g.dirty = true;
+}
+void Prefs::deleteAll() {
+    g.values.clear();
+    g.dirty = true;
+}
+bool Prefs::dirty() { return g.dirty; }
+
+std::vector<std::string> Prefs::keys() {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : g.values) out.push_back(k);
+    return out;
+}
+
+bool Prefs::save() {
+    if (!g.open) return false;
+    std::error_code ec;
+    fs::create_directories(g.dir, ec);
+    const fs::path file = filePath();
+    fs::path tmp = file;
+    tmp += ".tmp";
+    if (!writeAll(tmp, toJson().dump(1))) {
+        Log::notice("could not write saved progress to " + tmp.string());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        Log::notice("could not replace " + file.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dfd = ::open(g.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    g.dirty = false;
+    return true;
+}
+
+void Prefs::open(const fs::path& dataDir) {
+    g = State{};
+    g.dir = dataDir;
+    g.open = true;
+    const fs::path file = filePath();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        g.values = fromJson(nlohmann::json::parse(ss.str()));
+    } catch (const std::exception& e) {
+        g.values.clear();
+        setAside(file, e.what());
+    }
+}
+
+void Prefs::close() { g = State{}; }
+
+fs::path Prefs::filePath() { return g.dir / kFileName; }
+
+fs::path Prefs::setAsidePath() { return g.setAside; }
+
+fs::path Prefs::defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vessim";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/vessim";
+    return fs::current_path() / "vessim-data";
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+fs::path g_root;
+std::map<std::string, TemplateBuilder>& templates() {
+    static std::map<std::string, TemplateBuilder> t;
+    return t;
+}
+}  // namespace
+
+void Resources::setAssetRoot(const fs::path& root) { g_root = root; }
+const fs::path& Resources::assetRoot() { return g_root; }
+
+fs::path Resources::defaultAssetRoot() {
+    if (const char* env = std::getenv("VESSIM_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& cand : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                                    exe.parent_path().parent_path() / "share/vessim/assets"}) {
+            if (fs::is_directory(cand / "i18n", ec) || fs::exists(cand / "sprites.json", ec)) return cand;
+        }
+    }
+    return VESSIM_DEFAULT_ASSET_DIR;
+}
+
+void Resources::registerTemplate(const std::string& path, TemplateBuilder builder) {
+    templates()[path] = std::move(builder);
+}
+
+bool Resources::hasTemplate(const std::string& path) { return templates().count(path) > 0; }
+
+GameObject* Resources::instantiate(const std::string& path, GameObject* parent) {
+    auto it = templates().find(path);
+    if (it == templates().end()) {
+        Log::error("no template at '" + path + "'");
+        return nullptr;
+    }
+    GameObject* made = nullptr;
+    {
+        Engine::BuildScope scope;
+        Engine::guarded("template", path, [&] { made = it->second(parent); });
+        if (made && parent && made->parent() != parent) made->transform()->setParent(parent->transform(), false);
+    }
+    return made;
+}
+
+GameObject* Resources::instantiate(const std::string& path, Vector3 worldPosition, GameObject* parent) {
+    GameObject* made = nullptr;
+    {
+        Engine::BuildScope scope;  // position is set before awake runs
+        made = instantiate(path, parent);
+        if (made) made->transform()->setPosition(worldPosition);
+    }
+    return made;
+}
+
+bool Resources::isSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos || path.find(':') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == ".." || part == ".") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<fs::path> Resources::resolve(std::string_view path) {
+    if (!isSafePath(path)) {
+        Log::error("refused resource path '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    return g_root / fs::path(std::string(path));
+}
+
+bool Resources::exists(std::string_view path) {
+    auto p = resolve(path);
+    std::error_code ec;
+    return p && fs::is_regular_file(*p, ec);
+}
+
+std::optional<std::string> Resources::readText(std::string_view path) {
+    auto p = resolve(path);
+    if (!p) return std::nullopt;
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Resources::readTextAsync(std::string_view path, std::function<void(std::optional<std::string>)> done) {
+    auto text = readText(path);
+    // Delivered through the main-thread queue so that it never arrives inside this call.
+    MainThread::post([done = std::move(done), text = std::move(text)]() mutable {
+        if (done) done(std::move(text));
+    });
+}
+
+std::optional<nlohmann::json> Resources::loadJson(std::string_view path) {
+    std::string p(path);
+    if (fs::path(p).extension().empty()) p += ".json";
+    auto text = readText(p);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ResourceError("malformed " + p + ": " + e.what());
+    }
+}
+
+}  // namespace engine

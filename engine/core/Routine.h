@@ -1,0 +1,124 @@
+#pragma once
+// Routines: functions that wait across frames, written as C++20 coroutines.
+//
+//   engine::Routine blink(Ref<Image> img) {            // parameters by value
+//       auto wait = engine::seconds(0.5f);             // a wait object is reusable and shareable
+//       while (true) { co_await wait; ... }
+//   }
+//   RoutineHandle h = behaviour->startRoutine(blink(img));
+//
+// Rules: the body runs at once up to its first wait; a wait of 0 or less resumes next frame whatever
+// the time scale; scaled waits stand still at time scale 0, realtime waits do not; `co_await other()`
+// runs another routine to its end first. A routine stops when its host behaviour is destroyed or its
+// object deactivated, or by stopRoutine / stopAllRoutines (a routine stopping itself ends at its
+// next wait). Never make a capturing lambda a coroutine: its captures die before it resumes.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct RoutineState;
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+    struct promise_type {
+        RoutineState* state = nullptr;
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+
+    explicit operator bool() const { return static_cast<bool>(h_); }
+    Handle release() { return std::exchange(h_, {}); }
+
+    // Awaiting a routine runs it inside the awaiting one, up to its end.
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume();
+
+private:
+    Handle h_;
+};
+
+enum class WaitKind { NextFrame, Seconds, SecondsRealtime, Until, While, EndOfFrame };
+
+// Base of the wait objects; `co_await` any of them inside a Routine.
+struct WaitBase {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const;
+};
+struct WaitForEndOfFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const;
+};
+struct WaitForSeconds : WaitBase {
+    float duration = 0;
+    explicit WaitForSeconds(float s) : duration(s) {}
+    void await_suspend(Routine::Handle h) const;
+};
+struct WaitForSecondsRealtime : WaitBase {
+    float duration = 0;
+    explicit WaitForSecondsRealtime(float s) : duration(s) {}
+    void await_suspend(Routine::Handle h) const;
+};
+// Resumes on the first frame after the wait began on which pred() is true.
+struct WaitUntil : WaitBase {
+    std::function<bool()> pred;
+    explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const;
+};
+// Resumes on the first frame after the wait began on which pred() is false.
+struct WaitWhile : WaitBase {
+    std::function<bool()> pred;
+    explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const;
+};
+
+inline NextFrame nextFrame() { return {}; }
+inline WaitForEndOfFrame endOfFrame() { return {}; }
+inline WaitForSeconds seconds(float s) { return WaitForSeconds(s); }
+inline WaitForSecondsRealtime secondsRealtime(float s) { return WaitForSecondsRealtime(s); }
+inline WaitUntil until(std::function<bool()> pred) { return WaitUntil(std::move(pred)); }
+inline WaitWhile whileTrue(std::function<bool()> pred) { return WaitWhile(std::move(pred)); }
+
+}  // namespace engine

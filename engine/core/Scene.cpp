@@ -1,0 +1,98 @@
+#include "engine/core/Scene.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+std::map<std::string, SceneBuilder>& builders() {
+    static std::map<std::string, SceneBuilder> b;
+    return b;
+}
+struct LoadState {
+    std::string active;
+    int nextHandle = 2;
+    std::string pending;
+    std::shared_ptr<AsyncOperation> pendingAsync;
+};
+LoadState g;
+
+bool known(const std::string& name) {
+    if (builders().count(name)) return true;
+    Log::error("unknown scene '" + name + "'");
+    Log::notice("unknown scene '" + name + "'");
+    return false;
+}
+
+void build(const std::string& name) {
+    World::destroyAll();
+    World::setActiveScene(g.nextHandle++);
+    g.active = name;
+    {
+        Engine::BuildScope scope;
+        Engine::guarded("scene builder", name, builders()[name]);
+    }
+    SceneManager::sceneLoaded().emit(name);
+}
+}  // namespace
+
+void SceneManager::registerScene(const std::string& name, SceneBuilder builder) {
+    builders()[name] = std::move(builder);
+}
+
+bool SceneManager::hasScene(const std::string& name) { return builders().count(name) > 0; }
+
+bool SceneManager::loadScene(const std::string& name) {
+    if (!known(name)) return false;
+    g.pending = name;
+    g.pendingAsync.reset();
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
+    if (!known(name)) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = name;
+    op->readyFrame_ = Time::frameCount() + 1;
+    g.pendingAsync = op;
+    g.pending.clear();
+    return op;
+}
+
+bool SceneManager::loadSceneNow(const std::string& name) {
+    if (!known(name)) return false;
+    build(name);
+    return true;
+}
+
+const std::string& SceneManager::activeSceneName() { return g.active; }
+int SceneManager::activeSceneHandle() { return World::activeScene(); }
+
+Signal<const std::string&>& SceneManager::sceneLoaded() {
+    static Signal<const std::string&> s;
+    return s;
+}
+
+void SceneManager::applyPendingLoad() {
+    if (!g.pending.empty()) {
+        const std::string name = std::move(g.pending);
+        g.pending.clear();
+        build(name);
+        return;
+    }
+    if (g.pendingAsync && Time::frameCount() >= g.pendingAsync->readyFrame_) {
+        auto op = std::move(g.pendingAsync);
+        g.pendingAsync.reset();
+        build(op->scene_);
+        op->done_ = true;
+        op->completed.emit();
+    }
+}
+
+void SceneManager::reset() { g = LoadState{}; }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Scenes by name. A scene is a builder function that creates the scene's objects and sets their
+// authored fields; builders are registered once per process. Loading replaces the active scene at
+// the end of the frame: its objects get onDisable and onDestroy, objects kept with
+// dontDestroyOnLoad stay, then the new scene is built and its objects start before the next update.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void()>;
+
+// The handle of a background load: done on a later frame.
+class AsyncOperation {
+public:
+    bool isDone() const { return done_; }
+    float progress() const { return done_ ? 1.f : 0.9f; }
+    const std::string& sceneName() const { return scene_; }
+    Signal<> completed;
+
+private:
+    friend class SceneManager;
+    std::string scene_;
+    bool done_ = false;
+    long long readyFrame_ = 0;
+};
+
+class SceneManager {
+public:
+    static void registerScene(const std::string& name, SceneBuilder builder);
+    static bool hasScene(const std::string& name);
+    // Loads at the end of this frame; an unknown name is logged as an error and changes nothing.
+    static bool loadScene(const std::string& name);
+    // Loads on a later frame (the next one's end); none for an unknown name.
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    // Builds the scene now (start-up of the program and tests).
+    static bool loadSceneNow(const std::string& name);
+    static const std::string& activeSceneName();
+    static int activeSceneHandle();
+    // After a scene was built, with its name.
+    static Signal<const std::string&>& sceneLoaded();
+
+    // Engine-internal.
+    static void applyPendingLoad();
+    static void reset();
+};
+
+}  // namespace engine
