@@ -1,0 +1,234 @@
+#include <string>
+#include <vector>
+
+#include "support/Headless.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+class Probe : public Behaviour {
+public:
+    std::string id;
+    explicit Probe(std::string i = "p") : id(std::move(i)) {}
+    void awake() override { g_log.push_back(id + ".awake"); }
+    void onEnable() override { g_log.push_back(id + ".enable"); }
+    void start() override { g_log.push_back(id + ".start"); }
+    void update() override { g_log.push_back(id + ".update"); }
+    void onDisable() override { g_log.push_back(id + ".disable"); }
+    void onDestroy() override { g_log.push_back(id + ".destroy"); }
+};
+
+// Creates another probe during its own start.
+class Spawner : public Probe {
+public:
+    using Probe::Probe;
+    void start() override {
+        Probe::start();
+        GameObject::create("child")->addComponent<Probe>("spawned");
+    }
+};
+
+class SelfDestroyInAwake : public Probe {
+public:
+    using Probe::Probe;
+    void awake() override {
+        Probe::awake();
+        destroy(gameObject());
+    }
+};
+
+class Thrower : public Behaviour {
+public:
+    int updates = 0;
+    void update() override {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+class LifecycleTest : public vessim::test::HeadlessTest {
+protected:
+    void SetUp() override { g_log.clear(); }
+    std::vector<std::string> take() {
+        auto out = g_log;
+        g_log.clear();
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdateInCreationOrder) {
+    auto* a = GameObject::create("a");
+    a->addComponent<Probe>("a");
+    GameObject::create("b")->addComponent<Spawner>("b");
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
+    frames(1);
+    // The object created during b's start starts in the same frame, before any update.
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.start", "b.start", "spawned.awake", "spawned.enable",
+                                                "spawned.start", "a.update", "b.update", "spawned.update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivatedAndParentsGovernChildren) {
+    auto* parent = GameObject::create("parent");
+    parent->setActive(false);
+    auto* child = GameObject::create("child", parent);
+    child->addComponent<Probe>("c");
+    frames(1);
+    EXPECT_TRUE(take().empty());
+    parent->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.awake", "c.enable"}));
+    parent->setActive(false);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.disable"}));
+    child->setActive(false);
+    parent->setActive(true);
+    EXPECT_TRUE(take().empty());  // still off by its own flag
+    child->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.enable"}));
+}
+
+TEST_F(LifecycleTest, BuildDefersAwakeUntilAuthoredFieldsAreSet) {
+    struct Reader : Behaviour {
+        int field = 0;
+        int seenInAwake = -1;
+        void awake() override { seenInAwake = field; }
+    };
+    Reader* r = nullptr;
+    {
+        Engine::BuildScope build;
+        r = GameObject::create("r")->addComponent<Reader>();
+        r->field = 7;
+    }
+    EXPECT_EQ(r->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndStopsFurtherUpdates) {
+    auto* go = GameObject::create("d");
+    auto* p = go->addComponent<Probe>("d");
+    Ref<Probe> ref(p);
+    frames(1);
+    take();
+    destroy(go);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_TRUE(go->isDestroying());
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"d.disable", "d.destroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateEmptiesRefsAtOnce) {
+    auto* go = GameObject::create("d");
+    Ref<GameObject> ref(go);
+    Ref<Transform> tref(go->transform());
+    destroyImmediate(go);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(tref);
+}
+
+TEST_F(LifecycleTest, SelfDestroyInAwakeNeverStartsOrUpdates) {
+    GameObject::create("s")->addComponent<SelfDestroyInAwake>("s");
+    frames(2);
+    // A destroy requested in awake skips onEnable as well: the object never runs.
+    EXPECT_EQ(take(), (std::vector<std::string>{"s.awake", "s.destroy"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyFollowsScaledTime) {
+    auto* go = GameObject::create("t");
+    Ref<GameObject> ref(go);
+    destroy(go, 0.5f);
+    seconds(0.4f);
+    EXPECT_TRUE(ref);
+    Time::setTimeScale(0);
+    seconds(1.f);
+    EXPECT_TRUE(ref);
+    Time::setTimeScale(1);
+    seconds(0.2f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndDetaches) {
+    auto* parent = GameObject::create("parent");
+    auto* child = GameObject::create("child", parent);
+    auto* other = GameObject::create("other");
+    child->addComponent<Probe>("c");
+    Ref<GameObject> c(child);
+    destroy(parent);
+    frames(1);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(other->transform()->childCount(), 0);
+    EXPECT_EQ(GameObject::find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedWithObjectNameAndFrameGoesOn) {
+    auto* t = GameObject::create("angry")->addComponent<Thrower>();
+    GameObject::create("calm")->addComponent<Probe>("calm");
+    frames(3);
+    EXPECT_EQ(t->updates, 3);
+    EXPECT_EQ(h.exceptions(), 3);
+    EXPECT_TRUE(h.logged("'angry'"));
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "calm.update"), 3);
+}
+
+TEST_F(LifecycleTest, DisablingABehaviourCallsOnDisableAndSkipsUpdate) {
+    auto* p = GameObject::create("x")->addComponent<Probe>("x");
+    frames(1);
+    take();
+    p->setEnabled(false);
+    frames(1);
+    p->setEnabled(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"x.disable", "x.enable"}));
+}
+
+TEST_F(LifecycleTest, HierarchyQueries) {
+    auto* root = GameObject::create("root");
+    auto* a = GameObject::create("a", root);
+    auto* b = GameObject::create("b", root);
+    auto* deep = GameObject::create("deep", b);
+    deep->addComponent<Probe>("deep");
+    EXPECT_EQ(root->transform()->find("b/deep"), deep->transform());
+    EXPECT_EQ(root->transform()->find("b/none"), nullptr);
+    EXPECT_EQ(root->getComponentInChildren<Probe>(), deep->getComponent<Probe>());
+    EXPECT_EQ(deep->getComponentInParent<Transform>(), deep->transform());
+    b->transform()->setAsFirstSibling();
+    EXPECT_EQ(root->transform()->getChild(0), b->transform());
+    EXPECT_EQ(a->transform()->getSiblingIndex(), 1);
+    b->setActive(false);
+    EXPECT_EQ(root->getComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->getComponentsInChildren<Probe>(true).size(), 1u);
+}
+
+TEST_F(LifecycleTest, ReparentKeepsWorldPositionUnlessAsked) {
+    auto* p = GameObject::create("p");
+    p->transform()->setPosition({10, 0, 0});
+    p->transform()->setLocalScale({2, 2, 1});
+    auto* c = GameObject::create("c");
+    c->transform()->setPosition({12, 4, 0});
+    c->transform()->setParent(p->transform(), true);
+    EXPECT_NEAR(c->transform()->position().x, 12, 1e-4);
+    EXPECT_NEAR(c->transform()->localPosition().x, 1, 1e-4);
+    auto* d = GameObject::create("d");
+    d->transform()->setPosition({1, 1, 0});
+    d->transform()->setParent(p->transform(), false);
+    EXPECT_NEAR(d->transform()->position().x, 12, 1e-4);
+    EXPECT_NEAR(d->transform()->position().y, 2, 1e-4);
+}
+
+TEST_F(LifecycleTest, ApplicationCallbacksReachActiveBehaviours) {
+    struct App : Behaviour {
+        std::vector<std::string> seen;
+        void onApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void onApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void onApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto* a = GameObject::create("a")->addComponent<App>();
+    auto* off = GameObject::create("off");
+    auto* b = off->addComponent<App>();
+    off->setActive(false);
+    frames(1);
+    h.pause(true);
+    h.focus(false);
+    h.quit();
+    EXPECT_EQ(a->seen, (std::vector<std::string>{"pause", "blur", "quit"}));
+    EXPECT_TRUE(b->seen.empty());
+}

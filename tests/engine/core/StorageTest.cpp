@@ -1,0 +1,194 @@
+#include <fstream>
+#include <set>
+
+#include "support/Headless.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+class StorageTest : public vessim::test::HeadlessTest {
+protected:
+    void writeFile(const std::string& text) {
+        std::ofstream(Prefs::filePath(), std::ios::binary) << text;
+    }
+};
+}  // namespace
+
+TEST_F(StorageTest, TypedValuesSurviveASaveAndRestart) {
+    Prefs::setInt("i", -7);
+    Prefs::setLong("l", -(int64_t{1} << 40));
+    Prefs::setFloat("f", 0.25f);
+    Prefs::setString("s", "naïve \"quoted\"\n");
+    ASSERT_TRUE(Prefs::save());
+    h.restart();
+    EXPECT_EQ(Prefs::getInt("i"), -7);
+    EXPECT_EQ(Prefs::getLong("l"), -(int64_t{1} << 40));
+    EXPECT_FLOAT_EQ(Prefs::getFloat("f"), 0.25f);
+    EXPECT_EQ(Prefs::getString("s"), "naïve \"quoted\"\n");
+    // A key read with another type gives the caller's default.
+    EXPECT_EQ(Prefs::getInt("s", 5), 5);
+    EXPECT_EQ(Prefs::getString("missing", "d"), "d");
+}
+
+TEST_F(StorageTest, UnsavedValuesAreLostOnACrashButKeptOnANormalExit) {
+    Prefs::setInt("a", 1);
+    h.restart();  // as a crash or a kill would
+    EXPECT_FALSE(Prefs::hasKey("a"));
+    Prefs::setInt("a", 2);
+    h.quitAndRestart();
+    EXPECT_EQ(Prefs::getInt("a"), 2);
+}
+
+TEST_F(StorageTest, DeleteKeyAndDeleteAll) {
+    Prefs::setInt("a", 1);
+    Prefs::setInt("b", 2);
+    Prefs::deleteKey("a");
+    EXPECT_FALSE(Prefs::hasKey("a"));
+    EXPECT_TRUE(Prefs::hasKey("b"));
+    Prefs::deleteAll();
+    EXPECT_FALSE(Prefs::hasKey("b"));
+}
+
+TEST_F(StorageTest, DamagedFilesAreSetAsideAndTheGameStartsFromDefaults) {
+    Prefs::setInt("gold", 500);
+    ASSERT_TRUE(Prefs::save());
+    std::ifstream in(Prefs::filePath());
+    std::string good((std::istreambuf_iterator<char>(in)), {});
+    const std::vector<std::string> damaged = {good.substr(0, good.size() / 2), "\x01\x02garbage\xff", "[]",
+                                              R"({"format":"vessim-prefs","version":1,"values":{"x":{"int":"no"}}})"};
+    for (const auto& bad : damaged) {
+        writeFile(bad);
+        h.restart();
+        EXPECT_EQ(Prefs::getInt("gold", -1), -1);
+        ASSERT_FALSE(Prefs::setAsidePath().empty());
+        std::ifstream kept(Prefs::setAsidePath(), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), bad);
+        EXPECT_TRUE(h.logged("damaged"));
+    }
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedAndTheOldFileStays) {
+    Prefs::setInt("v", 1);
+    ASSERT_TRUE(Prefs::save());
+    // A directory where the temporary file would go makes the write fail.
+    fs::path tmp = Prefs::filePath();
+    tmp += ".tmp";
+    fs::create_directories(tmp / "block");
+    Prefs::setInt("v", 2);
+    EXPECT_FALSE(Prefs::save());
+    fs::remove_all(tmp);
+    h.restart();
+    EXPECT_EQ(Prefs::getInt("v"), 1);
+}
+
+TEST(ResourcePaths, OnlyPathsInsideTheAssetRootAreAccepted) {
+    struct Case {
+        const char* path;
+        bool ok;
+    };
+    const Case cases[] = {{"Stages/Stage1", true}, {"i18n/en.json", true}, {"../secret", false},
+                          {"a/../../b", false}, {"/etc/passwd", false}, {"a\\b", false},
+                          {"", false}, {"./x", false}, {"C:/x", false}, {"a/./b", false}};
+    for (const auto& c : cases) EXPECT_EQ(Resources::isSafePath(c.path), c.ok) << c.path;
+}
+
+namespace {
+struct Record {
+    int hp = 0;
+    std::string name;
+};
+void from_json(const nlohmann::json& j, Record& r) {
+    j.at("hp").get_to(r.hp);
+    j.at("name").get_to(r.name);
+}
+}  // namespace
+
+TEST_F(StorageTest, RecordsLoadAndMalformedOnesNameFileAndField) {
+    const fs::path root = h.dataDir() / "assets";
+    fs::create_directories(root / "Enemies");
+    std::ofstream(root / "Enemies/Bat.json") << R"({"hp": 12, "name": "bat"})";
+    std::ofstream(root / "Enemies/Bad.json") << R"({"hp": "twelve", "name": "bad"})";
+    std::ofstream(root / "Enemies/Cut.json") << R"({"hp": 1)";
+    Resources::setAssetRoot(root);
+    auto bat = Resources::load<Record>("Enemies/Bat");
+    ASSERT_TRUE(bat);
+    EXPECT_EQ(bat->hp, 12);
+    EXPECT_FALSE(Resources::load<Record>("Enemies/None"));
+    try {
+        Resources::load<Record>("Enemies/Bad");
+        FAIL() << "expected an error";
+    } catch (const ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Enemies/Bad"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("/hp"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Resources::load<Record>("Enemies/Cut"), ResourceError);
+    EXPECT_FALSE(Resources::load<Record>("../Enemies/Bat"));
+}
+
+TEST_F(StorageTest, AsyncTextReadCompletesOnALaterFrame) {
+    const fs::path root = h.dataDir() / "assets";
+    fs::create_directories(root);
+    std::ofstream(root / "config.txt") << "hello";
+    Resources::setAssetRoot(root);
+    std::optional<std::string> got;
+    bool called = false;
+    Resources::readTextAsync("config.txt", [&](std::optional<std::string> t) {
+        called = true;
+        got = std::move(t);
+    });
+    EXPECT_FALSE(called);
+    frames(1);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(got, "hello");
+}
+
+TEST_F(StorageTest, TemplatesBuildCopiesAndMissingOnesGiveNone) {
+    struct Tag : Behaviour {
+        int value = 0;
+        int awakeValue = -1;
+        void awake() override { awakeValue = value; }
+    };
+    Resources::registerTemplate("Test/Thing", [](GameObject* parent) {
+        auto* go = GameObject::create("Thing", parent);
+        go->addComponent<Tag>()->value = 3;
+        return go;
+    });
+    auto* parent = GameObject::create("parent");
+    auto* a = Resources::instantiate("Test/Thing", parent);
+    auto* b = Resources::instantiate("Test/Thing", Vector3{5, 6, 0});
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->parent(), parent);
+    EXPECT_EQ(a->getComponent<Tag>()->awakeValue, 3);
+    EXPECT_EQ(b->transform()->position(), (Vector3{5, 6, 0}));
+    EXPECT_EQ(Resources::instantiate("Test/Nothing"), nullptr);
+}
+
+namespace {
+struct Mark : Behaviour {
+    static inline int destroyed = 0;
+    void onDestroy() override { ++destroyed; }
+};
+}  // namespace
+
+TEST_F(StorageTest, SceneLoadsReplaceTheSceneKeepPersistentObjectsAndRejectUnknownNames) {
+    Mark::destroyed = 0;
+    SceneManager::registerScene("One", [] { GameObject::create("one")->addComponent<Mark>(); });
+    SceneManager::registerScene("Two", [] { GameObject::create("two"); });
+    SceneManager::loadSceneNow("One");
+    auto* keep = GameObject::create("keep");
+    dontDestroyOnLoad(keep);
+    EXPECT_FALSE(SceneManager::loadScene("Nowhere"));
+    auto op = SceneManager::loadSceneAsync("Two");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(GameObject::find("one"), nullptr);
+    frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::activeSceneName(), "Two");
+    EXPECT_EQ(GameObject::find("one"), nullptr);
+    EXPECT_NE(GameObject::find("two"), nullptr);
+    EXPECT_NE(GameObject::find("keep"), nullptr);
+    EXPECT_EQ(Mark::destroyed, 1);
+}
