@@ -51,7 +51,9 @@ std::map<std::string, Value> fromJson(const nlohmann::json& j) {
     std::map<std::string, Value> out;
     for (const auto& [k, e] : j["values"].items()) {
         if (!e.is_object() || e.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
-        const auto& [type, v] = *e.items().begin();
+        const auto first = e.begin();
+        const std::string type = first.key();
+        const nlohmann::json& v = first.value();
         if (type == "int" && v.is_number_integer()) out[k] = v.get<int32_t>();
         else if (type == "long" && v.is_string()) out[k] = static_cast<int64_t>(std::stoll(v.get<std::string>()));
         else if (type == "float" && v.is_number()) out[k] = v.get<float>();
