@@ -111,14 +111,9 @@ void runSystems(Phase phase) {
 // Object internals that need access to private members
 
 void World::markDestroying(GameObject* go) {
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->destroying_ = true;
-        for (const auto& c : g->components_) c->destroying_ = true;
-        for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject_);
-    }
+    go->destroying_ = true;
+    for (const auto& c : go->components_) c->destroying_ = true;
+    for (Transform* t : go->transform_->children_) markDestroying(t->gameObject_);
 }
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
@@ -132,6 +127,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     t->gameObject_ = go;
     t->awoken_ = true;
     go->transform_ = t.get();
+    go->components_.reserve(4);
     go->components_.push_back(std::move(t));
     go->registryIndex_ = static_cast<int32_t>(w.objects.size());
     w.objects.push_back(std::move(owned));

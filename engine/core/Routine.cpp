@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 std::vector<std::unique_ptr<RoutineState>> g_routines;
 std::unordered_map<uint64_t, RoutineState*> g_byId;
+std::unordered_map<const Behaviour*, std::vector<RoutineState*>> g_byHost;
 uint64_t g_nextId = 0;
 bool g_inEndOfFrame = false;
 
@@ -77,6 +78,10 @@ void sweep() {
         if (st->finished || st->stopped || !st->top) {
             if (st->running) return false;
             g_byId.erase(st->id);
+            if (auto it = g_byHost.find(st->host); it != g_byHost.end()) {
+                std::erase(it->second, st.get());
+                if (it->second.empty()) g_byHost.erase(it);
+            }
             destroyFrames(*st);
             return true;
         }
@@ -165,13 +170,11 @@ RoutineHandle RoutineScheduler::start(Behaviour* host, Routine routine) {
     RoutineState* raw = st.get();
     g_routines.push_back(std::move(st));
     g_byId[raw->id] = raw;
+    g_byHost[host].push_back(raw);
     const RoutineHandle handle{raw->id};
-    if (!resume(*raw)) {
-        if (!raw->running) {
-            g_byId.erase(raw->id);
-            destroyFrames(*raw);
-            raw->finished = true;
-        }
+    if (!resume(*raw) && !raw->running) {
+        destroyFrames(*raw);
+        raw->finished = true;  // swept with the others
     }
     return handle;
 }
@@ -185,8 +188,10 @@ void RoutineScheduler::stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::stopAll(const Behaviour* host) {
-    for (auto& st : g_routines) {
-        if (st->host != host || st->finished || st->stopped) continue;
+    auto it = g_byHost.find(host);
+    if (it == g_byHost.end()) return;
+    for (RoutineState* st : it->second) {
+        if (st->finished || st->stopped || st->hostLife != host->lifeToken()) continue;
         st->stopped = true;
         if (!st->running) destroyFrames(*st);
     }
@@ -231,6 +236,7 @@ void RoutineScheduler::clear() {
     for (auto& st : g_routines) destroyFrames(*st);
     g_routines.clear();
     g_byId.clear();
+    g_byHost.clear();
 }
 
 size_t RoutineScheduler::count() {
