@@ -109,3 +109,11 @@ TEST(TimeTest, FixedUpdateRunsAtFixedDeltaTime) {
     EXPECT_NEAR(f->steps, 50, 1);
     EXPECT_FLOAT_EQ(f->dt, Time::fixedDeltaTime());
 }
+
+TEST(LogTest, ForcedLoggingWinsOverTheGamesOwnSwitch) {
+    Log::setForced(true);
+    Log::setEnabled(false);
+    EXPECT_TRUE(Log::enabled());
+    Log::setForced(false);
+    EXPECT_FALSE(Log::enabled());
+}
