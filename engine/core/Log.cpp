@@ -8,6 +8,7 @@ namespace {
 std::mutex g_mutex;
 bool g_enabled = false;
 bool g_forced = false;
+bool g_quietNotices = false;
 int g_exceptions = 0;
 Log::Sink g_sink;
 
@@ -35,12 +36,14 @@ void Log::notice(std::string_view msg) {
     {
         std::lock_guard lock(g_mutex);
         if (g_sink) g_sink(LogLevel::Warning, msg);
+        if (g_quietNotices) return;
     }
     std::fprintf(stderr, "vessim: %.*s\n", static_cast<int>(msg.size()), msg.data());
 }
 bool Log::enabled() { return g_enabled || g_forced; }
 void Log::setEnabled(bool on) { g_enabled = on; }
 void Log::setForced(bool on) { g_forced = on; }
+void Log::setQuietNotices(bool quiet) { g_quietNotices = quiet; }
 void Log::setSink(Sink sink) { std::lock_guard lock(g_mutex); g_sink = std::move(sink); }
 int Log::exceptionCount() { std::lock_guard lock(g_mutex); return g_exceptions; }
 void Log::resetCounts() { std::lock_guard lock(g_mutex); g_exceptions = 0; }

@@ -23,6 +23,8 @@ public:
     static bool enabled();
     static void setEnabled(bool on);  // ignored while forced on
     static void setForced(bool on);
+    // Tests keep notices off stderr (they still reach the sink).
+    static void setQuietNotices(bool quiet);
 
     // Tests read what was logged; the sink sees every line, enabled or not.
     using Sink = std::function<void(LogLevel, std::string_view)>;

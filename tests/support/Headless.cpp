@@ -36,6 +36,7 @@ void Headless::boot() {
     auto log = log_;
     engine::Log::setSink([log](engine::LogLevel, std::string_view line) { log->emplace_back(line); });
     engine::Log::resetCounts();
+    engine::Log::setQuietNotices(true);
     engine::Engine::boot(cfg);
     if (onBoot) onBoot();
 }
