@@ -1,0 +1,102 @@
+#pragma once
+// Where the sounds of the audio sources go. Each boot starts with a recording backend, which plays
+// nothing and keeps a list that tests read: which source played which clip, at what volume, when.
+// The program installs the SDL_mixer backend when it opens a window; it synthesises every clip of
+// the manifest into PCM when installed. At every shutdown the backend is closed and a fresh
+// recording backend takes its place.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// One sounding clip; ids are unique for the process, whatever backend is installed.
+using VoiceId = uint64_t;
+
+struct VoiceStart {
+    VoiceId voice = 0;
+    AudioClipRef clip;
+    float volume = 1.f;         // heard level 0..1: the source's volume, times the one-shot factor
+    float pitch = 1.f;
+    bool loop = false;
+    bool oneShot = false;
+    uint64_t sourceId = 0;      // instance id of the playing AudioSource
+    std::string sourceName;     // name of its object
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual const char* name() const = 0;
+    virtual void start(const VoiceStart& voice) = 0;
+    // Stopped by the game before its end. Unknown voices are ignored by every operation.
+    virtual void stop(VoiceId voice) = 0;
+    // Ran to its end; the backend may forget it.
+    virtual void ended(VoiceId voice) = 0;
+    virtual void setPaused(VoiceId voice, bool paused) = 0;
+    virtual void setVolume(VoiceId voice, float volume) = 0;
+};
+
+class RecordingAudioBackend : public AudioBackend {
+public:
+    enum class EventKind { Play, OneShot, Stop, Pause, Resume };
+    struct Event {
+        EventKind kind = EventKind::Play;
+        VoiceId voice = 0;
+        std::string clip;
+        std::string source;
+        uint64_t sourceId = 0;
+        float volume = 0.f;     // at the time of the event
+        float pitch = 1.f;
+        bool loop = false;
+        double time = 0;        // unscaled engine seconds
+        int64_t frame = 0;
+    };
+    struct Voice {
+        VoiceId id = 0;
+        std::string clip;
+        std::string source;
+        uint64_t sourceId = 0;
+        float volume = 0.f;     // now
+        bool loop = false;
+        bool oneShot = false;
+        bool paused = false;
+    };
+
+    const char* name() const override { return "recording"; }
+    void start(const VoiceStart& voice) override;
+    void stop(VoiceId voice) override;
+    void ended(VoiceId voice) override;
+    void setPaused(VoiceId voice, bool paused) override;
+    void setVolume(VoiceId voice, float volume) override;
+
+    const std::vector<Event>& events() const { return events_; }
+    // Play and OneShot events, oldest first; optionally only those of one clip.
+    std::vector<Event> plays(const std::string& clip = "") const;
+    // The voices sounding now (paused ones included), in start order.
+    const std::vector<Voice>& voices() const { return voices_; }
+    void clear();
+
+private:
+    void record(EventKind kind, const Voice& v);
+    std::vector<Event> events_;
+    std::vector<Voice> voices_;
+};
+
+class Audio {
+public:
+    static AudioBackend& backend();
+    // Installs a fresh recording backend (closing the one before) and returns it.
+    static RecordingAudioBackend& useRecordingBackend();
+    // Opens the sound device through SDL_mixer. False, with a notice, when there is none; the
+    // recording backend then stays.
+    static bool useMixerBackend();
+    // The installed recording backend, or none when another backend plays.
+    static RecordingAudioBackend* recorder();
+    static VoiceId nextVoiceId();
+};
+
+}  // namespace engine
