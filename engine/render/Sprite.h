@@ -1,0 +1,70 @@
+#pragma once
+// Sprites without art: each is a named entry of assets/sprites.json drawn as a shape (rectangle,
+// rounded rectangle, circle, polygon or an icon glyph) with a colour, a size in pixels and an
+// optional label. A sprite is addressed by its resource path ("Icons/Hero/3"):
+//   Resources::load<Sprite>("Icons/Hero/3")  -> none when no entry (or family) matches
+//   Sprite::named("Icons/Hero/3")            -> always a sprite; a missing one draws a placeholder
+// A Sprite is a cheap shared handle; two handles to one entry compare equal.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Polygon, Icon };
+
+struct SpriteData {
+    std::string name;                 // the resource path it was found under
+    SpriteShape shape = SpriteShape::Rectangle;
+    Color color = Color::white();
+    Vector2 size{100, 100};           // pixels; the sprite's rectangle
+    float radius = 0;                 // corner radius in pixels (rounded rectangle)
+    std::vector<Vector2> points;      // polygon, in 0..1 of the size, y up
+    std::string glyph;                // icon: UTF-8 text drawn large in the middle
+    std::string label;                // drawn over the shape when not empty
+    Color labelColor = Color::white();
+    Color outline = Color::clear();   // a thin darker edge when alpha > 0
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    bool missing = false;             // a placeholder for an unknown path
+};
+
+class Sprite {
+public:
+    Sprite() = default;  // an empty sprite: draws nothing
+    explicit Sprite(std::shared_ptr<const SpriteData> d) : data_(std::move(d)) {}
+
+    // The entry for `path`, or a visible placeholder (logged once per path).
+    static Sprite named(std::string_view path);
+    // The entry for `path`, or none.
+    static std::optional<Sprite> find(std::string_view path);
+
+    bool valid() const { return data_ != nullptr; }
+    explicit operator bool() const { return valid(); }
+    bool isMissing() const { return data_ && data_->missing; }
+    const std::string& name() const;
+    // The sprite's rectangle in pixels, at (0, 0).
+    Rect rect() const { return data_ ? Rect{0, 0, data_->size.x, data_->size.y} : Rect{}; }
+    Vector2 pivot() const { return data_ ? data_->pivot : Vector2{0.5f, 0.5f}; }
+    float pixelsPerUnit() const { return data_ ? data_->pixelsPerUnit : 100.f; }
+    // Size in world units (pixels over pixels-per-unit).
+    Vector2 worldSize() const { return rect().size() / pixelsPerUnit(); }
+    const SpriteData* data() const { return data_.get(); }
+
+    bool operator==(const Sprite& o) const { return data_ == o.data_; }
+
+private:
+    std::shared_ptr<const SpriteData> data_;
+};
+
+template <>
+struct ResourceTraits<Sprite> {
+    static std::optional<Sprite> load(std::string_view path) { return Sprite::find(path); }
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/SpritePaint.h"
+
+#include <vector>
+
+#include "engine/render/TextMetrics.h"
+
+namespace engine {
+
+Color greyscale(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
+
+Vector2 rotateAbout(Vector2 p, Vector2 pivot, float cosA, float sinA) {
+    const Vector2 d = p - pivot;
+    return {pivot.x + d.x * cosA - d.y * sinA, pivot.y + d.x * sinA + d.y * cosA};
+}
+
+void rotatedCorners(const Rect& r, float rotation, Vector2 pivot, Vector2 out[4]) {
+    out[0] = {r.xMin(), r.yMin()};
+    out[1] = {r.xMax(), r.yMin()};
+    out[2] = {r.xMax(), r.yMax()};
+    out[3] = {r.xMin(), r.yMax()};
+    if (rotation == 0) return;
+    const float a = rotation * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    for (int i = 0; i < 4; ++i) out[i] = rotateAbout(out[i], pivot, c, s);
+}
+
+namespace {
+
+Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Rect inset(const Rect& r, float d) {
+    const float dx = std::min(d, r.width / 2), dy = std::min(d, r.height / 2);
+    return {r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy};
+}
+
+// An ellipse inscribed in `r`, as a polygon turned about `pivot`.
+std::vector<Vector2> ellipse(const Rect& r, float rotation, Vector2 pivot) {
+    const Vector2 c = r.center();
+    const float rx = r.width / 2, ry = r.height / 2;
+    const int n = std::clamp(static_cast<int>(std::max(rx, ry) * 0.6f), 12, 72);
+    const float a = rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+    std::vector<Vector2> pts;
+    pts.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float t = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+        pts.push_back(rotateAbout({c.x + rx * std::cos(t), c.y + ry * std::sin(t)}, pivot, ca, sa));
+    }
+    return pts;
+}
+
+void shape(Painter& p, const SpriteData& d, const Rect& r, float radius, Color col, const ImageStyle& st, Vector2 pivot) {
+    switch (d.shape) {
+        case SpriteShape::Rectangle:
+            p.fillRect(r, col, st.rotation, pivot);
+            break;
+        case SpriteShape::RoundedRectangle:
+            p.fillRoundedRect(r, radius, col, st.rotation, pivot);
+            break;
+        case SpriteShape::Circle: {
+            if (r.width == r.height) p.fillCircle(rotateAbout(r.center(), pivot, std::cos(st.rotation * Mathf::Deg2Rad),
+                                                              std::sin(st.rotation * Mathf::Deg2Rad)),
+                                                  r.width / 2, col);
+            else {
+                const auto pts = ellipse(r, st.rotation, pivot);
+                p.fillPolygon(pts, col);
+            }
+            break;
+        }
+        case SpriteShape::Polygon: {
+            const float a = st.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+            std::vector<Vector2> pts;
+            pts.reserve(d.points.size());
+            for (Vector2 q : d.points) {
+                const float u = st.flipX ? 1 - q.x : q.x, v = st.flipY ? 1 - q.y : q.y;
+                pts.push_back(rotateAbout({r.x + u * r.width, r.y + v * r.height}, pivot, ca, sa));
+            }
+            p.fillPolygon(pts, col);
+            break;
+        }
+        case SpriteShape::Icon:
+            break;
+    }
+}
+
+void shadowedText(Painter& p, std::string_view text, const Rect& box, TextStyle st) {
+    TextStyle shadow = st;
+    shadow.color = Color(0, 0, 0, 0.45f * st.color.a);
+    const float off = std::max(1.f, st.pixelSize * 0.06f);
+    p.drawText(text, {box.x + off * 0.5f, box.y - off, box.width, box.height}, shadow);
+    p.drawText(text, box, st);
+}
+
+// The largest size at which `text` fits in the box on one line, up to `maxSize`.
+float fittedSize(std::string_view text, const Rect& box, float maxSize) {
+    const TextMetrics& m = TextMetrics::current();
+    float size = std::max(1.f, maxSize);
+    const float w = m.lineWidth(text, size, true);
+    if (w > box.width && w > 0) size *= box.width / w;
+    return std::max(size, 6.f);
+}
+
+}  // namespace
+
+void paintSprite(Painter& p, const Sprite& sprite, const Rect& r, const ImageStyle& st) {
+    const SpriteData* d = sprite.data();
+    if (!d || r.width <= 0 || r.height <= 0) return;
+    auto tone = [&](Color c) {
+        c = c * st.tint;
+        return st.greyscale ? greyscale(c) : c;
+    };
+    const Vector2 pivot = st.pivot.value_or(r.center());
+    const Vector2 natural = d->size;
+    const float scale = st.sliced ? st.sliceScale : std::min(r.width / natural.x, r.height / natural.y);
+    const float radius = d->radius * scale;
+    const Color fill = tone(d->color);
+
+    if (d->missing) {
+        const Color edge = tone(d->outline);
+        p.fillRect(r, edge, st.rotation, pivot);
+        p.fillRect(inset(r, std::max(1.f, std::min(r.width, r.height) * 0.06f)), fill, st.rotation, pivot);
+        Vector2 c[4];
+        rotatedCorners(r, st.rotation, pivot, c);
+        const float w = std::max(1.f, std::min(r.width, r.height) * 0.03f);
+        p.drawLine(c[0], c[2], w, edge);
+        p.drawLine(c[1], c[3], w, edge);
+    } else if (d->shape != SpriteShape::Icon) {
+        // A darker rim gives shapes an edge against backgrounds of the same colour family.
+        const float rim = std::min(r.width, r.height) >= 16 ? std::max(1.f, std::min(natural.x, natural.y) * 0.04f * scale) : 0.f;
+        if (rim > 0) {
+            const Color edge = d->outline.a > 0 ? tone(d->outline) : darker(fill, 0.72f);
+            shape(p, *d, r, radius, edge, st, pivot);
+            shape(p, *d, inset(r, rim), std::max(0.f, radius - rim), fill, st, pivot);
+            // A light band across the top: reads as a surface rather than a flat box. Only on
+            // upright things the size of a button (on a big panel it would read as a header).
+            const bool boxy = d->shape == SpriteShape::Rectangle || d->shape == SpriteShape::RoundedRectangle;
+            if (boxy && st.rotation == 0 && natural.y <= 200) {
+                const Rect in = inset(r, rim);
+                p.pushClip({in.x, in.y + in.height * 0.55f, in.width, in.height * 0.45f});
+                const Color hi{1, 1, 1, 0.10f * fill.a};
+                if (d->shape == SpriteShape::Rectangle) p.fillRect(in, hi);
+                else p.fillRoundedRect(in, std::max(0.f, radius - rim), hi);
+                p.popClip();
+            }
+        } else {
+            shape(p, *d, r, radius, fill, st, pivot);
+        }
+    }
+
+    if (!d->glyph.empty()) {
+        TextStyle ts;
+        ts.color = fill;
+        ts.bold = true;
+        ts.alignH = TextAlignH::Center;
+        ts.alignV = TextAlignV::Middle;
+        ts.pixelSize = fittedSize(d->glyph, r, std::min(r.width, r.height) * 0.8f);
+        if (d->shape == SpriteShape::Icon) shadowedText(p, d->glyph, r, ts);
+        else {
+            ts.color = tone(d->labelColor);
+            shadowedText(p, d->glyph, r, ts);
+        }
+    }
+    if (st.showLabel && !d->label.empty() && r.height >= 8) {
+        TextStyle ts;
+        ts.color = tone(d->labelColor);
+        ts.bold = true;
+        ts.alignH = TextAlignH::Center;
+        ts.alignV = d->glyph.empty() ? TextAlignV::Middle : TextAlignV::Bottom;
+        const Rect box = inset(r, std::min(r.width, r.height) * 0.08f);
+        const float maxSize = d->glyph.empty() ? std::min(r.height * 0.42f, 72.f) : std::min(r.height * 0.24f, 40.f);
+        ts.pixelSize = fittedSize(d->label, box, maxSize);
+        shadowedText(p, d->label, box, ts);
+    }
+}
+
+}  // namespace engine

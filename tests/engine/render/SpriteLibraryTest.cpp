@@ -1,0 +1,141 @@
+// The sprite table: entries, families, palette colours, placeholders and bad data.
+#include <gtest/gtest.h>
+
+#include "engine/render/Palette.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "support/Headless.h"
+
+using namespace engine;
+
+namespace {
+
+class SpriteLibraryTest : public vessim::test::HeadlessTest {
+protected:
+    ~SpriteLibraryTest() override { SpriteLibrary::reload(); }
+    void load(const char* json) { SpriteLibrary::loadFromText(json, "test sprites"); }
+};
+
+const char* kTable = R"({
+  "palette": { "hero": "#E8A33D", "half": "#FFFFFF80" },
+  "sprites": {
+    "UI/Button": { "shape": "roundedRectangle", "color": "hero", "size": [320, 110], "radius": 30, "label": "OK" },
+    "UI/Star": { "shape": "polygon", "color": "#FF0000", "points": [[0, 0], [1, 0], [0.5, 1]] },
+    "Icons/Hero/*": { "shape": "circle", "color": "hero", "size": [160, 160], "label": "H{last}" },
+    "Icons/Hero/7": { "shape": "rectangle", "color": "half" }
+  }
+})";
+
+TEST_F(SpriteLibraryTest, EntriesReadWithPaletteColoursAndDefaults) {
+    load(kTable);
+    auto b = Resources::load<Sprite>("UI/Button");
+    ASSERT_TRUE(b);
+    const SpriteData* d = b->data();
+    EXPECT_EQ(d->shape, SpriteShape::RoundedRectangle);
+    EXPECT_EQ(d->color, Color::rgb(0xE8, 0xA3, 0x3D));
+    EXPECT_EQ(b->rect(), Rect(0, 0, 320, 110));
+    EXPECT_FLOAT_EQ(d->radius, 30);
+    EXPECT_EQ(d->label, "OK");
+    EXPECT_EQ(b->worldSize(), Vector2(3.2f, 1.1f));  // 100 pixels per unit
+    EXPECT_EQ(Sprite::named("UI/Button"), *b);       // one entry, one identity
+
+    auto star = Sprite::find("UI/Star");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->data()->points.size(), 3u);
+    EXPECT_EQ(star->rect().size(), Vector2(100, 100));
+    EXPECT_EQ(Palette::get("half"), Color::rgb(255, 255, 255, 128));
+}
+
+TEST_F(SpriteLibraryTest, FamiliesServeEveryPathBelowThemUnlessAnEntryExists) {
+    load(kTable);
+    struct Case {
+        const char* path;
+        bool found;
+        SpriteShape shape;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Icons/Hero/3", true, SpriteShape::Circle, "H3"},
+        {"Icons/Hero/12", true, SpriteShape::Circle, "H12"},
+        {"Icons/Hero/Sub/4", true, SpriteShape::Circle, "H4"},  // the nearest family above
+        {"Icons/Hero/7", true, SpriteShape::Rectangle, ""},     // its own entry wins
+        {"Icons/Hero", false, SpriteShape::Rectangle, ""},      // the family's folder itself is no member
+        {"Icons/Boss/1", false, SpriteShape::Rectangle, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto s = Sprite::find(c.path);
+        ASSERT_EQ(s.has_value(), c.found);
+        if (!s) continue;
+        EXPECT_EQ(s->data()->shape, c.shape);
+        EXPECT_EQ(s->data()->label, c.label);
+        EXPECT_EQ(s->name(), c.path);
+        EXPECT_FALSE(s->isMissing());
+    }
+}
+
+TEST_F(SpriteLibraryTest, MissingPathsGetAPlaceholderLoggedOnce) {
+    load(kTable);
+    EXPECT_FALSE(Resources::load<Sprite>("Nope/Thing"));
+    Sprite a = Sprite::named("Nope/Thing");
+    Sprite b = Sprite::named("Nope/Thing");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a.isMissing());
+    EXPECT_EQ(a.data()->label, "Thing");
+    EXPECT_EQ(a, b);
+    int warnings = 0;
+    for (const auto& l : h.logLines()) warnings += l.find("Nope/Thing") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    // Paths that could leave the asset folder are never looked up.
+    EXPECT_FALSE(Sprite::find("../etc/passwd"));
+    EXPECT_TRUE(Sprite::named("../etc/passwd").isMissing());
+}
+
+TEST_F(SpriteLibraryTest, BadEntriesAreReportedByKeyAndFieldAndSkipped) {
+    load(R"({
+      "palette": { "ok": "#112233", "bad": "red" },
+      "sprites": {
+        "A/Good": { "shape": "circle", "color": "ok" },
+        "A/Shape": { "shape": "hexagon" },
+        "A/Colour": { "color": "nosuch" },
+        "A/Size": { "size": [0, 10] },
+        "A/Poly": { "shape": "polygon", "points": [[0, 0], [1, 1]] },
+        "A/Type": { "radius": "big" },
+        "A/Huge": { "size": [1e300, 5] },
+        "A/NotObject": 5
+      }
+    })");
+    EXPECT_TRUE(Sprite::find("A/Good"));
+    for (const char* key : {"A/Shape", "A/Colour", "A/Size", "A/Poly", "A/Type", "A/Huge", "A/NotObject"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(Sprite::find(key));
+        EXPECT_TRUE(h.logged(std::string("'") + key + "'"));
+    }
+    EXPECT_TRUE(h.logged("palette.bad"));
+    EXPECT_FALSE(Palette::find("bad"));
+}
+
+TEST_F(SpriteLibraryTest, AFileThatIsNotJsonLeavesOnlyPlaceholders) {
+    load("{ \"sprites\": { ");
+    EXPECT_TRUE(h.logged("not valid JSON"));
+    EXPECT_FALSE(Sprite::find("UI/Button"));
+    EXPECT_TRUE(Sprite::named("UI/Button").isMissing());
+}
+
+TEST_F(SpriteLibraryTest, TheGamesOwnTableIsClean) {
+    SpriteLibrary::reload();
+    ASSERT_TRUE(Sprite::find("UI/Button")) << "assets/sprites.json was not read";
+    for (const auto& l : h.logLines()) EXPECT_EQ(l.find("sprites.json"), std::string::npos) << l;
+    EXPECT_TRUE(Sprite::find("Icons/Hero/3"));
+    EXPECT_TRUE(Palette::find("gold"));
+}
+
+TEST(PaletteParse, HexTextsAndNames) {
+    EXPECT_EQ(Palette::parse("#FF8000"), Color::rgb(255, 128, 0));
+    EXPECT_EQ(Palette::parse("#ff800040"), Color::rgb(255, 128, 0, 64));
+    EXPECT_FALSE(Palette::parse("#FF80"));
+    EXPECT_FALSE(Palette::parse("#GG8000"));
+    EXPECT_FALSE(Palette::parse(""));
+}
+
+}  // namespace
