@@ -12,10 +12,19 @@
 // runs another routine to its end first. A routine stops when its host behaviour is destroyed or its
 // object deactivated, or by stopRoutine / stopAllRoutines (a routine stopping itself ends at its
 // next wait). Never make a capturing lambda a coroutine: its captures die before it resumes.
+//
+// GCC 12 destroys a closure twice when it is made inside a co_await expression, so a predicate
+// written inline may capture only trivially destructible values (pointers, numbers):
+//     co_await engine::until([this] { return ready; });               // fine
+// One that captures a Ref, a string or a std::function must be named first:
+//     engine::WaitUntil wait([target] { return !target; });
+//     co_await wait;
+// until() and whileTrue() refuse the unsafe inline form at compile time.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -118,7 +127,19 @@ inline NextFrame nextFrame() { return {}; }
 inline WaitForEndOfFrame endOfFrame() { return {}; }
 inline WaitForSeconds seconds(float s) { return WaitForSeconds(s); }
 inline WaitForSecondsRealtime secondsRealtime(float s) { return WaitForSecondsRealtime(s); }
-inline WaitUntil until(std::function<bool()> pred) { return WaitUntil(std::move(pred)); }
-inline WaitWhile whileTrue(std::function<bool()> pred) { return WaitWhile(std::move(pred)); }
+template <class F>
+WaitUntil until(F pred) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a predicate written inside co_await may capture only pointers and plain values; "
+                  "name the wait first: engine::WaitUntil wait(pred); co_await wait;");
+    return WaitUntil(std::move(pred));
+}
+template <class F>
+WaitWhile whileTrue(F pred) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a predicate written inside co_await may capture only pointers and plain values; "
+                  "name the wait first: engine::WaitWhile wait(pred); co_await wait;");
+    return WaitWhile(std::move(pred));
+}
 
 }  // namespace engine

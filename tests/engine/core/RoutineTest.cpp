@@ -229,3 +229,27 @@ TEST_F(RoutineTest, UntilAndWhileConditions) {
     frames(1);
     EXPECT_EQ(resumed, 2);
 }
+
+namespace {
+Routine waitForGone(Ref<Host> target, bool* seen) {
+    WaitUntil gone([target] { return !target; });  // named: a capture that owns something
+    co_await gone;
+    *seen = true;
+}
+}  // namespace
+
+TEST_F(RoutineTest, NamedWaitWithAnOwningCaptureKeepsReferenceCountsRight) {
+    auto* host = GameObject::create("host")->addComponent<Host>();
+    auto* target = GameObject::create("target")->addComponent<Host>();
+    const std::shared_ptr<LifeToken> token = target->lifeToken();
+    bool seen = false;
+    host->startRoutine(waitForGone(Ref<Host>(target), &seen));
+    frames(1);
+    const auto waiting = token.use_count();
+    frames(3);
+    EXPECT_EQ(token.use_count(), waiting);  // nothing released twice while it waits
+    destroy(target->gameObject());
+    frames(2);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(token.use_count(), 1);  // the routine let go of everything it held
+}
