@@ -10,7 +10,12 @@
 #include <thread>
 
 #include "App/GameContent.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SdlEvents.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -24,8 +29,24 @@ struct Options {
     std::string dataDir;
     std::string scene;
     std::string assets;
+    std::string screenshot;
     bool log = false;
 };
+
+// The window's own events: closing it quits; minimising pauses; focus follows the window.
+void handleWindowEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        g_stop = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: engine::Engine::raiseApplicationPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: engine::Engine::raiseApplicationPause(false); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine::Engine::raiseApplicationFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Engine::raiseApplicationFocus(true); break;
+            default: break;
+        }
+    }
+}
 
 bool limitReached(const Options& o, int64_t frames) {
     if (o.frames && frames >= *o.frames) return true;
@@ -44,6 +65,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Where saved progress lives (default: $XDG_DATA_HOME/vessim)");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     cli.add_option("--assets", o.assets, "The assets folder (default: next to the program, else the source tree)");
+    cli.add_option("--screenshot", o.screenshot, "Render offscreen, write a PNG after --frames N (default 30) and quit");
     cli.add_flag("--log", o.log, "Write the engine's log to stderr");
     CLI11_PARSE(cli, argc, argv);
 
@@ -52,8 +74,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     engine::EngineConfig cfg;
-    cfg.headless = o.headless;
-    cfg.fixedStep = o.headless;
+    const bool screenshot = !o.screenshot.empty();
+    cfg.headless = o.headless || screenshot;
+    cfg.fixedStep = cfg.headless;
     cfg.seed = o.seed;
     cfg.dataDir = o.dataDir;
     cfg.assetDir = o.assets;
@@ -66,12 +89,39 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!o.headless) {
-        std::fprintf(stderr, "vessim: the window is not available yet; running headless\n");
+    if (screenshot) {
+        const int rc = engine::render::runScreenshot(o.screenshot, o.frames.value_or(30));
+        engine::Engine::quit();
+        return rc;
     }
+
+    bool windowed = false;
+    if (!o.headless) {
+        if (auto window = engine::render::createWindow()) {
+            engine::render::install(std::move(window));
+            engine::Audio::useMixerBackend();
+            windowed = true;
+        } else {
+            std::fprintf(stderr, "vessim: no window could be opened; running headless\n");
+        }
+    }
+    if (!windowed) engine::Audio::useRecordingBackend();
+
     int64_t frames = 0;
+    auto last = std::chrono::steady_clock::now();
     while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames)) {
-        engine::Engine::tick();
+        if (windowed) {
+            engine::render::pollEvents([](const SDL_Event& e) {
+                handleWindowEvent(e);
+                engine::feedSdlEvent(e);
+            });
+            engine::syncSdlTextInput();
+            const auto now = std::chrono::steady_clock::now();
+            engine::Engine::tick(std::chrono::duration<float>(now - last).count());
+            last = now;
+        } else {
+            engine::Engine::tick();
+        }
         ++frames;
     }
     engine::Engine::quit();

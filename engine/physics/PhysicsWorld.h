@@ -1,0 +1,193 @@
+#pragma once
+// Inside the physics module (game code does not include this). Box2D moves the bodies and resolves
+// solid collisions; a broad-phase of every collider in the world finds trigger overlaps and answers
+// queries; the pair table keeps each contact's state so that enter, stay and exit come in order.
+//
+// Colliders, bodies and pairs live in slot tables (a slot is reused after it is freed); a collider or
+// body knows its slot, and Box2D's user data holds slots, never pointers.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+}  // namespace engine
+
+namespace engine::detail {
+
+enum class ContactKind : uint8_t { Trigger, Collision };
+enum class ContactPhase : uint8_t { Enter, Stay, Exit };
+
+// Which components of an object are behaviours, valid while the object holds the same components.
+// Spares a dynamic_cast per component per callback.
+struct ReceiverCache {
+    uint64_t key = 0;
+    uint64_t behaviours = 0;  // bit i: component i is a Behaviour
+};
+
+// Pair slots by the key of their two collider slots: open addressing, no allocation per pair.
+class PairMap {
+public:
+    int32_t find(uint64_t key) const;
+    void insert(uint64_t key, int32_t value);
+    void erase(uint64_t key);
+
+private:
+    struct Cell {
+        uint64_t key = 0;  // 0: empty (no pair has key 0: its two slots differ)
+        int32_t value = -1;
+    };
+    size_t home(uint64_t key) const;
+    void grow();
+    std::vector<Cell> cells_ = std::vector<Cell>(64);
+    size_t count_ = 0;
+};
+
+class PhysicsWorld : public b2ContactFilter {
+public:
+    // Made on first use; gone at engine shutdown.
+    static PhysicsWorld& get();
+    static PhysicsWorld* existing();
+
+    void addCollider(Collider2D* c);
+    // Ends the collider's contacts; with `sendExits` both sides hear their exit before this returns.
+    void removeCollider(Collider2D* c, bool sendExits);
+    Rigidbody2D* attachedBody(const Collider2D* c) const;
+
+    void addBody(Rigidbody2D* rb);
+    void removeBody(Rigidbody2D* rb);
+    b2Body* bodyOf(const Rigidbody2D* rb) const;
+    void teleport(Rigidbody2D* rb, Vector2 position);
+
+    // One fixed step: bodies from transforms, Box2D step, new positions back to transforms.
+    void fixedStep(float dt);
+    // The contact step: poses from transforms, new pairs, pair states, then the callbacks.
+    void contactStep();
+
+    struct Query {
+        const b2Shape* shape = nullptr;  // none: a point query at `point`
+        b2Transform xf;
+        b2Vec2 point{0, 0};
+        uint32_t mask = ~0u;
+    };
+    std::vector<Collider2D*> overlap(const Query& q);
+
+    void setIgnoreLayers(int a, int b, bool ignore);
+    bool ignoresLayers(int a, int b) const;
+
+    // For the benchmark: pairs whose margins overlap, and those in contact.
+    size_t pairCount() const { return pairs_.size() - freePairs_.size(); }
+    size_t touchingCount() const;
+
+    // Box2D and broad-phase callbacks.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void AddPair(void* userDataA, void* userDataB);
+
+private:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    struct ColliderEntry {
+        // Read by every pair test: kept together at the front.
+        b2Transform xf;
+        b2AABB fat;                      // what the broad-phase was last given: the bounds with a margin
+        float extent[2] = {};            // half width and height, or the radius, in world units
+        int layer = 0;                   // the object's layer, within 0..31
+        bool trigger = false;
+        bool box = false;
+        bool warnedPose = false;
+        int32_t proxy = b2BroadPhase::e_nullProxy;
+
+        Collider2D* collider = nullptr;  // none: a free slot
+        GameObject* object = nullptr;
+        Rigidbody2D* body = nullptr;
+        uint64_t signature = 0;          // transforms and shape at the last refresh; 0 forces one
+        uint64_t structure = 0;          // which transforms the chain holds; 0 looks the body up again
+        int layerSeen = 0;               // the object's layer as last read
+        b2AABB aabb;                     // the shape's bounds
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2Fixture* fixture = nullptr;    // solid colliders only
+        b2Body* ownBody = nullptr;       // the static body of a solid collider without a Rigidbody2D
+        float fixtureGeometry[5] = {};   // centre x, y, angle, half width (or radius), half height
+        std::vector<int32_t> pairs;
+        ReceiverCache receivers, bodyReceivers;
+        const b2Shape& shape() const {
+            return box ? static_cast<const b2Shape&>(polygon) : static_cast<const b2Shape&>(circle);
+        }
+    };
+    struct BodyEntry {
+        Rigidbody2D* rb = nullptr;  // none: a free slot
+        b2Body* body = nullptr;
+        uint64_t signature = 0;     // the transform chain as the body last left it
+        b2Vec2 written{0, 0};
+        float writtenAngle = 0;
+        bool active = false;        // its object is active
+    };
+    struct Pair {
+        int32_t a = -1, b = -1;  // collider slots, a the older collider; -1: a free slot
+        uint32_t generation = 0;
+        ContactKind kind = ContactKind::Trigger;
+        bool touching = false;
+        bool enteredA = false, enteredB = false;  // each side heard its enter
+        bool seen = false;                        // a collision pair Box2D reported touching this step
+    };
+    struct PairEvent {
+        int32_t pair;
+        uint32_t generation;
+    };
+    struct ExitEvent {
+        ContactKind kind;
+        bool toA, toB;
+        Ref<Collider2D> a, b;
+        Ref<Rigidbody2D> bodyA, bodyB;
+        ReceiverCache receivers[2], bodyReceivers[2];
+    };
+
+    void refreshColliders(bool solidsOnly);
+    void refreshEntry(int32_t slot, bool force);
+    // The collider's world shape from its transform; a non-finite transform keeps the last one.
+    void computeShape(ColliderEntry& e);
+    void syncFixture(int32_t slot);
+    void dropFixture(ColliderEntry& e);
+    void markBodyChanged(const Rigidbody2D* rb, bool removed);
+    void syncBodies();
+    void moveUnsimulatedBodies(float dt);
+    void writeBackBodies();
+    void collectCollisions();
+
+    int32_t findPair(int32_t a, int32_t b) const;
+    int32_t createPair(int32_t a, int32_t b, ContactKind kind);
+    // Takes the pair out of both colliders' lists (but the list of `keepListOf`) and frees it.
+    void unlinkPair(int32_t pairSlot, int32_t keepListOf = -1);
+    bool pairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    ExitEvent exitFor(const Pair& p) const;
+    static bool shapesOverlap(const ColliderEntry& a, const ColliderEntry& b);
+
+    void deliverPair(const PairEvent& ev, ContactPhase phase);
+    void deliverExit(const ExitEvent& ex);
+
+    b2World world_{b2Vec2(0, 0)};
+    b2BroadPhase broad_;
+    std::vector<ColliderEntry> entries_;
+    std::vector<int32_t> freeEntries_;
+    std::vector<BodyEntry> bodies_;
+    std::vector<int32_t> freeBodies_;
+    std::vector<Pair> pairs_;
+    std::vector<int32_t> freePairs_;
+    PairMap pairByKey_;
+    uint32_t layerMatrix_[32];
+
+    // Scratch lists of one contact step, kept to avoid allocations.
+    std::vector<ExitEvent> exits_;
+    std::vector<PairEvent> enters_, stays_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,120 @@
+#include "Helper/DateTimeHelper.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "Helper/HelperConstants.h"
+#include "Helper/SaturatingMath.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using namespace std::chrono;
+
+const std::string KEY_LAST_DATE(HelperText::KEY_LAST_ONLINE_DATE);
+const std::string KEY_TIME_IN_DAY(HelperText::KEY_ONLINE_TIME_IN_DAY);
+const std::string KEY_SIGNED(HelperText::KEY_SIGNED_DAY);
+
+sys_days dateOf(int32_t y, int32_t m, int32_t d) {
+    return sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}};
+}
+
+sys_days firstMondayOf(int32_t y) {
+    const sys_days jan1 = dateOf(y, 1, 1);
+    return jan1 + (Monday - weekday{jan1});  // weekday difference is always 0..6 days
+}
+
+// Days back from a date to the Monday of its week.
+days sinceMonday(sys_days date) { return weekday{date} - Monday; }
+
+int32_t secondsUntil(engine::Clock::TimePoint target) {
+    return static_cast<int32_t>(duration_cast<seconds>(target - engine::Clock::now()).count());
+}
+
+engine::Clock::TimePoint midnightInDays(const engine::LocalDateTime& now, int32_t days) {
+    return engine::Clock::fromLocal(now.year, now.month, now.day + days);
+}
+
+}  // namespace
+
+int32_t DateTimeHelper::weekOfYear(int32_t y, int32_t m, int32_t d) {
+    const sys_days date = dateOf(y, m, d);
+    const sys_days monday = firstMondayOf(y);
+    if (date < monday) return weekOfYear(y - 1, 12, 31);
+    return 1 + static_cast<int32_t>((date - monday).count() / 7);
+}
+
+int32_t DateTimeHelper::weekStamp(int32_t y, int32_t m, int32_t d) {
+    const sys_days date = dateOf(y, m, d);
+    const year_month_day monday{date - sinceMonday(date)};
+    return static_cast<int32_t>(monday.year()) * 100 + weekOfYear(y, m, d);
+}
+
+int32_t DateTimeHelper::getNowDateInt() {
+    const auto now = engine::Clock::nowLocal();
+    return now.year * 10000 + now.month * 100 + now.day;
+}
+
+int32_t DateTimeHelper::getWeekOfYear() {
+    const auto now = engine::Clock::nowLocal();
+    return weekOfYear(now.year, now.month, now.day);
+}
+
+int32_t DateTimeHelper::getNowWeekInt() {
+    const auto now = engine::Clock::nowLocal();
+    return weekStamp(now.year, now.month, now.day);
+}
+
+engine::Clock::TimePoint DateTimeHelper::getNextWeekday(int32_t dayOfWeek) {
+    const auto now = engine::Clock::nowLocal();
+    const int32_t ahead = (((dayOfWeek - now.dayOfWeek) % 7) + 7) % 7;
+    return midnightInDays(now, ahead);
+}
+
+engine::Clock::TimePoint DateTimeHelper::getTomorrowDate() { return midnightInDays(engine::Clock::nowLocal(), 1); }
+
+int32_t DateTimeHelper::getTimeLeftUntilTomorrow() { return secondsUntil(getTomorrowDate()); }
+
+int32_t DateTimeHelper::getTimeLeftUntilNextWeek() {
+    const auto now = engine::Clock::nowLocal();
+    constexpr int32_t monday = 1;
+    int32_t ahead = (monday - now.dayOfWeek + 7) % 7;
+    if (ahead == 0) ahead = 7;  // a countdown never reaches back to this morning
+    return secondsUntil(midnightInDays(now, ahead));
+}
+
+int32_t DateTimeHelper::getNowOnlineTimeInDay() {
+    const int32_t prev = getPrevOnlineTimeInDay();
+    const int32_t last = getLastOnlineDate();
+    const int32_t today = getNowDateInt();
+    const auto now = engine::Clock::nowLocal();
+    const int32_t sinceMidnight = now.hour * 3600 + now.minute * 60 + now.second;
+    const auto sinceStart = static_cast<int32_t>(std::min(engine::Time::timeAsDouble(), 86400.0));
+    const int32_t s = std::min(sinceMidnight, sinceStart);
+    if (last == today) return saturatingAdd(prev, s);
+    if (last > today) return 0;
+    return s;
+}
+
+int32_t DateTimeHelper::getLastOnlineDate() { return engine::Prefs::getInt(KEY_LAST_DATE, 0); }
+
+void DateTimeHelper::setLastOnlineDate(int32_t date) {
+    engine::Prefs::setInt(KEY_LAST_DATE, date);
+    engine::Prefs::save();
+}
+
+int32_t DateTimeHelper::getPrevOnlineTimeInDay() { return engine::Prefs::getInt(KEY_TIME_IN_DAY, 0); }
+
+void DateTimeHelper::setOnlineTimeInDay(int32_t time) {
+    engine::Prefs::setInt(KEY_TIME_IN_DAY, time);
+    engine::Prefs::save();
+}
+
+int32_t DateTimeHelper::getSignedDay() { return engine::Prefs::getInt(KEY_SIGNED, 0); }
+
+void DateTimeHelper::setSignedDay(int32_t day) {
+    engine::Prefs::setInt(KEY_SIGNED, day);
+    engine::Prefs::save();
+}

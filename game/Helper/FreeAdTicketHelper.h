@@ -1,0 +1,23 @@
+#pragma once
+// Free-ad tickets: spent one at a time in place of a rewarded ad, bought in packs for diamonds.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Helper/ResourceHelper.h"
+
+struct FreeAdTicketPack {
+    int32_t amount = 0;  // tickets granted
+    int32_t price = 0;   // diamonds charged
+};
+
+class FreeAdTicketHelper final : public NamedResourceHelper<FreeAdTicketHelper> {
+public:
+    static constexpr std::string_view TYPE_NAME = "FreeAdTicketHelper";
+    static constexpr std::string_view DISPLAY_NAME = HelperText::NAME_FREE_AD_TICKET;
+
+    static const std::vector<FreeAdTicketPack>& ticketPacks() {
+        static const std::vector<FreeAdTicketPack> packs{{5, 300}, {10, 500}, {20, 900}};
+        return packs;
+    }
+};

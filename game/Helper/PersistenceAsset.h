@@ -1,0 +1,44 @@
+#pragma once
+// The game database: the authored lists that the stores and modes look things up in (heroes,
+// reapers, talent trees, achievements, pass levels, packages, skills). It is one JSON record under
+// the asset root, read once on first use and kept for the run.
+//
+// A database that is missing or does not read is reported (naming the file and what failed) and
+// the game goes on with empty lists, so every lookup answers "none". Tests install a small database
+// of their own with setInstance. The database is dropped at every engine shutdown and read again
+// after the next boot.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/SkillAsset/SkillAsset.h"
+#include "Game/SoulReaperAsset.h"
+#include "Game/TalentAsset.h"
+#include "Helper/AchievementAsset.h"
+#include "Helper/HeroAsset.h"
+#include "Helper/ProductPackageAsset.h"
+#include "Helper/SurvivalPassAsset.h"
+
+class PersistenceAsset {
+public:
+    std::vector<HeroAsset> listHero;
+    std::vector<SoulReaperAsset> listSoulReaper;
+    std::vector<TalentAsset> listTalentVessim;
+    std::vector<TalentAsset> listTalentTd;
+    std::vector<AchievementAsset> listAchievement;
+    std::vector<SurvivalPassAsset> listSurvivalPass;
+    std::vector<ProductPackageAsset> listProductPackage;
+    std::vector<std::shared_ptr<SkillAsset>> listSkill;
+
+    // The database of the run: the installed one, else the one read from the asset root.
+    static PersistenceAsset& instance();
+    static void setInstance(std::shared_ptr<PersistenceAsset> database);
+    // Reads a database record; none (and a notice naming the file and the failure) when it is
+    // missing or does not read.
+    static std::shared_ptr<PersistenceAsset> load(std::string_view path);
+};
+
+// Throws nlohmann::json errors for a record that does not read.
+void from_json(const nlohmann::json& j, PersistenceAsset& database);

@@ -1,0 +1,102 @@
+#pragma once
+// The generic base of the currency stores: one balance per concrete store T, kept in memory and
+// written under the store's own key ("resource_" followed by T's TYPE_NAME). Spending goes through
+// tryToConsume, which shows the insufficient-funds toast itself and redraws the store's counters;
+// gaining goes through update, after which the caller redraws (refreshUi).
+//
+// Balances are 32-bit. Sums are computed in 64 bits and saturate at the 32-bit limits, so no amount
+// wraps a balance around; a negative spend is refused.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Helper/GameToast.h"
+#include "Helper/HelperConstants.h"
+#include "Helper/SaturatingMath.h"
+#include "Helper/StaticReset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+
+std::string formatInsufficientMessage(const std::string& displayName);
+
+template <class T>
+class ResourceHelper {
+public:
+    virtual ~ResourceHelper() = default;
+
+    virtual std::string displayName() const { return std::string(HelperText::RESOURCE_DEFAULT_NAME); }
+    virtual void internalRefreshUi() {}
+
+    static T& instance() {
+        if (!instance_) instance_ = std::make_unique<T>();
+        return *instance_;
+    }
+
+    static int32_t value() { return value_; }
+
+    static const std::string& key() {
+        static const std::string k = std::string(HelperText::KEY_RESOURCE_PREFIX) + std::string(T::TYPE_NAME);
+        return k;
+    }
+
+    static void init() {
+        whenRestarted<T>(&reset);
+        value_ = engine::Prefs::getInt(key(), 0);
+    }
+
+    static void setValue(int32_t newValue, bool alsoSave) {
+        whenRestarted<T>(&reset);
+        value_ = newValue;
+        engine::Prefs::setInt(key(), newValue);
+        if (alsoSave) engine::Prefs::save();
+    }
+
+    static void update(int32_t amount, bool alsoSave) {
+        if (amount == 0) return;
+        setValue(saturatingAdd(value_, amount), alsoSave);
+    }
+
+    static bool tryToConsume(int32_t amount) {
+        if (amount < 0) {
+            engine::Log::error(std::string(T::TYPE_NAME) + ".tryToConsume refuses a negative amount " + std::to_string(amount));
+            return false;
+        }
+        if (value_ < amount) {
+            showInsufficientToast();
+            return false;
+        }
+        update(-amount, true);
+        instance().internalRefreshUi();
+        return true;
+    }
+
+    static void showInsufficientToast() {
+        GameToast::show(formatInsufficientMessage(instance().displayName()), HelperText::INSUFFICIENT_TOAST_SECONDS);
+    }
+
+    static void refreshUi() { instance().internalRefreshUi(); }
+
+    // What redraws this store's counters on screen; the counters install it.
+    static void setCounterRefresh(std::function<void()> refresh) { counterRefresh_ = std::move(refresh); }
+
+protected:
+    static void refreshCounters() {
+        if (counterRefresh_) counterRefresh_();
+    }
+
+private:
+    static void reset() { value_ = 0; }
+
+    static inline std::unique_ptr<T> instance_;
+    static inline int32_t value_ = 0;
+    static inline std::function<void()> counterRefresh_;
+};
+
+// A store with a currency name of its own and counters to redraw.
+template <class T>
+class NamedResourceHelper : public ResourceHelper<T> {
+public:
+    std::string displayName() const override { return std::string(T::DISPLAY_NAME); }
+    void internalRefreshUi() override { ResourceHelper<T>::refreshCounters(); }
+};

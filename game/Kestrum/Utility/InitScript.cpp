@@ -1,0 +1,114 @@
+#include "Kestrum/Utility/InitScript.h"
+
+#include <exception>
+
+#include "Helper/BiscuitHelper.h"
+#include "Helper/ClientUser.h"
+#include "Helper/CrystalHelper.h"
+#include "Helper/Device.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/FreeAdTicketHelper.h"
+#include "Helper/GameSetting.h"
+#include "Helper/GoldHelper.h"
+#include "Helper/LanguageHelper.h"
+#include "Helper/MagicBookHelper.h"
+#include "Helper/RefiningStoneHelper.h"
+#include "Helper/SoulStoneHelper.h"
+#include "engine/tween/Tween.h"
+
+engine::Ref<InitScript> InitScript::instance_;
+
+void InitScript::awake() {
+    if (InitScript* current = instance_.get()) {
+        // The first scene was loaded again: the running root stays, this copy goes.
+        if (current != this) engine::destroy(gameObject());
+        return;
+    }
+    // Set before the stores load: several of them schedule delayed calls that run on this instance.
+    instance_ = this;
+    engine::dontDestroyOnLoad(gameObject());
+    applyEngineSettings();
+    initHelpers();
+    startRoutine(thirdPartiesInitialize());
+}
+
+void InitScript::applyEngineSettings() {
+    engine::Application::setTargetFrameRate(60);
+    engine::Application::setMultiTouchEnabled(false);
+    engine::Application::setScreenNeverSleeps(true);
+    engine::Tween::setCapacity(1000, 200);
+    Device::setScreenOrientation(Device::designedOrientation);
+    engine::Log::setEnabled(false);
+}
+
+std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
+    // The order carries dependencies: the game-wide helper reads the hero, the selected mode and the
+    // inlaid gems loaded before it; gear reads the gem buff the game-wide helper builds.
+    // Each store joins this list, at its place, once it exists.
+    return {
+        {"GameSetting", [] { GameSetting::init(); }},
+        // {"HeroHelper", [] { HeroHelper::init(); }},
+        // {"BossHelper", [] { BossHelper::init(); }},
+        // {"BossPieceHelper", [] { BossPieceHelper::init(); }},
+        {"FreeAdTicketHelper", [] { FreeAdTicketHelper::init(); }},
+        {"SoulStoneHelper", [] { SoulStoneHelper::init(); }},
+        // Loaded with the other currency stores although nothing grants them yet.
+        {"BiscuitHelper", [] { BiscuitHelper::init(); }},
+        {"RefiningStoneHelper", [] { RefiningStoneHelper::init(); }},
+        // {"TdLevelHelper", [] { TdLevelHelper::init(); }},
+        // {"ThemeHelperSurvivor", [] { ThemeHelperSurvivor::init(); }},
+        // {"LevelHelperSvv", [] { LevelHelperSvv::initLevel(); }},
+        // {"SvvDifficultyHelper", [] { SvvDifficultyHelper::init(); }},
+        {"LanguageHelper", [] { LanguageHelper::init(); }},
+        // {"RatingHelper", [] { RatingHelper::init(); }},
+        // {"StageHelper", [] { StageHelper::init(); }},
+        // {"GemHelper", [] { GemHelper::init(); }},
+        {"DiamondHelper", [] { DiamondHelper::init(); }},
+        {"GoldHelper", [] { GoldHelper::init(); }},
+        {"CrystalHelper", [] { CrystalHelper::init(); }},
+        // {"StaminaHelper", [] { StaminaHelper::init(); }},
+        // {"ProductPackageHelper", [] { ProductPackageHelper::init(); }},
+        // {"GameplayHelper", [] { GameplayHelper::init(); }},
+        // {"GemSupplyBoxHelper", [] { GemSupplyBoxHelper::init(); }},
+        // {"GearHelper", [] { GearHelper::init(); }},
+        {"MagicBookHelper", [] { MagicBookHelper::init(); }},
+        // {"RampartHelper", [] { RampartHelper::init(); }},
+        // {"WorkshopHelper", [] { WorkshopHelper::init(); }},
+        // {"AchievementHelper", [] { AchievementHelper::init(); }},
+        // {"AdManager", [] { if (auto ads = AdManager::instance()) ads->startupInit(); }},
+        {"ClientUser", [] { ClientUser::init(); }},
+        // {"SurvivalPassHelper", [] { SurvivalPassHelper::init(); }},
+    };
+}
+
+void InitScript::initHelpers() { runGuardedSteps(helperInitSteps(), "store init"); }
+
+int InitScript::runGuardedSteps(const std::vector<InitStep>& steps, const char* phase) {
+    int failed = 0;
+    for (const InitStep& step : steps) {
+        if (!step.run) continue;
+        if (!engine::Engine::guarded(phase, step.name ? step.name : "?", step.run)) ++failed;
+    }
+    return failed;
+}
+
+engine::Routine InitScript::thirdPartiesInitialize() {
+    const std::vector<InitStep> steps = {
+        {"registerSdkListeners", [this] { registerSdkListeners(); }},
+        // Analytics start-up (FirebaseHelper::init) joins here once the analytics helper exists.
+        {"initAnalytics", [] {}},
+        {"empty", [] {}},
+    };
+    for (const InitStep& step : steps) {
+        co_await engine::nextFrame();
+        runGuardedSteps({step}, "start-up step");
+    }
+}
+
+void InitScript::registerSdkListeners() {
+    // The publisher SDK front registers our attribution listener here once it exists:
+    //   if (auto sdk = PerlixSDK::instance()) sdk->SetAttributionInfoListener(...AttationInfoCallback...);
+    engine::Log::warning("start-up: the publisher SDK front is not available; no attribution listener registered");
+}
+
+void InitScript::AttationInfoCallback(const AttributionInfo& /*info*/) {}

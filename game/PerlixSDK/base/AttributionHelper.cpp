@@ -1,0 +1,51 @@
+#include "PerlixSDK/base/AttributionHelper.h"
+
+#include "PerlixSDK/PerlixSDKConstants.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+
+AttributionHelper& AttributionHelper::GetInstance() {
+    static AttributionHelper instance = [] {
+        // A restart is a new run: nothing held, no listener, the single call not used up.
+        engine::Engine::onEveryShutdown([] { instance = AttributionHelper(); });
+        return AttributionHelper();
+    }();
+    return instance;
+}
+
+void AttributionHelper::callListener() {
+    listenerCalled_ = true;
+    const Listener listener = listener_;  // the listener may register another
+    listener(info_);
+}
+
+void AttributionHelper::SetAttributionInfoListener(Listener listener) {
+    listener_ = std::move(listener);
+    if (info_ && listener_ && !listenerCalled_) callListener();
+}
+
+void AttributionHelper::SetAttributionInfo(const std::optional<AttributionInfo>& info) {
+    info_ = info;
+    if (listener_ && !listenerCalled_) callListener();
+}
+
+void AttributionHelper::CallOnce() {
+    if (listener_ && !listenerCalled_) callListener();
+}
+
+std::optional<AttributionInfo> AttributionHelper::GetAttributionInfo() {
+    const std::string key = PerlixSDKConstants::kAttributionPrefKey;
+    if (!info_ && engine::Prefs::hasKey(key)) {
+        const std::string stored = engine::Prefs::getString(key, PerlixSDKConstants::kDefaultText);
+        if (stored.find_first_not_of(" \t\n\v\f\r") != std::string::npos) {
+            try {
+                info_ = AttributionInfo::FromJson(stored);
+            } catch (const SdkRecordError& e) {
+                engine::Log::warning(std::string(PerlixSDKConstants::kLogPrefix) +
+                                     "the stored attribution does not read; taken as none: " + e.what());
+            }
+        }
+    }
+    return info_;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps the install attribution that the SDK reports and calls one listener with it, once per run:
+// whichever comes first of a registration while the info is known, an info arriving while a
+// listener is registered, or CallOnce. Later infos replace the held one but call nobody.
+//
+// The last attribution message is stored in the preferences (by the callback receiver), so that
+// GetAttributionInfo knows it again after a restart without a new message.
+#include <functional>
+#include <optional>
+
+#include "PerlixSDK/bean/InitRecords.h"
+
+class AttributionHelper {
+public:
+    using Listener = std::function<void(const std::optional<AttributionInfo>&)>;
+
+    static AttributionHelper& GetInstance();
+
+    // Replaces the earlier listener; calls it at once when info is held and no listener was called yet.
+    void SetAttributionInfoListener(Listener listener);
+    // Holds the info (which may be none) and calls the listener when none was called yet.
+    void SetAttributionInfo(const std::optional<AttributionInfo>& info);
+    // Calls the listener with whatever is held (possibly none), when none was called yet.
+    void CallOnce();
+    // The held info; when none is held, the stored attribution text is read into it first (that
+    // load calls nobody). Stored text that is blank or does not read as a record counts as none.
+    std::optional<AttributionInfo> GetAttributionInfo();
+
+    bool listenerCalled() const { return listenerCalled_; }
+
+private:
+    AttributionHelper() = default;
+    void callListener();
+
+    std::optional<AttributionInfo> info_;
+    Listener listener_;
+    bool listenerCalled_ = false;
+};

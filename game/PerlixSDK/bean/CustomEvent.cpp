@@ -1,0 +1,75 @@
+#include "PerlixSDK/bean/CustomEvent.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+bool isBlank(const SdkText& t) {
+    if (!t) return true;
+    return t->find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\n\v\f\r");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool CustomEvent::isNumericLogTag(const SdkText& tag) {
+    if (!tag) return false;
+    for (const char* t : PerlixSDKConstants::kNumericLogTags)
+        if (*tag == t) return true;
+    return false;
+}
+
+std::optional<double> CustomEvent::parseInvariantNumber(std::string_view text) {
+    std::string_view s = trimmed(text);
+    // A leading plus sign is part of the invariant syntax; from_chars takes only the minus.
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+SdkAnyMap CustomEvent::ToDictionary() const {
+    using namespace PerlixSDKConstants;
+    SdkAnyMap map = SdkAnyMap::object();
+    if (!isBlank(eventName)) map[kEventNameKey] = *eventName;
+    if (!isBlank(eventTag)) map[kEventTagKey] = *eventTag;
+    if (!isBlank(callbackId)) map[kCallbackIdKey] = *callbackId;
+    if (!partnerParameter.is_null()) map[kPartnerParameterKey] = partnerParameter;
+    if (!callbackParameter.is_null()) map[kCallbackParameterKey] = callbackParameter;
+    if (!revenue.is_null()) map[kRevenueKey] = revenue;
+    if (logs.is_null()) return map;
+    if (!isNumericLogTag(eventTag) || !logs.is_object()) {
+        map[kLogsKey] = logs;
+        return map;
+    }
+    SdkAnyMap copy = SdkAnyMap::object();
+    for (const auto& [key, value] : logs.items()) {
+        if (key != kLogsNumericKey || !value.is_string()) {
+            copy[key] = value;
+            continue;
+        }
+        const auto& text = value.get_ref<const std::string&>();
+        if (const auto number = parseInvariantNumber(text)) {
+            copy[key] = *number;
+        } else {
+            engine::Log::error(std::string("CustomEvent: the ") + kLogsNumericKey + " \"" + text + "\" of tag \"" +
+                               *eventTag + "\" is not a number; it is left out");
+        }
+    }
+    map[kLogsKey] = std::move(copy);
+    return map;
+}
+
+std::string CustomEvent::ToJson() const { return sdkjson::dump(ToDictionary()); }

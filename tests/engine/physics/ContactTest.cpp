@@ -1,0 +1,472 @@
+// Contacts: enter/stay/exit order, the pulse rule, layers, which own collider was touched, destroyed
+// bodies, piercing movers, solid collisions and the step's place in the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "support/Headless.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes "<receiver> <Callback> <own collider's object>><other collider's object>".
+struct Recorder : Behaviour {
+    void onTriggerEnter2D(const Contact2D& c) override { note("TriggerEnter", c); }
+    void onTriggerStay2D(const Contact2D& c) override { note("TriggerStay", c); }
+    void onTriggerExit2D(const Contact2D& c) override { note("TriggerExit", c); }
+    void onCollisionEnter2D(const Contact2D& c) override { note("CollisionEnter", c); }
+    void onCollisionStay2D(const Contact2D& c) override { note("CollisionStay", c); }
+    void onCollisionExit2D(const Contact2D& c) override { note("CollisionExit", c); }
+    void note(const char* what, const Contact2D& c) {
+        g_log.push_back(gameObject()->name() + " " + what + " " + c.own->gameObject()->name() + ">" +
+                        c.other->gameObject()->name());
+    }
+};
+
+// Moves its object like a path walker does: by setting the transform's position in update.
+struct TransformMover : Behaviour {
+    Vector2 velocity;
+    void update() override {
+        transform()->setPosition(transform()->position() + Vector3(velocity * Time::deltaTime()));
+    }
+};
+
+class Contacts : public vessim::test::HeadlessTest {
+protected:
+    void SetUp() override { g_log.clear(); }
+
+    static GameObject* circle(const std::string& name, Vector2 at, float radius, bool trigger,
+                              GameObject* parent = nullptr) {
+        auto* go = GameObject::create(name, parent);
+        go->transform()->setPosition(at);
+        auto* c = go->addComponent<CircleCollider2D>();
+        c->setRadius(radius);
+        c->setIsTrigger(trigger);
+        go->addComponent<Recorder>();
+        return go;
+    }
+    static Rigidbody2D* body(GameObject* go, RigidbodyType2D type = RigidbodyType2D::Kinematic) {
+        return go->addComponent<Rigidbody2D>(type);
+    }
+    static std::vector<std::string> take() {
+        auto v = std::move(g_log);
+        g_log.clear();
+        return v;
+    }
+    static std::vector<std::string> withoutStays(std::vector<std::string> v) {
+        std::erase_if(v, [](const std::string& s) { return s.find("Stay") != std::string::npos; });
+        return v;
+    }
+    static int count(const std::vector<std::string>& v, const std::string& line) {
+        return static_cast<int>(std::count(v.begin(), v.end(), line));
+    }
+    using Lines = std::vector<std::string>;
+};
+
+TEST_F(Contacts, EnterThenOneStayPerFrameThenExitReachBothSides) {
+    circle("zone", {0, 0}, 1, true);
+    auto* rb = body(circle("hero", {5, 0}, 0.5f, false));
+    frames(2);
+    EXPECT_TRUE(take().empty());
+
+    rb->setPosition({0.5f, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerEnter zone>hero", "hero TriggerEnter hero>zone"}));
+
+    // One stay per frame, whatever the fixed steps did (1/60 s frames, 0.02 s fixed steps).
+    frames(60);
+    const auto stays = take();
+    EXPECT_EQ(stays.size(), 120u);
+    EXPECT_EQ(count(stays, "zone TriggerStay zone>hero"), 60);
+    EXPECT_EQ(count(stays, "hero TriggerStay hero>zone"), 60);
+
+    rb->setPosition({5, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerExit zone>hero", "hero TriggerExit hero>zone"}));
+    frames(3);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Contacts, ExitsOfAStepComeBeforeItsEnters) {
+    circle("left", {-2, 0}, 1, true);
+    circle("right", {2, 0}, 1, true);
+    auto* rb = body(circle("hero", {-2, 0}, 0.2f, false));
+    frames(1);
+    take();
+    rb->setPosition({2, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"left TriggerExit left>hero", "hero TriggerExit hero>left",
+                             "right TriggerEnter right>hero", "hero TriggerEnter hero>right"}));
+}
+
+// Switching a zone or its object off ends its contacts at once, on both sides (the switched-off
+// side too); switching it on makes everything inside enter again at the next step.
+TEST_F(Contacts, PulseRuleForEveryWayOfSwitchingOff) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone, GameObject* target, bool on)> set;
+    };
+    const std::vector<Case> cases = {
+        {"collider flag", [](GameObject* z, GameObject*, bool on) { z->getComponent<Collider2D>()->setEnabled(on); }},
+        {"zone object", [](GameObject* z, GameObject*, bool on) { z->setActive(on); }},
+        {"zone's parent", [](GameObject* z, GameObject*, bool on) { z->transform()->parent()->gameObject()->setActive(on); }},
+        {"body's object", [](GameObject*, GameObject* t, bool on) { t->setActive(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* holder = GameObject::create("holder");
+        GameObject* zone = circle("zone", {0, 0}, 2, true, holder);
+        GameObject* target = circle("body", {0.5f, 0}, 0.5f, false);
+        body(target);
+        frames(2);
+        EXPECT_EQ(count(take(), "zone TriggerEnter zone>body"), 1);
+
+        const auto set = [&](bool on) { c.set(zone, target, on); };
+        set(false);
+        EXPECT_EQ(take(), (Lines{"zone TriggerExit zone>body", "body TriggerExit body>zone"}))
+            << "exits arrive inside the call";
+        frames(2);
+        EXPECT_TRUE(take().empty());
+
+        set(true);
+        EXPECT_TRUE(take().empty()) << "enters wait for the contact step";
+        frames(1);
+        EXPECT_EQ(take(), (Lines{"zone TriggerEnter zone>body", "body TriggerEnter body>zone"}));
+
+        // Off and on within one frame: an exit now and a fresh enter at the next step.
+        set(false);
+        set(true);
+        frames(1);
+        EXPECT_EQ(take(), (Lines{"zone TriggerExit zone>body", "body TriggerExit body>zone",
+                                 "zone TriggerEnter zone>body", "body TriggerEnter body>zone"}));
+        destroyImmediate(holder);
+        destroyImmediate(target);
+        take();
+    }
+}
+
+TEST_F(Contacts, MovingOrTeleportingInsideGivesNoNewEnter) {
+    circle("zone", {0, 0}, 3, true);
+    auto* hero = circle("hero", {0, 0}, 0.5f, false);
+    auto* rb = body(hero);
+    frames(1);
+    take();
+    rb->setPosition({1, 1});
+    frames(1);
+    hero->transform()->setPosition(Vector2{-1, 0});
+    frames(1);
+    rb->setVelocity({1, 0});
+    frames(10);
+    const Lines log = withoutStays(take());
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// A projectile that pierces a row of enemies hits each of them once, whether a body carries it by
+// velocity or its transform is moved directly.
+TEST_F(Contacts, PiercingMoverEntersEachEnemyOnce) {
+    for (const bool byVelocity : {true, false}) {
+        SCOPED_TRACE(byVelocity ? "velocity" : "transform");
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 4; ++i) made.push_back(circle("enemy" + std::to_string(i), {2.f + 2.f * i, 0}, 0.5f, false));
+        GameObject* shot = circle("shot", {0, 0}, 0.2f, true);
+        made.push_back(shot);
+        if (byVelocity) body(shot)->setVelocity({10, 0});
+        else shot->addComponent<TransformMover>()->velocity = {10, 0};
+        seconds(1.2f);
+        const Lines log = take();
+        for (int i = 0; i < 4; ++i) {
+            const std::string e = "enemy" + std::to_string(i);
+            EXPECT_EQ(count(log, "shot TriggerEnter shot>" + e), 1) << e;
+            EXPECT_EQ(count(log, "shot TriggerExit shot>" + e), 1) << e;
+            EXPECT_EQ(count(log, e + " TriggerEnter " + e + ">shot"), 1) << e;
+        }
+        EXPECT_GT(shot->transform()->position().x, 10.f);
+        for (auto* go : made) destroyImmediate(go);
+        take();
+    }
+}
+
+TEST_F(Contacts, LayerMatrixKeepsLayersApartAndCanChangeDuringPlay) {
+    Physics2D::ignoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(9, 8));
+    GameObject* zone = circle("zone", {0, 0}, 1, true);
+    zone->setLayer(9);
+    GameObject* a = circle("a", {0, 0}, 0.5f, false);
+    a->setLayer(8);
+    body(a);
+    circle("b", {0, 0}, 0.5f, false);
+    frames(1);
+    EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerEnter zone>b", "b TriggerEnter b>zone"}));
+
+    Physics2D::ignoreLayerCollision(8, 9, false);
+    frames(1);
+    EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerEnter zone>a", "a TriggerEnter a>zone"}));
+
+    Physics2D::ignoreLayerCollision(8, 9, true);
+    frames(1);
+    EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerExit zone>a", "a TriggerExit a>zone"}));
+
+    // Changing an object's layer counts too.
+    a->setLayer(0);
+    frames(1);
+    EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerEnter zone>a", "a TriggerEnter a>zone"}));
+}
+
+TEST_F(Contacts, LayerMatrixAlsoLetsSolidBodiesPassWalls) {
+    Physics2D::ignoreLayerCollision(3, 4);
+    auto* wall = GameObject::create("wall");
+    wall->setLayer(4);
+    wall->transform()->setPosition(Vector2{2, 0});
+    wall->addComponent<BoxCollider2D>()->setSize({0.5f, 10});
+    GameObject* ghost = circle("ghost", {0, 0}, 0.4f, false);
+    ghost->setLayer(3);
+    auto* rb = body(ghost, RigidbodyType2D::Dynamic);
+    rb->setVelocity({4, 0});
+    seconds(1.5f);
+    EXPECT_GT(ghost->transform()->position().x, 4.f);
+    EXPECT_TRUE(take().empty());
+}
+
+struct EnemyMark : Behaviour {};
+
+// Parent lookup from the other side, and which of the receiver's colliders was touched.
+struct ParentReader : Behaviour {
+    std::vector<std::string> seen;
+    void onTriggerEnter2D(const Contact2D& c) override {
+        auto* mark = c.getComponentInParent<EnemyMark>();
+        seen.push_back(c.other->gameObject()->name() + (mark ? "+mark" : "") + " tag=" + c.other->tag());
+    }
+};
+
+TEST_F(Contacts, ReceiverKnowsWhichOwnColliderAndBodyObjectHearsChildColliders) {
+    auto* enemy = GameObject::create("enemy");
+    enemy->setTag("Enemy");
+    body(enemy);
+    enemy->addComponent<CircleCollider2D>()->setRadius(0.3f);
+    enemy->addComponent<Recorder>();
+    enemy->addComponent<EnemyMark>();
+    auto* range = GameObject::create("range", enemy);
+    range->setTag("Range");
+    range->addComponent<BoxCollider2D>()->setSize({4, 4});
+    range->getComponent<BoxCollider2D>()->setIsTrigger(true);
+    range->addComponent<Recorder>();
+
+    GameObject* spot = circle("spot", {1.5f, 0}, 0.2f, true);
+    auto* reader = spot->addComponent<ParentReader>();
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"range TriggerEnter range>spot", "enemy TriggerEnter range>spot",
+                             "spot TriggerEnter spot>range"}));
+    EXPECT_EQ(reader->seen, (Lines{"range+mark tag=Range"}));
+
+    // Now the body's own collider reaches the spot as well; the range contact goes on.
+    enemy->getComponent<Rigidbody2D>()->setPosition({1.5f, 0});
+    frames(1);
+    EXPECT_EQ(withoutStays(take()), (Lines{"enemy TriggerEnter enemy>spot", "spot TriggerEnter spot>enemy"}));
+    EXPECT_EQ(reader->seen.back(), "enemy+mark tag=Enemy");
+    EXPECT_EQ(enemy->getComponent<Collider2D>()->attachedRigidbody(), enemy->getComponent<Rigidbody2D>());
+    EXPECT_EQ(range->getComponent<Collider2D>()->attachedRigidbody(), enemy->getComponent<Rigidbody2D>());
+}
+
+TEST_F(Contacts, CollidersOfOneBodyOrOneObjectNeverTouchEachOther) {
+    auto* go = GameObject::create("one");
+    body(go);
+    go->addComponent<CircleCollider2D>()->setIsTrigger(true);
+    go->addComponent<BoxCollider2D>();
+    auto* child = GameObject::create("child", go);
+    child->addComponent<CircleCollider2D>()->setIsTrigger(true);
+    go->addComponent<Recorder>();
+    child->addComponent<Recorder>();
+    frames(3);
+    EXPECT_TRUE(take().empty());
+}
+
+// Destroying a body in contact with several zones, its collider alone, or at once: every contact ends.
+TEST_F(Contacts, DestroyedBodyLeavesEveryContact) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> destroyIt;
+    };
+    const std::vector<Case> cases = {
+        {"destroy object", [](GameObject* g) { destroy(g); }},
+        {"destroy collider", [](GameObject* g) { destroy(g->getComponent<Collider2D>()); }},
+        {"destroy immediately", [](GameObject* g) { destroyImmediate(g); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> zones;
+        // Around the victim, apart from each other.
+        const Vector2 at[3] = {{-0.9f, 0}, {0.9f, 0}, {0, 0.9f}};
+        for (int i = 0; i < 3; ++i) zones.push_back(circle("z" + std::to_string(i), at[i], 0.5f, true));
+        GameObject* victim = circle("victim", {0, 0}, 0.5f, false);
+        body(victim);
+        const Ref<GameObject> victimRef(victim);
+        frames(2);
+        take();
+
+        c.destroyIt(victim);
+        frames(1);
+        const Lines log = withoutStays(take());
+        ASSERT_EQ(log.size(), 6u);
+        for (int i = 0; i < 3; ++i) {
+            const std::string z = "z" + std::to_string(i);
+            EXPECT_EQ(count(log, z + " TriggerExit " + z + ">victim"), 1);
+            EXPECT_EQ(count(log, "victim TriggerExit victim>" + z), 1);
+        }
+        frames(2);
+        EXPECT_TRUE(take().empty());
+
+        // The zones work on with a newcomer.
+        GameObject* next = circle("next", {0, 0}, 0.5f, false);
+        frames(1);
+        EXPECT_EQ(count(take(), "z2 TriggerEnter z2>next"), 1);
+        for (auto* z : zones) destroyImmediate(z);
+        destroyImmediate(next);
+        if (victimRef) destroyImmediate(victimRef.get());
+        take();
+    }
+}
+
+// A projectile returning to its pool inside its own enter callback ends the contact for both
+// sides; nothing is left half open.
+struct ReturnsOnHit : Behaviour {
+    void onTriggerEnter2D(const Contact2D&) override { gameObject()->setActive(false); }
+};
+
+TEST_F(Contacts, SwitchingOffInsideACallbackEndsTheContactCleanly) {
+    GameObject* shot = circle("shot", {0, 0}, 0.3f, true);
+    shot->addComponent<ReturnsOnHit>();
+    circle("enemy", {0, 0}, 0.5f, false);
+    frames(1);
+    Lines log = take();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "shot TriggerEnter shot>enemy");
+    EXPECT_EQ(count(log, "shot TriggerExit shot>enemy"), 1);
+    // The enemy heard an exit only if it heard the enter.
+    EXPECT_EQ(count(log, "enemy TriggerEnter enemy>shot"), count(log, "enemy TriggerExit enemy>shot"));
+    frames(2);
+    EXPECT_TRUE(take().empty());
+    shot->setActive(true);
+    frames(1);
+    EXPECT_EQ(count(take(), "shot TriggerEnter shot>enemy"), 1);
+}
+
+// A callback that makes colliders (moving the physics world's tables) and adds a component to its
+// own object in the middle of the delivery: the behaviours after it still hear, once.
+struct Spawner : Behaviour {
+    int spawned = 0;
+    void onTriggerEnter2D(const Contact2D&) override {
+        for (int i = 0; i < 200; ++i) {
+            auto* go = GameObject::create("spawned");
+            go->transform()->setPosition(Vector2{100.f + static_cast<float>(i), 100});
+            go->addComponent<CircleCollider2D>()->setIsTrigger(true);
+        }
+        gameObject()->addComponent<Recorder>();
+        ++spawned;
+    }
+};
+
+TEST_F(Contacts, CallbacksMayMakeCollidersAndComponentsMidDelivery) {
+    GameObject* zone = GameObject::create("zone");
+    zone->addComponent<CircleCollider2D>()->setIsTrigger(true);
+    auto* spawner = zone->addComponent<Spawner>();
+    zone->addComponent<Recorder>();
+    GameObject* hero = circle("hero", {0, 0}, 0.5f, false);
+    frames(1);
+    EXPECT_EQ(spawner->spawned, 1);
+    const Lines log = take();
+    EXPECT_EQ(count(log, "zone TriggerEnter zone>hero"), 1) << "the recorder after the spawner";
+    EXPECT_EQ(count(log, "hero TriggerEnter hero>zone"), 1);
+    frames(1);
+    // Now two recorders on the zone hear each stay.
+    EXPECT_EQ(count(take(), "zone TriggerStay zone>hero"), 2);
+    destroyImmediate(hero);
+    EXPECT_EQ(count(take(), "zone TriggerExit zone>hero"), 2);
+}
+
+struct Thrower : Behaviour {
+    void onTriggerEnter2D(const Contact2D&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Contacts, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
+    GameObject* zone = GameObject::create("zone");
+    zone->addComponent<Thrower>();
+    zone->addComponent<CircleCollider2D>()->setIsTrigger(true);
+    zone->addComponent<Recorder>();
+    circle("hero", {0, 0}, 0.5f, false);
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerEnter zone>hero", "hero TriggerEnter hero>zone"}));
+    EXPECT_EQ(h.exceptions(), 1);
+    EXPECT_TRUE(h.logged("onTriggerEnter2D on 'zone'"));
+    EXPECT_TRUE(h.logged("boom"));
+}
+
+// A zone switched on during one frame's update is entered before the next frame's updates.
+struct SwitchOnLater : Behaviour {
+    Collider2D* zone = nullptr;
+    int frame = 0;
+    bool enteredBeforeUpdate = false;
+    void update() override {
+        ++frame;
+        if (frame == 2) zone->setEnabled(true);
+        if (frame == 3) enteredBeforeUpdate = count(g_log, "hero TriggerEnter hero>zone") == 1;
+    }
+    static int count(const std::vector<std::string>& v, const std::string& s) {
+        return static_cast<int>(std::count(v.begin(), v.end(), s));
+    }
+};
+
+TEST_F(Contacts, ContactStepRunsBetweenOneFramesUpdatesAndTheNext) {
+    GameObject* zone = circle("zone", {0, 0}, 1, true);
+    zone->getComponent<Collider2D>()->setEnabled(false);
+    circle("hero", {0, 0}, 0.5f, false);
+    auto* sw = GameObject::create("switch")->addComponent<SwitchOnLater>();
+    sw->zone = zone->getComponent<Collider2D>();
+    frames(3);
+    EXPECT_TRUE(sw->enteredBeforeUpdate);
+}
+
+TEST_F(Contacts, DynamicBodyIsStoppedByAWallWithCollisionCallbacks) {
+    auto* wall = GameObject::create("wall");
+    wall->transform()->setPosition(Vector2{3, 0});
+    wall->addComponent<BoxCollider2D>()->setSize({1, 10});
+    wall->addComponent<Recorder>();
+    GameObject* ball = circle("ball", {0, 0}, 0.5f, false);
+    auto* rb = body(ball, RigidbodyType2D::Dynamic);
+    rb->setFreezeRotation(true);
+    rb->setVelocity({5, 0});
+    seconds(1.5f);
+    EXPECT_NEAR(ball->transform()->position().x, 2.f, 0.05f);
+    Lines log = take();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(withoutStays(log), (Lines{"wall CollisionEnter wall>ball", "ball CollisionEnter ball>wall"}));
+    EXPECT_GT(count(log, "ball CollisionStay ball>wall"), 10);
+
+    rb->setVelocity({-5, 0});
+    seconds(0.5f);
+    EXPECT_EQ(withoutStays(take()), (Lines{"wall CollisionExit wall>ball", "ball CollisionExit ball>wall"}));
+}
+
+TEST_F(Contacts, KinematicBodiesPassThroughWallsButTriggersStillReport) {
+    auto* wall = GameObject::create("wall");
+    wall->transform()->setPosition(Vector2{2, 0});
+    wall->addComponent<BoxCollider2D>()->setSize({0.5f, 10});
+    wall->addComponent<Recorder>();
+    GameObject* ghost = circle("ghost", {0, 0}, 0.3f, false);
+    body(ghost)->setVelocity({4, 0});
+    GameObject* sensor = circle("sensor", {0, 3}, 0.3f, true);
+    body(sensor)->setVelocity({4, 0});
+    seconds(1.5f);
+    EXPECT_GT(ghost->transform()->position().x, 5.f);
+    const Lines log = withoutStays(take());
+    EXPECT_EQ(log, (Lines{"wall TriggerEnter wall>sensor", "sensor TriggerEnter sensor>wall",
+                          "wall TriggerExit wall>sensor", "sensor TriggerExit sensor>wall"}));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The composite formatter, amount shortening, timer texts, byte and URL texts, rounding, and the
+// screen amounts built on them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Kestrum/Utility/GameEvent.h"
+#include "Kestrum/Utility/GameRandom.h"
+#include "Kestrum/Utility/TUtils.h"
+#include "Kestrum/Utility/UiHelper.h"
+#include "support/Headless.h"
+
+namespace {
+
+TEST(FormatString, FillsItemsWithTheFixedCulture) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {TUtils::FormatString("{0} of {1}", 3, "ten"), "3 of ten"},
+        {TUtils::FormatString("{0:N0}", 1234567), "1,234,567"},
+        {TUtils::FormatString("{0:N2}", 1234.5), "1,234.50"},
+        {TUtils::FormatString("{0:F1}", 2.25f), "2.2"},
+        {TUtils::FormatString("{0:00}:{1:00}", 5, 7), "05:07"},
+        {TUtils::FormatString("{0:0.#}", 1.5f), "1.5"},
+        {TUtils::FormatString("{0:0.#}", 2.0), "2"},
+        {TUtils::FormatString("{0:#,##0}", -1234567.0), "-1,234,567"},
+        {TUtils::FormatString("{0:0.##}", 1.999999), "2"},
+        {TUtils::FormatString("{0:0}", 2.5), "3"},
+        {TUtils::FormatString("{0:X2}", static_cast<uint8_t>(0x0C)), "0C"},
+        {TUtils::FormatString("{0:D3}", -7), "-007"},
+        {TUtils::FormatString("{0:P0}", 0.25), "25 %"},
+        {TUtils::FormatString("{0,5}|{1,-3}|", 42, "a"), "   42|a  |"},
+        {TUtils::FormatString("{{{0}}}", 1), "{1}"},
+        {TUtils::FormatString("{0}{1}", nullptr, true), "True"},
+        {TUtils::FormatString("{0}", 0.1 + 0.2), "0.30000000000000004"},
+        {TUtils::FormatString("{0}", 1.999999), "1.999999"},
+        {TUtils::FormatString("{0}", 2.5f), "2.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(FormatString, ABadFormatComesBackUnchanged) {
+    for (const char* bad : {"{3} and {0}", "{0", "oops }", "{x}", "{0:K9}", "{0,}"})
+        EXPECT_EQ(TUtils::FormatString(bad, 1, 2), bad);
+    EXPECT_EQ(TUtils::FormatString("{0:D2}", 1.5), "{0:D2}");  // D is for whole numbers only
+}
+
+TEST(FormatString, IsSafeFromSeveralThreads) {
+    std::vector<std::thread> threads;
+    std::vector<int> bad(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &bad] {
+            for (int i = 0; i < 2000; ++i)
+                if (TUtils::FormatString("{0}-{1}", t, i) != std::to_string(t) + "-" + std::to_string(i)) ++bad[t];
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(bad, std::vector<int>(4, 0));
+}
+
+TEST(TUtilsText, ShortenAmountTable) {
+    struct Case {
+        int64_t amount, threshold;
+        std::string want;
+    };
+    for (const Case& c : {Case{999, 0, "999"}, Case{1000, 0, "1K"}, Case{1500, 0, "1.5K"}, Case{2500000, 0, "2.5M"},
+                          Case{3200000000, 0, "3.2B"}, Case{5000000, 10000000, "5000000"}, Case{-5000, 0, "-5000"}})
+        EXPECT_EQ(TUtils::shortenAmount(c.amount, c.threshold, "0.#"), c.want) << c.amount;
+    EXPECT_EQ(TUtils::shortenAmount10K(9999, "0"), "9999");
+    EXPECT_EQ(TUtils::shortenFloatAmount(1999999.0, 1000.0, "0.000"), "2.000M");
+}
+
+TEST(TUtilsText, TimerTexts) {
+    EXPECT_EQ(TUtils::formatTimer(86399), "23:59:59");
+    EXPECT_EQ(TUtils::formatTimer(86400), "1d 00h 00m");
+    EXPECT_EQ(TUtils::formatTimer(-1), std::string(UtilityConstants::TIMER_NEGATIVE));
+    EXPECT_EQ(TUtils::formatTimer(0), "00:00:00");
+    EXPECT_EQ(TUtils::formatTimerHours(90061, "{0}|{1}|{2}"), "25|1|1");
+    EXPECT_EQ(TUtils::formatTimerHours(-5, "{0}|{1}|{2}"), "0|0|0");
+    EXPECT_EQ(TUtils::formatTimerMins(3725, "{0}|{1}"), "62|5");
+    EXPECT_EQ(TUtils::formatTimerMins(-1), "00:00");
+    EXPECT_EQ(TUtils::formatTimer(INT64_MAX).empty(), false);
+}
+
+TEST(TUtilsText, CutHexAndUrl) {
+    EXPECT_EQ(TUtils::CutString("abcde", 5), "abcde");
+    EXPECT_EQ(TUtils::CutString("abcdef", 5), "ab...");
+    EXPECT_EQ(TUtils::CutString("abcdef", 1), "...");
+    EXPECT_EQ(TUtils::CutString("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4), "\xC3\xA9...");  // never splits a character
+
+    EXPECT_EQ(TUtils::strToHexByte("abc"), (std::vector<uint8_t>{0xAB, 0x0C}));
+    EXPECT_EQ(TUtils::strToHexByte("0a ff"), (std::vector<uint8_t>{0x0A, 0xFF}));
+    EXPECT_THROW(TUtils::strToHexByte("zz"), std::invalid_argument);
+    const std::vector<uint8_t> bytes{0x01, 0xAB};
+    EXPECT_EQ(TUtils::ToHexString(bytes), "01AB");
+    EXPECT_EQ(TUtils::ToHexString({}), "");
+    EXPECT_EQ(TUtils::UlongToByte(1), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(TUtils::UlongToByte(256), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(TUtils::escapeStringToUrl("a b&c"), "a%20b%26c");
+    EXPECT_EQ(TUtils::GetString("a", 1, nullptr, 2.5), "a12.5");
+}
+
+TEST(TUtilsNumbers, RoundingAndCutting) {
+    struct Case {
+        float n;
+        int32_t want;
+    };
+    for (const Case& c : {Case{3, 4}, Case{1, 2}, Case{2.9f, 2}, Case{-1, -2}, Case{0, 0}, Case{1e20f, INT32_MAX}})
+        EXPECT_EQ(TUtils::roundToNearestEvenNumber(c.n), c.want) << c.n;
+    EXPECT_FLOAT_EQ(TUtils::GetFloat2(-1.239f), -1.23f);
+    EXPECT_FLOAT_EQ(TUtils::GetFloat1(2.99f), 2.9f);
+    EXPECT_FLOAT_EQ(TUtils::GetFloat3(1.23456f), 1.234f);
+    EXPECT_EQ(TUtils::GetFloat1(1e30f), static_cast<float>(INT32_MAX) / 10.f);  // saturates, no overflow
+    const auto v = TUtils::calculateOffsetByDegreeAndDistance(90, 2);
+    EXPECT_NEAR(v.x, 0, 1e-5);
+    EXPECT_NEAR(v.y, 2, 1e-5);
+}
+
+TEST(TUtilsNumbers, RandomSignsUseOneDrawEach) {
+    GameRandom::Script s;
+    s.floats = {0.49f, 0.5f, 0.7f, 3.f};
+    EXPECT_EQ(TUtils::randomSign(), 1);
+    EXPECT_EQ(TUtils::randomSign(), -1);
+    EXPECT_EQ(TUtils::signedRandomRange(1, 5), -3.f);
+    EXPECT_EQ(s.floatCalls.back(), (std::pair<float, float>{1, 5}));
+}
+
+enum class OneValue { Only = 4 };
+}  // namespace
+template <>
+struct EnumNames<OneValue> {
+    static constexpr std::array<std::pair<OneValue, std::string_view>, 1> table{{{OneValue::Only, "Only"}}};
+};
+namespace {
+
+TEST(TUtilsNumbers, RandomEnumComesFromItsOwnGenerator) {
+    GameRandom::Script s;
+    EXPECT_EQ(TUtils::getRandomEnum<OneValue>(), OneValue::Only);
+    bool seen[4] = {};
+    for (int i = 0; i < 200; ++i) seen[static_cast<int>(TUtils::getRandomEnum<AdFormat>())] = true;
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    EXPECT_TRUE(s.intCalls.empty() && s.floatCalls.empty());
+}
+
+TEST(UiHelperText, ScreenAmounts) {
+    EXPECT_EQ(UiHelper::shortenAmount10M(5000000, "$"), "$5,000,000");
+    EXPECT_EQ(UiHelper::shortenAmountLong(1999999, "", 1000), "1M");
+    EXPECT_EQ(UiHelper::shortenAmountDouble(1999999, "", 1000), "2M");  // 1.999999 shown with two decimals
+    EXPECT_EQ(UiHelper::shortenAmountDouble(1250000, "", 1000), "1.25M");
+    EXPECT_EQ(UiHelper::shortenAmountLong(999, "", 0), "999");
+    EXPECT_EQ(UiHelper::shortenAmountLong(1000, "", 1000), "1K");
+    EXPECT_EQ(UiHelper::shortenAmountLong(-5000000, "", 0), "-5,000,000");
+    EXPECT_EQ(UiHelper::cashToFormattedStringLong(999, "x", 1000), "x999");
+    EXPECT_EQ(UiHelper::cashToFormattedStringLong(12345, "x", 1000), "x12K");
+    EXPECT_EQ(UiHelper::getFormattedLevel(7), "Lv.7");
+    EXPECT_NE(UiHelper::getFormattedRelativePrice(1, 2), UiHelper::getFormattedRelativePrice(2, 2));
+    EXPECT_NE(UiHelper::getFormattedRelativePrice(1, 2).find("1</color>/2"), std::string::npos);
+}
+
+}  // namespace
