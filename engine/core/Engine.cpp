@@ -587,6 +587,8 @@ void Engine::tick(float dt) {
     runSystems(Phase::FrameStart);
     runSystems(Phase::Input);
 
+    // Objects made since the last frame start before any fixed step or contact reaches them.
+    World::runStarts();
     // Fixed steps follow scaled time; at most a few per frame so a slow frame cannot spiral.
     g_time.fixedAccumulator += g_time.delta;
     for (int steps = 0; g_time.fixedAccumulator >= g_time.fixedDelta && steps < 8; ++steps) {

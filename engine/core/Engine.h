@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop. One frame (`Engine::tick`):
-//   time -> main-thread actions -> Input systems -> fixed steps (fixedUpdate, FixedStep systems)
+//   time -> main-thread actions -> Input systems -> pending starts -> fixed steps (fixedUpdate, FixedStep systems)
 //   -> Contacts systems (once a frame) -> pending starts -> update -> routines -> lateUpdate
 //   -> LateUpdate systems (tweens) -> Render systems -> end-of-frame routines -> EndOfFrame systems
 //   -> due timed destroys -> deferred destroys -> pending scene load.
