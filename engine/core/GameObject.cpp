@@ -130,7 +130,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
     changed();
-    onParentChanged();
+    onParentChanged(worldPositionStays);
     // Activity follows the new parent.
     World::setActive(gameObject_, gameObject_->activeSelf());
 }

@@ -69,7 +69,8 @@ public:
 
 protected:
     virtual void onTransformChanged() {}
-    virtual void onParentChanged() {}
+    // After a reparent; worldPositionStays tells whether the world values were kept.
+    virtual void onParentChanged(bool /*worldPositionStays*/) {}
     void changed() { ++version_; onTransformChanged(); }
 
 private:

@@ -190,6 +190,12 @@ bool Canvas::rectangleContainsScreenPoint(const RectTransform* rt, Vector2 scree
     return screenPointToLocalPointInRectangle(rt, screen, camera, &local) && rt->rect().contains(local);
 }
 
+std::optional<Vector2> Canvas::screenCentreOf(const GameObject* go) {
+    const RectTransform* rt = go ? RectTransform::cast(go->transform()) : nullptr;
+    if (!rt) return std::nullopt;
+    return worldToScreenPoint(eventCameraOf(go), rt->transformPoint(rt->rect().center()));
+}
+
 Camera* Canvas::eventCameraOf(const GameObject* go) {
     const Canvas* found = nullptr;
     for (const GameObject* g = go; g; g = g->parent())

@@ -11,6 +11,7 @@
 // creation), and above all of them the persistent ones (kept across scene loads: the global
 // canvas). Within a canvas later siblings are on top of earlier ones, children on top of parents.
 // A Canvas on a non-root object is part of its root canvas.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     static bool rectangleContainsScreenPoint(const RectTransform* rt, Vector2 screen, const Camera* camera);
     // The camera through which `go` is seen: its root canvas's (none without one).
     static Camera* eventCameraOf(const GameObject* go);
+    // The screen point at the centre of a UI element (where a scripted tap on it goes); none for
+    // an object without a RectTransform.
+    static std::optional<Vector2> screenCentreOf(const GameObject* go);
     // The affine map from a canvas's world space to screen pixels.
     static Affine2D worldToScreenMap(const Camera* camera);
 

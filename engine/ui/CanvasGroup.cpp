@@ -25,25 +25,19 @@ CanvasGroup::~CanvasGroup() {
 
 void CanvasGroup::setAlpha(float a) { alpha_ = std::isnan(a) ? 0.f : Mathf::clamp01(a); }
 
-bool CanvasGroup::allowsInteraction(const GameObject* go) {
+// True unless a group on `go` or above it (up to one that ignores its parents) says no.
+bool CanvasGroup::allGroupsAllow(const GameObject* go, bool CanvasGroup::*flag) {
     for (const GameObject* g = go; g; g = g->parent()) {
         if (const CanvasGroup* cg = activeGroup(g)) {
-            if (!cg->interactable_) return false;
+            if (!(cg->*flag)) return false;
             if (cg->ignoreParentGroups_) return true;
         }
     }
     return true;
 }
 
-bool CanvasGroup::allowsRaycasts(const GameObject* go) {
-    for (const GameObject* g = go; g; g = g->parent()) {
-        if (const CanvasGroup* cg = activeGroup(g)) {
-            if (!cg->blocksRaycasts_) return false;
-            if (cg->ignoreParentGroups_) return true;
-        }
-    }
-    return true;
-}
+bool CanvasGroup::allowsInteraction(const GameObject* go) { return allGroupsAllow(go, &CanvasGroup::interactable_); }
+bool CanvasGroup::allowsRaycasts(const GameObject* go) { return allGroupsAllow(go, &CanvasGroup::blocksRaycasts_); }
 
 float CanvasGroup::combinedAlpha(const GameObject* go) {
     float a = 1;

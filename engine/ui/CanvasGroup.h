@@ -32,6 +32,7 @@ protected:
     void onAttached() override;
 
 private:
+    static bool allGroupsAllow(const GameObject* go, bool CanvasGroup::*flag);
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -1,5 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -30,8 +34,18 @@ EventState& S() {
     return s;
 }
 
+// By default the pointer reaches the 2D colliders seen through the main camera.
+GameObject* colliderUnderPointer(Vector2 screen, Vector3* worldPoint) {
+    const Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    const Vector3 world = cam->screenToWorldPoint({screen.x, screen.y, 0});
+    if (worldPoint) *worldPoint = world;
+    Collider2D* hit = Physics2D::overlapPoint({world.x, world.y});
+    return hit ? hit->gameObject() : nullptr;
+}
+
 EventSystem::WorldRaycaster& worldRaycaster() {
-    static EventSystem::WorldRaycaster r;
+    static EventSystem::WorldRaycaster r = colliderUnderPointer;
     return r;
 }
 
@@ -189,13 +203,18 @@ void press(Vector2 pos) {
         send<InitializePotentialDragHandler>(d, &InitializePotentialDragHandler::onInitializePotentialDrag);
 }
 
-void move(Vector2 pos) {
+// The pointer moved to `pos` during a press: what is under it now.
+RaycastResult follow(Vector2 pos) {
     EventState& s = S();
     s.data.delta = pos - s.data.position;
     s.data.position = pos;
-    const RaycastResult hit = raycastImpl(pos, nullptr);
-    s.data.pointerCurrentRaycast = hit;
-    handleEnterExit(hit.gameObject.get());
+    s.data.pointerCurrentRaycast = raycastImpl(pos, nullptr);
+    return s.data.pointerCurrentRaycast;
+}
+
+void move(Vector2 pos) {
+    EventState& s = S();
+    handleEnterExit(follow(pos).gameObject.get());
 
     GameObject* drag = s.data.pointerDrag.get();
     if (!drag) return;
@@ -221,11 +240,7 @@ void move(Vector2 pos) {
 
 void release(Vector2 pos) {
     EventState& s = S();
-    s.data.delta = pos - s.data.position;
-    s.data.position = pos;
-    const RaycastResult hit = raycastImpl(pos, nullptr);
-    s.data.pointerCurrentRaycast = hit;
-    GameObject* over = hit.gameObject.get();
+    GameObject* over = follow(pos).gameObject.get();
 
     if (GameObject* pressed = s.data.pointerPress.get()) send<PointerUpHandler>(pressed, &PointerUpHandler::onPointerUp);
     GameObject* clickHandler = EventSystem::getEventHandler<PointerClickHandler>(over);

@@ -115,8 +115,8 @@ public:
     static void setDragThreshold(float pixels);
 
     // The seam for pointer events on world objects: given a screen point, the world object under
-    // it (a 2D collider seen through the scene camera) or none. The physics module installs it;
-    // it is asked only when no UI element is hit. Kept for the life of the process.
+    // it or none. By default: a 2D collider seen through the main camera. It is asked only when no
+    // UI element is hit. Kept for the life of the process.
     using WorldRaycaster = std::function<GameObject*(Vector2 screenPosition, Vector3* worldPoint)>;
     static void setWorldRaycaster(WorldRaycaster raycaster);
 

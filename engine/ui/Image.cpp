@@ -69,18 +69,10 @@ void Image::setNativeSize() {
 void Image::draw(Painter& painter, const UiDrawContext& ctx) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
-    Rect r = rt->rect();
+    const Rect r = rt->rect();
     Color tint = drawColor();
     tint.a *= ctx.groupAlpha;
     if (tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
-    if (preserveAspect_ && sprite_ && type_ != Type::Sliced) {
-        const Vector2 n = sprite_.rect().size();
-        if (n.x > 0 && n.y > 0) {
-            const float s = std::min(r.width / n.x, r.height / n.y);
-            const Vector2 c = r.center();
-            r = {c.x - n.x * s / 2, c.y - n.y * s / 2, n.x * s, n.y * s};
-        }
-    }
     if (type_ == Type::Filled && fillAmount_ <= 0) return;
 
     ImageStyle style;

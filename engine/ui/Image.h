@@ -39,8 +39,6 @@ public:
     void setFillOrigin(int origin);
     bool fillClockwise() const { return fillClockwise_; }
     void setFillClockwise(bool on) { fillClockwise_ = on; }
-    bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool on) { preserveAspect_ = on; }
 
     // The element takes the sprite's own size (in canvas units: pixels at 100 pixels per unit).
     void setNativeSize() override;
@@ -64,7 +62,6 @@ private:
     float fillAmount_ = 1;
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
-    bool preserveAspect_ = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // space; -1 means "no opinion"), controllers (layout groups and content size fitters) set sizes
 // and positions from them. A rebuild runs in two passes, widths first and then heights (a text's
 // height depends on its width): sizes are gathered from the children up, then set from the parents
-// down. Every active layout tree is rebuilt once a frame before drawing; forceRebuildLayoutImmediate
-// does one tree at once.
+// down. Every active layout tree (from the top of each unbroken chain of layout groups) is rebuilt
+// once a frame, after the late update and before drawing; forceRebuildLayoutImmediate does one
+// rectangle's at once.
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ public:
 
 class LayoutRebuilder {
 public:
-    // Rebuilds the layout tree that `rt` belongs to (from its top-most layout group) now.
+    // Rebuilds the layout below `rt` (and `rt`'s own fitters) now, with `rt` as the root.
     static void forceRebuildLayoutImmediate(RectTransform* rt);
     // Rebuilds every active layout tree; the UI system runs it once a frame.
     static void rebuildAll();

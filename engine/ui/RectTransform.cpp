@@ -49,11 +49,6 @@ void RectTransform::rectChanged() {
 
 void RectTransform::onTransformChanged() {
     if (writing_) return;
-    if (parent() != knownParent_) {
-        knownParent_ = parent();
-        changesSinceReparent_ = 0;
-    }
-    ++changesSinceReparent_;
     const Vector3 lp = localPosition();
     if (synced_ && Vector2(lp) == Vector2(written_)) {
         written_ = lp;
@@ -64,18 +59,16 @@ void RectTransform::onTransformChanged() {
     synced_ = true;
 }
 
-void RectTransform::onParentChanged() {
-    // Moving under a new parent while keeping the world position (the engine sets the position,
-    // then the rotation, then reports): the anchored position follows the kept local position.
+void RectTransform::onParentChanged(bool worldPositionStays) {
+    // Keeping the world position: the anchored position follows the kept local position.
     // Without keeping it: the anchored position, anchors and size stay and the element moves.
-    if (changesSinceReparent_ >= 2) {
+    if (worldPositionStays) {
         anchoredPosition_ = Vector2(localPosition()) - anchorReference(parentRect());
         written_ = localPosition();
         synced_ = true;
     } else {
         applyLocalPosition();
     }
-    changesSinceReparent_ = 0;
     rectChanged();
 }
 
@@ -136,7 +129,6 @@ RectTransform* RectTransform::of(GameObject* go) {
     if (!go) return nullptr;
     if (auto* rt = RectTransform::cast(go->transform())) return rt;
     auto* rt = go->replaceTransform<RectTransform>();
-    rt->knownParent_ = rt->parent();
     rt->anchoredPosition_ = Vector2(rt->localPosition()) - rt->anchorReference(rt->parentRect());
     rt->written_ = rt->localPosition();
     rt->synced_ = true;

@@ -104,7 +104,7 @@ public:
 
 protected:
     void onTransformChanged() override;
-    void onParentChanged() override;
+    void onParentChanged(bool worldPositionStays) override;
 
 private:
     void applyLocalPosition();   // localPosition from anchoredPosition and the parent's rect
@@ -121,9 +121,7 @@ private:
     Vector3 written_{};        // the local position this class last wrote or read
     bool writing_ = false;
     bool synced_ = false;
-    Transform* knownParent_ = nullptr;
     UiNode node_;
-    int changesSinceReparent_ = 0;
 };
 
 // Creates an active UI object (with a RectTransform) under `parent`.

@@ -61,7 +61,6 @@ TextLayout Text::build(float width, bool wrap) const {
     const TextMetrics& m = TextMetrics::current();
     const ui_detail::ParsedText parsed = ui_detail::parseRichText(text_, fontSize_, bold_, richText_);
     const float limit = wrap ? std::max(0.f, width) : 1e30f;
-    const float spacing = std::isfinite(lineSpacing_) && lineSpacing_ > 0 ? lineSpacing_ : 1.f;
 
     // Words, runs of spaces and line breaks, each in one span's style.
     std::vector<Tok> toks;
@@ -152,7 +151,7 @@ TextLayout Text::build(float width, bool wrap) const {
         float h = 0;
         for (const Tok& t : l.toks) h = std::max(h, m.line(spanOf(t).size, spanOf(t).bold).height);
         if (l.toks.empty()) h = m.line(fontSize_, bold_).height;
-        l.height = h * spacing;
+        l.height = h;
         float x = 0;
         for (size_t i = 0; i < l.toks.size(); ++i) {
             const Tok& t = l.toks[i];
@@ -195,7 +194,7 @@ const TextLayout& Text::layout() const {
     const Rect r = rt ? rt->rect() : Rect{};
     Cache& c = cache_;
     const void* metricsKey = &TextMetrics::current();
-    if (c.valid && c.text == text_ && c.size == fontSize_ && c.width == r.width && c.spacing == lineSpacing_ &&
+    if (c.valid && c.text == text_ && c.size == fontSize_ && c.width == r.width &&
         c.bold == bold_ && c.rich == richText_ && c.wrap == wrapping_ && c.rect == r && c.alignment == alignment_ &&
         c.metrics == metricsKey)
         return c.layout;
@@ -203,7 +202,6 @@ const TextLayout& Text::layout() const {
     c.text = text_;
     c.size = fontSize_;
     c.width = r.width;
-    c.spacing = lineSpacing_;
     c.bold = bold_;
     c.rich = richText_;
     c.wrap = wrapping_;
@@ -243,14 +241,13 @@ int Text::characterCount() const { return layout().characterCount; }
 float Text::preferredWidth() const {
     Cache& u = unwrapped_;
     if (!u.valid || u.text != text_ || u.size != fontSize_ || u.bold != bold_ || u.rich != richText_ ||
-        u.spacing != lineSpacing_ || u.metrics != &TextMetrics::current()) {
+        u.metrics != &TextMetrics::current()) {
         u.valid = true;
         u.metrics = &TextMetrics::current();
         u.text = text_;
         u.size = fontSize_;
         u.bold = bold_;
         u.rich = richText_;
-        u.spacing = lineSpacing_;
         u.layout = build(0, false);
     }
     return u.layout.size.x;

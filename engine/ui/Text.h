@@ -68,8 +68,6 @@ public:
     void setRichText(bool on) { richText_ = on; }
     bool wrapping() const { return wrapping_; }
     void setWrapping(bool on) { wrapping_ = on; }
-    float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float s) { lineSpacing_ = s; }
 
     // Characters shown (a typewriter reveals them); -1 shows all.
     int maxVisibleCharacters() const { return maxVisible_; }
@@ -108,13 +106,12 @@ private:
     bool bold_ = false;
     bool richText_ = true;
     bool wrapping_ = true;
-    float lineSpacing_ = 1;
     int maxVisible_ = -1;
 
     struct Cache {
         bool valid = false;
         std::string text;
-        float size = 0, width = 0, spacing = 0;
+        float size = 0, width = 0;
         bool bold = false, rich = true, wrap = true;
         Rect rect;
         TextAnchor alignment = TextAnchor::UpperLeft;

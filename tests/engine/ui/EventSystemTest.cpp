@@ -192,6 +192,29 @@ TEST_F(EventSystemTest, DragPastTheThresholdGoesToTheScrollViewInsteadOfClicking
     EXPECT_FALSE(view->isDragging());
 }
 
+TEST_F(EventSystemTest, ACanvasSeenThroughACameraTakesTapsAndDrags) {
+    GameObject* camGo = GameObject::create("UICamera");
+    camGo->transform()->setPosition({-40, 25, -10});
+    auto* cam = camGo->addComponent<Camera>();
+    cam->setOrthographicSize(3);
+    Canvas* canvas = uitest::makeCanvas();
+    canvas->setWorldCamera(cam);
+    GameObject* go = uitest::makeBox(canvas->gameObject(), "Button", {-300, 500}, {200, 100});
+    int clicks = 0;
+    go->addComponent<Button>()->onClick().add([&] { ++clicks; });
+    GameObject* pad = uitest::makeBox(canvas->gameObject(), "Pad", {0, -300}, {600, 600});
+    auto* rec = pad->addComponent<Recorder>(log);
+    frames(1);
+    const Vector2 at = uitest::screenCentre(go);
+    EXPECT_NEAR(at.x, 540 - 300, 0.01f);
+    EXPECT_NEAR(at.y, 960 + 500, 0.01f);
+    pointer.tap(at + Vector2{90, 45});
+    pointer.tap(at + Vector2{110, 0});  // just outside
+    EXPECT_EQ(clicks, 1);
+    pointer.drag({540, 660}, {600, 660}, 2);
+    EXPECT_EQ(rec->lastDelta, (Vector2{30, 0}));  // deltas stay in screen pixels
+}
+
 TEST_F(EventSystemTest, BlocksRaycastsOffLetsThePointerThrough) {
     Canvas* canvas = uitest::makeCanvas();
     GameObject* back = uitest::makeBox(canvas->gameObject(), "Back", {0, 0}, {600, 600});

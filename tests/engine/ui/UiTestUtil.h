@@ -29,11 +29,7 @@ inline engine::GameObject* makeBox(engine::GameObject* parent, const std::string
 }
 
 // The screen point at the centre of an element.
-inline engine::Vector2 screenCentre(engine::GameObject* go) {
-    auto* rt = engine::RectTransform::of(go);
-    const engine::Vector3 w = rt->transformPoint(rt->rect().center());
-    return engine::Canvas::worldToScreenPoint(engine::Canvas::eventCameraOf(go), w);
-}
+inline engine::Vector2 screenCentre(engine::GameObject* go) { return engine::Canvas::screenCentreOf(go).value(); }
 
 struct Pointer {
     vessim::test::Headless& h;
