@@ -291,7 +291,7 @@ float EventSystem::dragThreshold() { return S().threshold; }
 void EventSystem::setDragThreshold(float pixels) { S().threshold = pixels >= 0 ? pixels : 0; }
 
 void EventSystem::setWorldRaycaster(WorldRaycaster raycaster) {
-    worldRaycaster() = std::move(raycaster);
+    worldRaycaster() = raycaster ? std::move(raycaster) : EventSystem::WorldRaycaster(colliderUnderPointer);
     ui_detail::ensureSystems();
 }
 

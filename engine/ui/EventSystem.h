@@ -116,7 +116,7 @@ public:
 
     // The seam for pointer events on world objects: given a screen point, the world object under
     // it or none. By default: a 2D collider seen through the main camera. It is asked only when no
-    // UI element is hit. Kept for the life of the process.
+    // UI element is hit. Kept for the life of the process; none restores the default.
     using WorldRaycaster = std::function<GameObject*(Vector2 screenPosition, Vector3* worldPoint)>;
     static void setWorldRaycaster(WorldRaycaster raycaster);
 
