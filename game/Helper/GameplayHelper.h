@@ -1,12 +1,63 @@
 #pragma once
-// The game-wide helper that the modes and windows share. For now it answers the skill lookup of
-// the game database; entering a run and the gem buffs join it with the game-entry work.
+// The game-wide helper that the modes and windows share: entering a run of the day or the night
+// mode, the skill lookup of the game database, and small shared questions (skill and reaper kinds,
+// endless warning waves, random item kinds of the random-item talent, the UI container scale).
+// The gem buffs join it with the gem store.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "Game/RoomItemType.h"
 #include "Game/SkillAsset/SkillAsset.h"
+#include "Game/StageGameOption.h"
+#include "Game/TowerDefense/TdRoomItemType.h"
+#include "Helper/GameMode.h"
+#include "Kestrum/Utility/GameEvent.h"
+#include "engine/core/Math.h"
 
 class GameplayHelper {
 public:
     // The first skill record of the game database with that id; none when no record has it.
     static std::shared_ptr<const SkillAsset> getSkillAsset(HeroSkillId skillId);
+
+    // ---- entering a run ----
+    // Records the run, posts OnEnterGameplayEvent at once and, after the option's delay, fades into
+    // the mode's scene; a night entered without a hero of its own opens the ready window instead,
+    // FADE_IN_SECONDS later than that.
+    static void enterGame(GameMode mode, int32_t stageIndex, std::optional<StageGameOption> option = std::nullopt);
+
+    static constexpr float FADE_IN_SECONDS = 1.2f;
+    static constexpr float STAY_SECONDS = 0.5f;
+    static constexpr float FADE_OUT_SECONDS = 0.3f;
+    // More survivors than any map holds: a larger authored count is refused.
+    static constexpr int32_t MAX_SURVIVORS = 16;
+
+    // ---- shared questions ----
+    static bool isGroundSkill(HeroSkillId skillId);
+    static bool isBallisticSkill(HeroSkillId skillId);
+    static bool isReaperDeath(int32_t reaperId) { return reaperId == 1; }
+    static bool isReaperNurse(int32_t reaperId) { return reaperId == 2; }
+    static bool isReaperPlant(int32_t reaperId) { return reaperId == 3; }
+    // The 3rd, 6th, 9th ... wave, counted from 1.
+    static bool isWarningWaveEndless(int32_t waveIndex);
+    static engine::Vector3 getDirectionFromBaseAndAngleOffet(engine::Vector3 baseDirection, float angleOffet);
+    // A fixed name for Corrosion, Frenzy and Shock; the empty text for any other effect.
+    static std::string getSoulReaperSkillName(BossSkillEffect effect);
+    // Three distinct item kinds in random order, from every kind but the bed, door, turret and ores.
+    static std::vector<RoomItemType> getListTypeForTalentRandomItem();
+    static std::vector<TdRoomItemType> getListTypeForTalentRandomTdItem();
+
+    static void setContainerScale(float scale, float aspect);
+    static float containerScale() { return containerScale_; }
+    static float containerAspect() { return containerAspect_; }
+
+    static constexpr const char* NAME_SKILL_CORROSION = "Corrosion";
+    static constexpr const char* NAME_SKILL_FRENZY = "Frenzy";
+    static constexpr const char* NAME_SKILL_SHOCK = "Shock";
+
+private:
+    static inline float containerScale_ = 0.f;
+    static inline float containerAspect_ = 0.f;
 };

@@ -2,18 +2,29 @@
 
 #include <exception>
 
+#include "Helper/AchievementHelper.h"
 #include "Helper/BiscuitHelper.h"
+#include "Helper/BossHelper.h"
+#include "Helper/BossPieceHelper.h"
+#include "Helper/CharacterHelperTd.h"
 #include "Helper/ClientUser.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/Device.h"
 #include "Helper/DiamondHelper.h"
+#include "Helper/FirebaseHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GameSetting.h"
 #include "Helper/GoldHelper.h"
+#include "Helper/HeroHelper.h"
 #include "Helper/LanguageHelper.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/ProductPackageHelper.h"
+#include "Helper/RampartHelper.h"
 #include "Helper/RefiningStoneHelper.h"
 #include "Helper/SoulStoneHelper.h"
+#include "Helper/StageHelper.h"
+#include "Helper/StaminaHelper.h"
+#include "Helper/SurvivalPassHelper.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<InitScript> InitScript::instance_;
@@ -47,37 +58,39 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
     // Each store joins this list, at its place, once it exists.
     return {
         {"GameSetting", [] { GameSetting::init(); }},
-        // {"HeroHelper", [] { HeroHelper::init(); }},
-        // {"BossHelper", [] { BossHelper::init(); }},
-        // {"BossPieceHelper", [] { BossPieceHelper::init(); }},
+        {"HeroHelper", [] { HeroHelper::init(); }},
+        {"BossHelper", [] { BossHelper::init(); }},
+        {"BossPieceHelper", [] { BossPieceHelper::init(); }},
         {"FreeAdTicketHelper", [] { FreeAdTicketHelper::init(); }},
         {"SoulStoneHelper", [] { SoulStoneHelper::init(); }},
         // Loaded with the other currency stores although nothing grants them yet.
         {"BiscuitHelper", [] { BiscuitHelper::init(); }},
         {"RefiningStoneHelper", [] { RefiningStoneHelper::init(); }},
+        // Not in the start-up table, but the tower-defence lobby reads the selected character.
+        {"CharacterHelperTd", [] { CharacterHelperTd::init(); }},
         // {"TdLevelHelper", [] { TdLevelHelper::init(); }},
         // {"ThemeHelperSurvivor", [] { ThemeHelperSurvivor::init(); }},
         // {"LevelHelperSvv", [] { LevelHelperSvv::initLevel(); }},
         // {"SvvDifficultyHelper", [] { SvvDifficultyHelper::init(); }},
         {"LanguageHelper", [] { LanguageHelper::init(); }},
         // {"RatingHelper", [] { RatingHelper::init(); }},
-        // {"StageHelper", [] { StageHelper::init(); }},
+        {"StageHelper", [] { StageHelper::init(); }},
         // {"GemHelper", [] { GemHelper::init(); }},
         {"DiamondHelper", [] { DiamondHelper::init(); }},
         {"GoldHelper", [] { GoldHelper::init(); }},
         {"CrystalHelper", [] { CrystalHelper::init(); }},
-        // {"StaminaHelper", [] { StaminaHelper::init(); }},
-        // {"ProductPackageHelper", [] { ProductPackageHelper::init(); }},
+        {"StaminaHelper", [] { StaminaHelper::init(); }},
+        {"ProductPackageHelper", [] { ProductPackageHelper::init(); }},
         // {"GameplayHelper", [] { GameplayHelper::init(); }},
         // {"GemSupplyBoxHelper", [] { GemSupplyBoxHelper::init(); }},
         // {"GearHelper", [] { GearHelper::init(); }},
         {"MagicBookHelper", [] { MagicBookHelper::init(); }},
-        // {"RampartHelper", [] { RampartHelper::init(); }},
+        {"RampartHelper", [] { RampartHelper::init(); }},
         // {"WorkshopHelper", [] { WorkshopHelper::init(); }},
-        // {"AchievementHelper", [] { AchievementHelper::init(); }},
+        {"AchievementHelper", [] { AchievementHelper::init(); }},
         // {"AdManager", [] { if (auto ads = AdManager::instance()) ads->startupInit(); }},
         {"ClientUser", [] { ClientUser::init(); }},
-        // {"SurvivalPassHelper", [] { SurvivalPassHelper::init(); }},
+        {"SurvivalPassHelper", [] { SurvivalPassHelper::init(); }},
     };
 }
 
@@ -87,7 +100,10 @@ int InitScript::runGuardedSteps(const std::vector<InitStep>& steps, const char* 
     int failed = 0;
     for (const InitStep& step : steps) {
         if (!step.run) continue;
-        if (!engine::Engine::guarded(phase, step.name ? step.name : "?", step.run)) ++failed;
+        const std::string name = step.name ? step.name : "?";
+        // The trace of the start-up, for whoever turns the log on.
+        engine::Log::info(std::string(phase) + ": " + name);
+        if (!engine::Engine::guarded(phase, name, step.run)) ++failed;
     }
     return failed;
 }
@@ -95,8 +111,7 @@ int InitScript::runGuardedSteps(const std::vector<InitStep>& steps, const char* 
 engine::Routine InitScript::thirdPartiesInitialize() {
     const std::vector<InitStep> steps = {
         {"registerSdkListeners", [this] { registerSdkListeners(); }},
-        // Analytics start-up (FirebaseHelper::init) joins here once the analytics helper exists.
-        {"initAnalytics", [] {}},
+        {"initAnalytics", [] { FirebaseHelper::init(); }},
         {"empty", [] {}},
     };
     for (const InitStep& step : steps) {

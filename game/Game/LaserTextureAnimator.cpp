@@ -1,0 +1,16 @@
+#include "Game/LaserTextureAnimator.h"
+
+#include "Game/DayFrameAction.h"
+
+void LaserTextureAnimator::onEnable() {
+    token_ = DayFrameAction::signal().add([this](float step) { scrollTexture(step); });
+}
+
+void LaserTextureAnimator::onDisable() {
+    if (token_) DayFrameAction::signal().remove(token_);
+    token_ = 0;
+}
+
+void LaserTextureAnimator::scrollTexture(float frameStep) {
+    if (material) material->mainTextureOffset += speed * frameStep;
+}

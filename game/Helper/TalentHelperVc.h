@@ -1,0 +1,17 @@
+#pragma once
+// The talents of the citadel night: permanent bonuses bought once. Owned flags are this store's own, so a
+// talent id of the other tree is owned independently.
+#include <cstdint>
+#include <string>
+
+#include "Game/PlayerBuff.h"
+
+class TalentHelperVc {
+public:
+    static bool isOwned(int32_t talentId);
+    // Stores the talent as owned and saves; the window takes the payment.
+    static void setOwnedTalent(int32_t talentId);
+    // The owned talents of the tree summed into one record.
+    static PlayerBuff getTalentBuff();
+    static std::string getTalentDesciption(const PlayerSingleBuff& singleBuff);
+};

@@ -1,0 +1,132 @@
+#pragma once
+// The one UI canvas that lives for the whole run, and the single entry through which every part of
+// the game opens a window. Each show operation opens one window class through openPopup, which
+// loads the window's template on first use, keeps the placed copy in a cache and reuses it while it
+// exists; the operation then hands the window its data and returns it (dialogs return their
+// listener), so the caller can set the window's one-shot closed action.
+//
+// The canvas also owns the toast, the full-screen group the scene transition fades, the camera the
+// UI is seen through, and it switches the raycast blocker of the scene's own canvas (CanvasLocal)
+// on while windows are open.
+//
+// Cache key of a window: the custom id when one is given, else the window class's qualified name
+// ("Vessim.PopupSetting"); its template lies in the popup folder under the custom id, else under
+// the class's short name ("Popup/PopupSetting").
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Kestrum/UI/Popup.h"
+#include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+
+class DialogListener;
+class Toast;
+
+class CanvasGlobal : public engine::Behaviour {
+public:
+    using CustomId = std::optional<std::string_view>;
+
+    // The live canvas (the first one created), and the transform of its canvasTransform.
+    static CanvasGlobal* instance() { return instance_.get(); }
+    static engine::Transform* instanceTransform();
+
+    // ---- Set by the template ----
+    // Full-screen group faded by the scene transition; hidden when the canvas is created.
+    engine::Ref<engine::CanvasGroup> groupSceneTransition;
+    engine::Ref<engine::Camera> canvasCamera;
+    // The canvas root: default parent of every window, tutorial and flying icon.
+    engine::Ref<engine::Transform> canvasTransform;
+    engine::Ref<Toast> toast;
+
+    // ---- Cache ----
+    template <class T>
+    static std::string cacheKeyOf(CustomId customId = std::nullopt) {
+        if (customId) return std::string(*customId);
+        return qualifiedName(T::TYPE_NAME);
+    }
+    static std::string qualifiedName(std::string_view className);
+    // True only when the window is cached, still exists and is active in the hierarchy.
+    template <class T>
+    bool isAlreadyShown(CustomId customId = std::nullopt) const {
+        return isCachedAndShown(cacheKeyOf<T>(customId));
+    }
+    // Forgets a cached window (the window itself stays); an empty or unknown id changes nothing.
+    void clearPopupCache(std::string_view id);
+
+    // ---- Toast and blocker ----
+    void showToast(const std::string& message, float lifeTime);
+    void turnOnLocalRaycastBlocker();
+    // Hides the scene's blocker unless a cached window other than closingPopup is still active.
+    void checkToTurnOffLocalRaycastBlocker(engine::GameObject* closingPopup);
+
+    // ---- The show family ----
+    // Windows opened as a plain Popup under their custom id.
+    Popup* showPopupLoadingBlocker();
+    Popup* showPopupBossIncoming();
+    // Dialogs: each gets a new listener, which the caller fills. When the dialog cannot be opened
+    // the listener returned belongs to no window, so its setters still chain safely.
+    std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
+                                                        const std::string& button);
+    std::shared_ptr<DialogListener> showDialogTwoButton(const std::string& title, const std::string& content,
+                                                        const std::string& buttonLeft, const std::string& buttonRight);
+    std::shared_ptr<DialogListener> showDialogConfirmAdBooster(const std::string& textContent);
+    std::shared_ptr<DialogListener> showDialogBuyPrivilegeMonthlyPass();
+    std::shared_ptr<DialogListener> showDialogBuyValueMonthlyPass();
+    // The settings window: opened by its class name (its template comes with the window).
+    Popup* showPopupSetting();
+
+    // ---- Scene flow windows (their classes come later; until then they open by name) ----
+    // The intro story of the first run; none (logged) while its template does not exist.
+    Popup* showPopupStory();
+    // The ready window of a night entered without a hero of its own; none (logged) likewise.
+    Popup* showPopupReady();
+
+    void awake() override;
+    void onDestroy() override;
+    const char* typeName() const override { return "CanvasGlobal"; }
+
+private:
+    friend struct CanvasGlobalTestAccess;
+
+    // Opens window class T: reuses the cached copy while it exists, else places a copy of its
+    // template under parent (the canvas when none) and caches it unless the copy prevents caching;
+    // then activates the window, calls its Open and returns it. None (logged) when there is no
+    // template or the template has no T at its root.
+    template <class T>
+    T* openPopup(CustomId customId = std::nullopt, engine::Transform* parent = nullptr) {
+        engine::GameObject* go = openPopupObject(cacheKeyOf<T>(customId), ResourceLoader::getPathPopup<T>(customId),
+                                                 parent, T::TYPE_NAME, &hasWindow<T>);
+        if (!go) return nullptr;
+        T* window = go->getComponent<T>();
+        openWindow(window);
+        return window;
+    }
+    // The same for a window class known only by its short name (its class comes later).
+    Popup* openPopupByName(std::string_view className, engine::Transform* parent = nullptr);
+
+    using WindowCheck = bool (*)(const engine::GameObject*);
+    template <class T>
+    static bool hasWindow(const engine::GameObject* go) {
+        return go->getComponent<T>() != nullptr;
+    }
+    // The cached or newly placed window object (checked to carry the window class), moved under
+    // its parent; none, logged, without a template or when the object lacks the class.
+    engine::GameObject* openPopupObject(const std::string& key, const std::string& path, engine::Transform* parent,
+                                        std::string_view className, WindowCheck check);
+    void openWindow(Popup* window);
+    static void reportMissingComponent(engine::GameObject* go, std::string_view className);
+    bool isCachedAndShown(const std::string& key) const;
+    std::shared_ptr<DialogListener> openDialog(std::string_view customId, const std::string& title,
+                                               const std::string& content, const std::string& buttonLeft,
+                                               const std::optional<std::string>& buttonRight);
+    std::shared_ptr<DialogListener> openTemplateDialog(std::string_view customId);
+
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> popupCache;
+    static engine::Ref<CanvasGlobal> instance_;
+};

@@ -1,0 +1,8 @@
+#include "Kestrum/UI/ToastAgent.h"
+
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiConstants.h"
+
+void ToastAgent::show(const std::string& message) {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, UiConstants::TOAST_LIFE_DEFAULT);
+}

@@ -1,0 +1,7 @@
+#include "Kestrum/UI/UiButtonSetting.h"
+
+#include "Kestrum/UI/CanvasGlobal.h"
+
+void UiButtonSetting::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSetting();
+}

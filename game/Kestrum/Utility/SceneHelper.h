@@ -1,0 +1,33 @@
+#pragma once
+// Moving between the game's scenes: their names, loading one at once or in the background, and the
+// faded transition of every mode entry and return home. The transition covers the screen with the
+// global canvas's transition group, switches the scene while covered, stays, and uncovers the new
+// scene; it runs on the start-up root, so it outlives the scene it replaces.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+
+class SceneHelper {
+public:
+    static constexpr const char* SCENE_HOME = "Home";
+    static constexpr const char* SCENE_GAME_NIGHT = "GameNight";
+    static constexpr const char* SCENE_GAME_DAY = "GameDay";
+    static constexpr const char* SCENE_TUTORIAL = "Tutorial";
+    static constexpr const char* SCENE_LOBBY = "Lobby";
+    static constexpr const char* SCENE_SURVIVOR = "Survivor";
+    static constexpr const char* SCENE_TOWER_DEFENSE = "TowerDefense";
+
+    static void loadScene(const std::string& sceneName);
+    static std::shared_ptr<engine::AsyncOperation> loadSceneAsync(const std::string& sceneName);
+
+    // Starts the transition and returns at once. onSwitch (may be empty) runs just before the
+    // switch, while the old scene is still there and fully covered.
+    static void performSceneTransition(const std::string& scene, float fadeInDuration, float stayDuration,
+                                       float fadeOutDuration, std::function<void()> onSwitch = {});
+
+private:
+    static engine::Routine sceneTransition(std::string scene, float fadeInDuration, float stayDuration,
+                                           float fadeOutDuration, std::function<void()> onSwitch);
+};

@@ -1,0 +1,5 @@
+#include "Meta/AnalyticPlayTimeMeta.h"
+
+void AnalyticPlayTimeMeta::start() { startRoutine(report()); }
+
+engine::Routine AnalyticPlayTimeMeta::report() { co_await engine::nextFrame(); }

@@ -1,0 +1,26 @@
+#pragma once
+// The home scene's stamina recovery: turns the time since the recovery clock's stamp into stamina
+// (one point every 10 minutes, up to the display limit), at focus, at resume and while the scene
+// runs. Away from the home scene nothing runs; what came due is granted at the next focus or resume
+// in one piece.
+#include <cstdint>
+
+#include "engine/core/Core.h"
+
+class StaminaRecoverMeta : public engine::Behaviour {
+public:
+    // Grants what is due, then restarts the watch routine.
+    void refreshRecovery();
+    // Claims `count` due steps at once and raises stamina by them, no higher than the limit.
+    static void grantSteps(int32_t count);
+
+    const char* typeName() const override { return "StaminaRecoverMeta"; }
+
+protected:
+    void onApplicationFocus(bool focused) override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    engine::Routine checkToRecoverEnergy();
+    engine::Routine recoverEnergy();
+};
