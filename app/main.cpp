@@ -16,6 +16,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SdlEvents.h"
+#include "native/perlix/PerlixStandIn.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     cfg.dataDir = o.dataDir;
     cfg.assetDir = o.assets;
     engine::Engine::boot(cfg);
+    // The phone's native SDK is not on the desktop: an in-process stand-in answers the game's bridge.
+    vessim::native::PerlixStandIn::install();
     vessim::registerGameContent();
     const std::string scene = o.scene.empty() ? vessim::firstSceneName() : o.scene;
     if (!engine::SceneManager::loadSceneNow(scene)) {

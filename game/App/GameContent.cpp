@@ -7,19 +7,23 @@
 #include "Game/StageGameOption.h"
 #include "Helper/GameMode.h"
 #include "Helper/GameplayHelper.h"
+#include "Game/FeedbackTemplates.h"
+#include "Game/Home/ShopTemplates.h"
 #include "Kestrum/UI/LoadingScene.h"
+#include "Kestrum/UI/ResourceTemplates.h"
+#include "Popup/PopupClaimReward.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/UI/UiTemplates.h"
 #include "Kestrum/Utility/ButtonSoundAgent.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Meta/Airdrop.h"
 #include "Meta/BgmMeta.h"
 #include "Meta/MusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/render/Palette.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace vessim {
 namespace {
@@ -44,27 +48,6 @@ struct Placeholder {
     std::vector<const char*> music;  // one track loops; several play as a playlist
 };
 
-engine::GameObject* uiChild(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
-                            engine::Vector2 size) {
-    auto* go = engine::createUiObject(name, parent);
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->setAnchoredPosition(position);
-    rt->setSizeDelta(size);
-    return go;
-}
-
-engine::Text* label(engine::GameObject* go, const std::string& content, float size, const char* colour) {
-    auto* t = go->addComponent<engine::Text>();
-    t->setText(content);
-    t->setFontSize(size);
-    t->setColor(engine::Palette::get(colour));
-    t->setAlignment(engine::TextAnchor::MiddleCenter);
-    t->setWrapping(true);
-    t->setRaycastTarget(false);
-    return t;
-}
-
 MusicPlayer* musicPlayer(engine::GameObject* parent, const char* clip, bool loop, bool manual) {
     auto* go = engine::GameObject::create(std::string("Music_") + clip, parent);
     go->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
@@ -84,31 +67,37 @@ void buildMusic(const std::vector<const char*>& tracks) {
     for (const char* track : tracks) playlist->listBgm.emplace_back(musicPlayer(root, track, false, true));
 }
 
-void buildPlaceholder(const Placeholder& p, const std::vector<PlaceholderButton>& buttons) {
+// The scene's own canvas (with the blocker the windows switch), or a plain one without the template.
+engine::GameObject* sceneCanvas() {
+    if (engine::GameObject* local = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_LOCAL)))
+        return local;
     auto* canvas = engine::createUiObject("Canvas");
     canvas->addComponent<engine::Canvas>();
+    return canvas;
+}
 
-    auto* background = engine::createUiObject("Background", canvas);
-    auto* rt = engine::RectTransform::of(background);
-    rt->setAnchors({0, 0}, {1, 1});
-    rt->setSizeDelta({0, 0});
-    background->addComponent<engine::Image>()->setColor(engine::Palette::get("background"));
+void buildPlaceholder(const Placeholder& p, const std::vector<PlaceholderButton>& buttons) {
+    engine::GameObject* canvas = sceneCanvas();
+    auto* background = UiBuild::stretched("Background", canvas);
+    UiBuild::image(background, "", engine::Palette::get("background"), false);
+    background->transform()->setAsFirstSibling();  // behind the blocker
 
-    auto* panel = uiChild(canvas, "Panel", {0, 80}, {940, 1100});
-    panel->addComponent<engine::Image>()->setSprite("UI/Panel");
-    label(uiChild(panel, "Title", {0, 380}, {860, 160}), p.scene, 110, "selected")->setBold(true);
-    label(uiChild(panel, "Note", {0, 200}, {820, 140}), kStillToCome, 44, "textDim");
+    auto* panel = UiBuild::element("Panel", canvas, {940, 1100}, {0, 80});
+    UiBuild::image(panel, "UI/Panel");
+    UiBuild::LabelStyle title;
+    title.size = 110;
+    title.bold = true;
+    title.color = UiBuild::titleColor();
+    UiBuild::label("Title", panel, p.scene, {860, 160}, {0, 380}, title);
+    UiBuild::LabelStyle note;
+    note.color = UiBuild::textDimColor();
+    UiBuild::label("Note", panel, kStillToCome, {820, 140}, {0, 200}, note)->setWrapping(true);
 
     float y = -40.f;
     for (const PlaceholderButton& b : buttons) {
-        auto* go = uiChild(panel, "Button" + b.label, {0, y}, {620, 130});
-        auto* image = go->addComponent<engine::Image>();
-        image->setSprite(b.sprite);
-        auto* button = go->addComponent<engine::Button>();
-        button->setTargetGraphic(image);
+        auto* button = UiBuild::textButton("Button" + b.label, panel, b.sprite, b.label, {620, 130}, {0, y}, 48);
         button->onClick().add(b.onClick);
-        go->addComponent<ButtonSoundAgent>();
-        label(uiChild(go, "Label", {0, 0}, {600, 120}), b.label, 48, "text")->setBold(true);
+        button->gameObject()->addComponent<ButtonSoundAgent>();
         y -= 170.f;
     }
     buildMusic(p.music);
@@ -136,6 +125,12 @@ void registerGameContent() {
     if (registered) return;
     registered = true;
 
+    UiTemplates::registerAll();
+    ResourceTemplates::registerAll();
+    FeedbackTemplates::registerAll();
+    PopupClaimReward::registerTemplate();
+    Airdrop::registerTemplate();
+    ShopTemplates::registerAll();
     engine::SceneManager::registerScene(LoadingScene::SCENE_NAME, &LoadingScene::buildScene);
     const std::vector<Placeholder> placeholders = {
         {SceneHelper::SCENE_HOME, {"musicHome", "musicHomeWorld"}},

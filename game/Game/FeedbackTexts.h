@@ -10,6 +10,8 @@ namespace FeedbackText {
 inline constexpr std::string_view FORMAT_COLLECTED_AMOUNT = "+{0}";
 // Used as both prefix and suffix around the numbers of scores and hit points.
 inline constexpr std::string_view NUMBER_AFFIX = "";
+// The number of a missed hit.
+inline constexpr std::string_view TEXT_MISS = "MISS";
 // Floating hit points: the prefix, then the number.
 inline constexpr std::string_view FORMAT_FLOATING_HP = "{0}{1}";
 

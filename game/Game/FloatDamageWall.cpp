@@ -24,7 +24,8 @@ void FloatDamageWall::show(int32_t amount) {
         .appendCallback([self] {
             if (self) self->hideAnimated();
         })
-        .setId(animationTag);
+        .setId(animationTag)
+        .setLink(gameObject());
 }
 
 void FloatDamageWall::hideAnimated() {

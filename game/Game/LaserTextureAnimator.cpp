@@ -3,7 +3,10 @@
 #include "Game/DayFrameAction.h"
 
 void LaserTextureAnimator::onEnable() {
-    token_ = DayFrameAction::signal().add([this](float step) { scrollTexture(step); });
+    engine::Ref<LaserTextureAnimator> self(this);
+    token_ = DayFrameAction::signal().add([self](float step) {
+        if (self) self->scrollTexture(step);
+    });
 }
 
 void LaserTextureAnimator::onDisable() {

@@ -1,8 +1,8 @@
 #pragma once
 // The game-wide helper that the modes and windows share: entering a run of the day or the night
 // mode, the skill lookup of the game database, and small shared questions (skill and reaper kinds,
-// endless warning waves, random item kinds of the random-item talent, the UI container scale).
-// The gem buffs join it with the gem store.
+// endless warning waves, random item kinds of the random-item talent, the UI container scale) and
+// the gem buff records.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "Game/StageGameOption.h"
 #include "Game/TowerDefense/TdRoomItemType.h"
 #include "Helper/GameMode.h"
+#include "Helper/GemBuff.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Math.h"
 
@@ -48,6 +49,22 @@ public:
     // Three distinct item kinds in random order, from every kind but the bed, door, turret and ores.
     static std::vector<RoomItemType> getListTypeForTalentRandomItem();
     static std::vector<TdRoomItemType> getListTypeForTalentRandomTdItem();
+
+    // ---- gem buffs (GameplayHelperGemBuff.cpp) ----
+    // Start-up: builds the gem buffs from the inlaid gems of the selected plan.
+    static void init();
+    // Replaces the day-mode in-run and the out-of-run gem buffs with fresh records built from the
+    // selected plan's inlays (values of the mode selected on the home screen), then adds the day
+    // hero's perk. Readers fetch the records anew after a rebuild.
+    static void rebuildGemBuff();
+    // Adds the selected day hero's perk to the out-of-run record, while the day mode is selected.
+    static void rebuildHeroBuffModeDay();
+    // A new night record for the user's survivor, from the night values; the helper keeps nothing.
+    static GemBuffIngameNight buildGemBuffIngameNight();
+    // duration x (1 + the in-run debuff-duration bonus).
+    static void applyDebuffDurationFromGem(float& duration);
+    static GemBuffIngame gemBuffIngame();
+    static GemBuffOutgame gemBuffOutgame();
 
     static void setContainerScale(float scale, float aspect);
     static float containerScale() { return containerScale_; }

@@ -20,12 +20,16 @@ const std::string KEY_ADS_REMOVED(ProgressText::KEY_ADS_REMOVED);
 
 void ProductPackageHelper::init() {
     whenRestarted<ProductPackageHelper>(&reset);
+    checkMonthlyPassExpiry(PackageType::ValueMonthlyPass);
+    checkMonthlyPassExpiry(PackageType::PrivilegeMonthlyPass);
     isPurchasedPrivilegePass_ = isPurchasedMonthlyPass(PackageType::PrivilegeMonthlyPass);
+    reportPackageFaults();
+    watchHomeScene();
 }
 
 const ProductPackageAsset* ProductPackageHelper::getPackageAsset(PackageType packageType) {
     for (const auto& p : PersistenceAsset::instance().listProductPackage)
-        if (p.packageType == packageType) return &p;
+        if (p.packageType == packageType && findPackageFault(p).empty()) return &p;
     return nullptr;
 }
 

@@ -11,3 +11,6 @@ struct SurvivalPassAsset {
     PackageItem rewardPremium;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SurvivalPassAsset, rewardFree, rewardVip, rewardPremium)
+
+// The record type of a season's own settings; a season has none yet.
+struct SurvivalGameAsset {};

@@ -215,3 +215,34 @@ inline constexpr const char* kAll[] = {
 static_assert(sizeof(kAll) / sizeof(kAll[0]) == 60, "the receiver has sixty handlers");
 
 }  // namespace PerlixSDKMessage
+
+// ---- the SDK front, its configuration search, and the consent component ---------------------------
+// (Used by the game's side only.)
+namespace PerlixSDKConstants::Front {
+
+// The version of this bridge package.
+inline constexpr char kSdkVersion[] = "1.4.0";
+// The persistent object of the first scene that carries the SDK front and the dispatcher.
+inline constexpr char kFrontObjectName[] = "PerlixSDK";
+// The object made for the consent component when none exists.
+inline constexpr char kConsentObjectName[] = "PerlixSDKGoogleUMP";
+
+// The configuration search. A file saved with a byte order mark has it removed; a file that
+// begins with "<" or ends with ">" is a markup page (a placeholder, or an error page served in
+// place of the file), never a configuration.
+inline constexpr char kConfigFilterText[] = "\xEF\xBB\xBF";
+inline constexpr char kConfigFilterReplacement[] = "";
+inline constexpr char kConfigRejectedLead[] = "<";
+inline constexpr char kConfigRejectedTrail[] = ">";
+
+// The enter-game event and its four parameter keys, in the order they are sent.
+inline constexpr char kEnterGameEvent[] = "enter_game";
+inline constexpr char kServerIdKey[] = "server_id";
+inline constexpr char kServerNameKey[] = "server_name";
+inline constexpr char kRoleIdKey[] = "role_id";
+inline constexpr char kRoleNameKey[] = "role_name";
+
+// What the share-success delegate is told.
+inline constexpr char kShareConfirmation[] = "share success";
+
+}  // namespace PerlixSDKConstants::Front

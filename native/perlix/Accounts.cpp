@@ -237,6 +237,8 @@ void addAccountMethods(FakeClass& cls) {
               if (it == s.transferCodes.end() || !findAccount(it->second))
                   return failure(kUnknownTransferCode, "unknown transfer code");
               // The account moves to this device: its device login is now that account.
+              if (auto d = s.identities.find("DEVICE"); d != s.identities.end() && d->second != it->second)
+                  if (Account* previous = findAccount(d->second)) previous->linked.erase("DEVICE");
               s.identities["DEVICE"] = it->second;
               findAccount(it->second)->linked.insert("DEVICE");
               s.session = Session{it->second, "DEVICE", newToken(), false};

@@ -49,6 +49,7 @@ engine::Text* label(const char* name, engine::GameObject* parent, float bottom, 
     t->setBold(bold);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
     t->setColor(colour);
+    t->setWrapping(false);
     t->setRaycastTarget(false);
     return t;
 }
@@ -80,7 +81,7 @@ engine::GameObject* openAdCard(AdKind kind, double endsAt) {
     panelImage->setColor(engine::Color::rgb(236, 190, 64));
     panelImage->setRaycastTarget(false);
 
-    label("Title", panel, 0.6f, 0.9f, "Advertisement", 110, true, engine::Color::rgb(24, 28, 40));
+    label("Title", panel, 0.6f, 0.9f, "Advertisement", 92, true, engine::Color::rgb(24, 28, 40));
     label("Kind", panel, 0.42f, 0.6f, headline(kind), 56, false, engine::Color::rgb(24, 28, 40));
     engine::Text* countdown = label("Countdown", panel, 0.1f, 0.38f, "", 64, true, engine::Color::rgb(24, 28, 40));
     label("Footer", root, 0.05f, 0.15f, "desktop stand-in of the publisher's ads", 36, false,

@@ -143,10 +143,14 @@ bool requestShow(AdKind kind, const std::string& entry) {
 }
 
 void beginCover(Show show) {
-    engine::Engine::raiseApplicationPause(true);
+    Cover c;
+    {
+        Lock lock(S().mutex);
+        c.paused = S().scripts.pauseAroundShows;
+    }
+    if (c.paused) engine::Engine::raiseApplicationPause(true);
     send(startMessage(show.kind), callbackInfoPayload(show.kind, show.entry));
     const double seconds = cardSeconds();
-    Cover c;
     c.endsAt = now() + seconds;
     c.startFrame = engine::Time::frameCount();
     if (seconds > 0) {
@@ -181,7 +185,7 @@ void endCover() {
     }
     closeAdCard(c.card.get());
     if (c.timeScaleTaken && engine::Time::timeScale() == 0) engine::Time::setTimeScale(c.savedTimeScale);
-    engine::Engine::raiseApplicationPause(false);
+    if (c.paused) engine::Engine::raiseApplicationPause(false);
     const AdKind kind = c.show.kind;
     const std::string entry = c.show.entry;
     for (const ShowStep& step : c.show.steps) {

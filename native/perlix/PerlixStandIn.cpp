@@ -225,6 +225,11 @@ void PerlixStandIn::setShowSteps(AdKind kind, std::vector<ShowStep> steps) {
     S().scripts.showSteps[kind] = std::move(steps);
 }
 
+void PerlixStandIn::setPauseAroundShows(bool pause) {
+    Lock lock(S().mutex);
+    S().scripts.pauseAroundShows = pause;
+}
+
 void PerlixStandIn::failNextLoads(AdKind kind, int count, int32_t code, std::string msg) {
     Lock lock(S().mutex);
     S().scripts.loadFailures[kind] = {std::max(count, 0), code, std::move(msg)};

@@ -16,8 +16,8 @@
 //     after each close the placement is loaded again ("...Loaded" messages).
 //
 // The configuration text that the game starts the SDK with is the desktop profile (a JSON object,
-// see profiles/perlix_sdk_desktop.json): ad timings, the more-games address, the remote
-// configuration and attribution it answers with. Nothing of the configuration text, no session
+// packaged as assets/StreamingAssets/perlix_sdk_desktop.json): ad timings, the more-games address,
+// the remote configuration and attribution it answers with. Nothing of the configuration text, no session
 // token and no transfer code is ever written to the log.
 //
 // Tests read the calls from engine::native::NativeRegistry::calls() and script the stand-in with the
@@ -83,6 +83,8 @@ public:
     // How every later show of that kind goes (default: RewardThenClose / CloseOnly).
     static void setShowSteps(AdKind kind, std::vector<ShowStep> steps);
     static void setShowScript(AdKind kind, ShowScript script) { setShowSteps(kind, showSteps(script)); }
+    // Whether a show pauses and resumes the application around its cover (default: it does).
+    static void setPauseAroundShows(bool pause);
     // The next `count` loads of that kind fail with (code, msg); each failed load is retried after
     // the refill time.
     static void failNextLoads(AdKind kind, int count, int32_t code = 3, std::string msg = "no fill");

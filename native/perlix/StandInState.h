@@ -46,6 +46,7 @@ struct Cover {
     Show show;
     double endsAt = 0;
     int64_t startFrame = 0;
+    bool paused = false;
     bool timeScaleTaken = false;
     float savedTimeScale = 1;
     engine::Ref<engine::GameObject> card;
@@ -77,6 +78,7 @@ struct Scripts {
     std::map<AdKind, std::vector<ShowStep>> showSteps;
     std::map<AdKind, LoadFailures> loadFailures;
     std::optional<double> cardSeconds, availableAfter, refillAfter;
+    bool pauseAroundShows = true;
     std::optional<std::optional<std::string>> initPayload, remoteConfigPayload, attributionPayload;
     bool privacyOptionsRequired = false;
     std::optional<std::string> umpParameters = std::string(R"({"gdprApplies":false,"consentStatus":"NOT_REQUIRED"})");
@@ -108,6 +110,10 @@ struct Run {
 };
 
 struct StandIn {
+    ~StandIn() {
+        for (auto& w : workers)
+            if (w.joinable()) w.join();
+    }
     std::recursive_mutex mutex;
     Scripts scripts;
     Run run;

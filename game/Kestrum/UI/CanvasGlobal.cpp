@@ -7,6 +7,10 @@
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/Toast.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Kestrum/Utility/TutorialDirector.h"
+#include "Popup/PopupClaimReward.h"
+#include "engine/tween/Tween.h"
 
 engine::Ref<CanvasGlobal> CanvasGlobal::instance_;
 
@@ -184,3 +188,73 @@ Popup* CanvasGlobal::showPopupSetting() { return openPopupByName(UiConstants::CL
 Popup* CanvasGlobal::showPopupStory() { return openPopupByName("PopupStory"); }
 
 Popup* CanvasGlobal::showPopupReady() { return openPopupByName("PopupReady"); }
+
+// ---- Tutorials and reward windows ----
+
+bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
+                                       std::function<void(TutorialDirector*)> onStarted,
+                                       std::function<void()> onEndedOrSkipped) {
+    if (engine::Prefs::getInt(resourceName, 0) > 0) return false;
+    if (!engine::Resources::hasTemplate(resourceName)) {
+        // Nothing to show: the flag stays unset, so the tutorial shows once it exists.
+        engine::Log::error("loadOneTimeTutorial: there is no tutorial template at '" + resourceName + "'");
+        return false;
+    }
+    // Stored before it shows: a tutorial cut short by quitting is not shown again.
+    engine::Prefs::setInt(resourceName, 1);
+    engine::Prefs::save();
+    const bool parentGiven = parent != nullptr;
+    engine::Ref<engine::Transform> parentRef(parent);
+    auto place = [resourceName, parentGiven, parentRef, onStarted = std::move(onStarted),
+                  onEndedOrSkipped = std::move(onEndedOrSkipped)] {
+        engine::Transform* under = parentGiven ? parentRef.get() : instanceTransform();
+        if (parentGiven && !under) {
+            engine::Log::warning("loadOneTimeTutorial: the parent of '" + resourceName + "' is gone; it is not shown");
+            return;
+        }
+        engine::GameObject* go = engine::Resources::instantiate(resourceName, under ? under->gameObject() : nullptr);
+        if (!go) return;
+        auto* director = go->getComponent<TutorialDirector>();
+        if (!director) {
+            engine::Log::error("loadOneTimeTutorial: '" + resourceName + "' has no tutorial director at its root");
+            return;
+        }
+        director->onTutEndedOrSkipped = onEndedOrSkipped;
+        if (onStarted) onStarted(director);
+    };
+    engine::Tween t = engine::Tween::delayedCall(delay, std::move(place), true);
+    if (CanvasGlobal* canvas = instance()) t.setLink(canvas->gameObject());
+    return true;
+}
+
+Popup* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int32_t amount) {
+    auto* window = openPopup<PopupClaimReward>();
+    if (window) window->setData(reward, amount);
+    return window;
+}
+
+Popup* CanvasGlobal::showPopupFreeAdTicket() { return openPopupByName("PopupFreeAdTicket"); }
+
+Popup* CanvasGlobal::showPopupBuyStamina() { return openPopupByName("PopupBuyStamina"); }
+
+Popup* CanvasGlobal::showPopupTutorialSelectStage() { return openPopupByName("PopupTutorialSelectStage"); }
+
+// ---- The shared reward window ----
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const std::vector<PackageItem>& listReward,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    PopupListPackageReward::registerTemplates();
+    auto* window = openPopup<PopupListPackageReward>();
+    if (window) {
+        window->setData(listReward, description, alsoSaveReward);
+    } else if (alsoSaveReward) {
+        // The rewards were earned: credited even when their window cannot be shown.
+        PopupListPackageReward::creditWithoutWindow(listReward);
+    }
+    return window;
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(PackageRewardType rewardType, int32_t amount,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description, alsoSaveReward);
+}

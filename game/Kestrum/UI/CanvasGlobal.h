@@ -12,12 +12,16 @@
 // Cache key of a window: the custom id when one is given, else the window class's qualified name
 // ("Vessim.PopupSetting"); its template lies in the popup folder under the custom id, else under
 // the class's short name ("Popup/PopupSetting").
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Helper/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -26,7 +30,10 @@
 #include "engine/ui/CanvasGroup.h"
 
 class DialogListener;
+class PopupListPackageReward;
 class Toast;
+class TutorialDirector;
+enum class ClaimRewardType : int32_t;
 
 class CanvasGlobal : public engine::Behaviour {
 public:
@@ -86,6 +93,30 @@ public:
     Popup* showPopupStory();
     // The ready window of a night entered without a hero of its own; none (logged) likewise.
     Popup* showPopupReady();
+
+    // ---- Tutorials and reward windows ----
+    // Shows the tutorial template at `resourceName` once per install: false, doing nothing, when it
+    // was shown before (or there is no such template, logged). Otherwise the flag (under the same name) is stored and saved at once, and
+    // after `delay` seconds of unscaled time a copy is placed under `parent` (the canvas when none;
+    // dropped when the parent has gone meanwhile); its director gets onEndedOrSkipped, and
+    // onStarted gets that placed director.
+    static bool loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
+                                    std::function<void(TutorialDirector*)> onStarted,
+                                    std::function<void()> onEndedOrSkipped);
+    // The claim window of a run's reward.
+    Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
+    // Windows whose classes come later; until then they open by name (none, logged, without a template).
+    Popup* showPopupFreeAdTicket();
+    Popup* showPopupBuyStamina();
+    Popup* showPopupTutorialSelectStage();
+
+    // ---- The shared reward window ----
+    // Opens the reward list window and hands it the list (credited first when alsoSaveReward).
+    PopupListPackageReward* showPopupListPackageReward(const std::vector<PackageItem>& listReward,
+                                                       const std::string& description, bool alsoSaveReward);
+    // One reward of a kind and an amount (item id 0).
+    PopupListPackageReward* showPopupListPackageReward(PackageRewardType rewardType, int32_t amount,
+                                                       const std::string& description, bool alsoSaveReward);
 
     void awake() override;
     void onDestroy() override;

@@ -1,10 +1,9 @@
 #include "Kestrum/UI/LoadingScene.h"
 
-#include <functional>
-
 #include "Helper/Device.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/DontDestroyOnLoad.h"
 #include "Kestrum/Utility/InitScript.h"
@@ -12,14 +11,11 @@
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Meta/IngamePausingTracker.h"
+#include "PerlixSDK/PerlixSDK.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Palette.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 // ---- the component --------------------------------------------------------------------------------
 
@@ -100,77 +96,33 @@ constexpr const char* kAgree = "Agree";
 constexpr const char* kDecline = "Decline";
 constexpr int kScreenSortingOrder = 1000;  // above every scene canvas while it fades out
 
-engine::RectTransform* place(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 position,
-                             engine::Vector2 size) {
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors(anchor, anchor);
-    rt->setAnchoredPosition(position);
-    rt->setSizeDelta(size);
-    return rt;
-}
-
-engine::GameObject* stretched(engine::GameObject* parent, const std::string& name) {
-    auto* go = engine::createUiObject(name, parent);
-    auto* rt = engine::RectTransform::of(go);
-    rt->setAnchors({0, 0}, {1, 1});
-    rt->setSizeDelta({0, 0});
-    return go;
-}
-
-engine::Text* text(engine::GameObject* parent, const std::string& name, const std::string& content, float size,
-                   engine::Color color, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box) {
-    auto* go = engine::createUiObject(name, parent);
-    place(go, anchor, position, box);
-    auto* t = go->addComponent<engine::Text>();
-    t->setText(content);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(engine::TextAnchor::MiddleCenter);
-    t->setWrapping(true);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-engine::Button* button(engine::GameObject* parent, const std::string& name, const std::string& label,
-                       const char* sprite, engine::Vector2 position, std::function<void()> onClick) {
-    auto* go = engine::createUiObject(name, parent);
-    place(go, {0.5f, 0.5f}, position, {300, 100});
-    auto* image = go->addComponent<engine::Image>();
-    image->setSprite(sprite);
-    auto* b = go->addComponent<engine::Button>();
-    b->setTargetGraphic(image);
-    b->onClick().add(std::move(onClick));
-    auto* caption = text(go, "Label", label, 40, engine::Palette::get("text"), {0.5f, 0.5f}, {0, 0}, {300, 100});
-    caption->setBold(true);
-    return b;
+UiBuild::LabelStyle style(float size, engine::Color color, bool bold = false) {
+    UiBuild::LabelStyle s;
+    s.size = size;
+    s.color = color;
+    s.bold = bold;
+    return s;
 }
 
 // The screen itself: a canvas of its own with the group that fades it, and its three start-up
 // objects (title, loading line, consent), inactive until the loading routine brings them in.
 engine::CanvasGroup* buildScreen(std::vector<engine::Ref<engine::GameObject>>& objectsToLoad) {
+    // A canvas without camera: it covers the whole screen whatever the next scene's cameras do.
     auto* root = engine::createUiObject("LoadingScreen");
     root->addComponent<engine::Canvas>()->setSortingOrder(kScreenSortingOrder);
     auto* group = root->addComponent<engine::CanvasGroup>();
+    UiBuild::image(UiBuild::stretched("Background", root), "", engine::Palette::get("background"), false);
 
-    auto* background = stretched(root, "Background")->addComponent<engine::Image>();
-    background->setColor(engine::Palette::get("background"));
+    auto* title = UiBuild::element("Title", root, {1000, 400}, {0, 260});
+    UiBuild::label("Name", title, kTitle, {1000, 200}, {0, 60}, style(150, UiBuild::titleColor(), true));
+    UiBuild::label("Subtitle", title, kSubtitle, {1000, 80}, {0, -90}, style(46, UiBuild::textDimColor()));
 
-    auto* title = engine::createUiObject("Title", root);
-    place(title, {0.5f, 0.5f}, {0, 260}, {1000, 400});
-    text(title, "Name", kTitle, 150, engine::Palette::get("selected"), {0.5f, 0.5f}, {0, 60}, {1000, 200})->setBold(true);
-    text(title, "Subtitle", kSubtitle, 46, engine::Palette::get("textDim"), {0.5f, 0.5f}, {0, -90}, {1000, 80});
+    auto* loading = UiBuild::element("Loading", root, {800, 100}, {0, 480}, {0.5f, 0.f});
+    UiBuild::label("Text", loading, kLoading, {800, 80}, {0, 0}, style(48, UiBuild::textColor()));
 
-    auto* loading = engine::createUiObject("Loading", root);
-    place(loading, {0.5f, 0.f}, {0, 520}, {800, 220});
-    auto* icon = engine::createUiObject("Icon", loading);
-    place(icon, {0.5f, 0.5f}, {0, 50}, {110, 110});
-    icon->addComponent<engine::Image>()->setSprite("UI/Loading");
-    text(loading, "Text", kLoading, 48, engine::Palette::get("text"), {0.5f, 0.5f}, {0, -60}, {800, 80});
-
-    auto* consent = engine::createUiObject("Consent", root);
-    place(consent, {0.5f, 0.f}, {0, 190}, {960, 260});
-    consent->addComponent<engine::Image>()->setSprite("UI/PanelDark");
-    text(consent, "Text", kConsent, 34, engine::Palette::get("textDim"), {0.5f, 0.5f}, {0, 60}, {900, 110});
+    auto* consent = UiBuild::element("Consent", root, {960, 260}, {0, 190}, {0.5f, 0.f});
+    UiBuild::image(consent, "UI/PanelDark");
+    UiBuild::label("Text", consent, kConsent, {900, 110}, {0, 60}, style(34, UiBuild::textDimColor()))->setWrapping(true);
     engine::Ref<engine::GameObject> consentRef(consent);
     auto answered = [consentRef](void (*store)()) {
         return [consentRef, store] {
@@ -178,8 +130,12 @@ engine::CanvasGroup* buildScreen(std::vector<engine::Ref<engine::GameObject>>& o
             if (consentRef) consentRef->setActive(false);
         };
     };
-    button(consent, "ButtonDecline", kDecline, "UI/ButtonGrey", {-170, -60}, answered(&LoadingScene::consentDenied));
-    button(consent, "ButtonAgree", kAgree, "UI/ButtonGreen", {170, -60}, answered(&LoadingScene::consentAgreed));
+    UiBuild::textButton("ButtonDecline", consent, "UI/ButtonGrey", kDecline, {300, 100}, {-170, -60}, 40)
+        ->onClick()
+        .add(answered(&LoadingScene::consentDenied));
+    UiBuild::textButton("ButtonAgree", consent, "UI/ButtonGreen", kAgree, {300, 100}, {170, -60}, 40)
+        ->onClick()
+        .add(answered(&LoadingScene::consentAgreed));
 
     for (engine::GameObject* go : {title, loading, consent}) {
         go->setActive(false);
@@ -203,6 +159,7 @@ void LoadingScene::buildScene() {
     if (!engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL)))
         engine::Log::error("the loading scene has no global canvas: windows and the scene fade are unavailable");
     SoundManager::build();
+    PerlixSDK::build();
     buildPersistentServices();
 
     auto* loading = engine::GameObject::create("LoadingScene")->addComponent<LoadingScene>();

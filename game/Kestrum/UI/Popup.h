@@ -8,6 +8,10 @@
 // Phases reach the window's phase listener and its own onPopupAction: PreOpen one frame after
 // Open, PreClose when the close starts, Closed when it has ended. Opening a window again while it
 // closes cancels the close: the window stays, and its actions keep their values for the next close.
+//
+// A window class derives from Popup, names itself with `static constexpr std::string_view
+// TYPE_NAME = "PopupX"` (its cache key is the qualified name, its template "Popup/PopupX"), and
+// overrides only onBackPress, onPopupAction, onEnable and onDisable (the last two call the base).
 #include <cstdint>
 #include <functional>
 #include <string_view>

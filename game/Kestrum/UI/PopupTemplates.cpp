@@ -18,7 +18,7 @@ namespace {
 engine::GameObject* buildLoadingBlocker(engine::GameObject* parent) {
     const std::string id(UiConstants::ID_LOADING_BLOCKER);
     engine::GameObject* root = UiBuild::element(id, parent, {560, 200});
-    UiBuild::image(root, "UI/PanelDark");
+    UiBuild::image(root, "UI/Panel");
     auto* popup = root->addComponent<Popup>();
     const UiBuild::PopupRecord record = UiBuild::applyPopupRecord(popup, id);
 
@@ -49,7 +49,7 @@ engine::GameObject* buildBossIncoming(engine::GameObject* parent) {
         UiBuild::image(stripe, "UI/White", engine::Palette::get("gold"), false)->setRaycastTarget(false);
     }
     UiBuild::LabelStyle style;
-    style.size = 96;
+    style.size = 84;
     style.bold = true;
     style.color = engine::Color::white();
     UiBuild::label("Label", root, record.text.value_or("BOSS INCOMING!"), {1040, 200}, {0, 0}, style);

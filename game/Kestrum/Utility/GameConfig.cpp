@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "Kestrum/UI/TransitionOption.h"
+#include "Kestrum/Utility/SoundManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -71,4 +74,31 @@ std::optional<engine::Clock::TimePoint> GameConfig::parseDateTime(std::string_vi
     const auto t = parseLocalDateTime(text);
     if (!t) return std::nullopt;
     return engine::Clock::fromLocal(t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
+const TransitionOption& GameConfig::resourceTransitionOption() {
+    static std::optional<TransitionOption> option;
+    if (!option) {
+        static const bool registered = [] {
+            // A later boot takes that boot's sound manager.
+            engine::Engine::onEveryShutdown([] { option.reset(); });
+            return true;
+        }();
+        (void)registered;
+        TransitionOption o;
+        o.scale = 1;
+        o.count = 15;
+        o.interval = 0;
+        o.duration = 1;
+        o.jumpHeight = 1;
+        o.destroyDelay = 0.15f;
+        o.maxTiltAngle = 0;
+        o.ease = engine::Ease::InSine;
+        const engine::Ref<SoundManager> sound = SoundManager::instance();
+        o.onBegin = [sound] {
+            if (sound) sound->playResourceCollectFlying();
+        };
+        option = std::move(o);
+    }
+    return *option;
 }

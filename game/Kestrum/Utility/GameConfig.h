@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
+class TransitionOption;
+
 class GameConfig {
 public:
     static constexpr const char* TAG_WALL = "Wall";
@@ -29,6 +31,11 @@ public:
 
     // One wait of 1 s of scaled time, shared by the per-second countdowns.
     static const engine::WaitForSeconds& waitOneSecond();
+
+    // The flight of reward icons into the currency counters: 15 icons at once, bursting out and
+    // converging on the counter in 1 s with the collect sound, gone 0.15 s after they land. Built on
+    // first use, with the sound manager of that moment.
+    static const TransitionOption& resourceTransitionOption();
 
     // Date-time texts in the culture's one format ("2026-01-31 23:59:59"), to the second.
     static std::string formatDateTime(const engine::LocalDateTime& local);

@@ -14,17 +14,25 @@
 #include "Helper/FirebaseHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GameSetting.h"
+#include "Helper/GameplayHelper.h"
+#include "Helper/GearHelper.h"
+#include "Helper/GemHelper.h"
+#include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/LanguageHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/RampartHelper.h"
+#include "Helper/RatingHelper.h"
 #include "Helper/RefiningStoneHelper.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/SurvivalPassHelper.h"
+#include "Helper/WorkshopHelper.h"
+#include "Kestrum/Ad/AdManager.h"
+#include "PerlixSDK/PerlixSDK.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<InitScript> InitScript::instance_;
@@ -73,22 +81,22 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
         // {"LevelHelperSvv", [] { LevelHelperSvv::initLevel(); }},
         // {"SvvDifficultyHelper", [] { SvvDifficultyHelper::init(); }},
         {"LanguageHelper", [] { LanguageHelper::init(); }},
-        // {"RatingHelper", [] { RatingHelper::init(); }},
+        {"RatingHelper", [] { RatingHelper::init(); }},
         {"StageHelper", [] { StageHelper::init(); }},
-        // {"GemHelper", [] { GemHelper::init(); }},
+        {"GemHelper", [] { GemHelper::init(); }},
         {"DiamondHelper", [] { DiamondHelper::init(); }},
         {"GoldHelper", [] { GoldHelper::init(); }},
         {"CrystalHelper", [] { CrystalHelper::init(); }},
         {"StaminaHelper", [] { StaminaHelper::init(); }},
         {"ProductPackageHelper", [] { ProductPackageHelper::init(); }},
-        // {"GameplayHelper", [] { GameplayHelper::init(); }},
-        // {"GemSupplyBoxHelper", [] { GemSupplyBoxHelper::init(); }},
-        // {"GearHelper", [] { GearHelper::init(); }},
+        {"GameplayHelper", [] { GameplayHelper::init(); }},
+        {"GemSupplyBoxHelper", [] { GemSupplyBoxHelper::init(); }},
+        {"GearHelper", [] { GearHelper::init(); }},
         {"MagicBookHelper", [] { MagicBookHelper::init(); }},
         {"RampartHelper", [] { RampartHelper::init(); }},
-        // {"WorkshopHelper", [] { WorkshopHelper::init(); }},
+        {"WorkshopHelper", [] { WorkshopHelper::init(); }},
         {"AchievementHelper", [] { AchievementHelper::init(); }},
-        // {"AdManager", [] { if (auto ads = AdManager::instance()) ads->startupInit(); }},
+        {"AdManager", [] { if (auto ads = AdManager::instance()) ads->startupInit(); }},
         {"ClientUser", [] { ClientUser::init(); }},
         {"SurvivalPassHelper", [] { SurvivalPassHelper::init(); }},
     };
@@ -121,9 +129,15 @@ engine::Routine InitScript::thirdPartiesInitialize() {
 }
 
 void InitScript::registerSdkListeners() {
-    // The publisher SDK front registers our attribution listener here once it exists:
-    //   if (auto sdk = PerlixSDK::instance()) sdk->SetAttributionInfoListener(...AttationInfoCallback...);
-    engine::Log::warning("start-up: the publisher SDK front is not available; no attribution listener registered");
+    PerlixSDK* sdk = PerlixSDK::instance().get();
+    if (!sdk) {
+        engine::Log::warning("start-up: the publisher SDK front is not available; no attribution listener registered");
+        return;
+    }
+    engine::Ref<InitScript> self(this);
+    sdk->SetAttributionInfoListener([self](const std::optional<AttributionInfo>& info) {
+        if (self && info) self->AttationInfoCallback(*info);
+    });
 }
 
 void InitScript::AttationInfoCallback(const AttributionInfo& /*info*/) {}

@@ -9,7 +9,7 @@
 
 #include "engine/core/Core.h"
 
-class AttributionInfo;
+struct AttributionInfo;
 
 class InitScript : public engine::Behaviour {
 public:

@@ -46,8 +46,6 @@ void SoundManager::onDisable() {
     listening_ = false;
 }
 
-void SoundManager::onDestroy() { playedThisFrame_.clear(); }
-
 void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
     if (auto* music = musicSource.get()) music->setVolume(GameSetting::music());
 }

@@ -130,7 +130,6 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     engine::Routine delayedPlayClip(engine::AudioClipRef clip, float volumeScale, float delay);

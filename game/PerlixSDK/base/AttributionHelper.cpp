@@ -38,7 +38,7 @@ std::optional<AttributionInfo> AttributionHelper::GetAttributionInfo() {
     const std::string key = PerlixSDKConstants::kAttributionPrefKey;
     if (!info_ && engine::Prefs::hasKey(key)) {
         const std::string stored = engine::Prefs::getString(key, PerlixSDKConstants::kDefaultText);
-        if (stored.find_first_not_of(" \t\n\v\f\r") != std::string::npos) {
+        if (!sdkIsBlank(stored)) {
             try {
                 info_ = AttributionInfo::FromJson(stored);
             } catch (const SdkRecordError& e) {

@@ -5,22 +5,6 @@
 
 #include "engine/core/Log.h"
 
-namespace {
-
-bool isBlank(const SdkText& t) {
-    if (!t) return true;
-    return t->find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-}
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\n\v\f\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\n\v\f\r");
-    return s.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 bool CustomEvent::isNumericLogTag(const SdkText& tag) {
     if (!tag) return false;
     for (const char* t : PerlixSDKConstants::kNumericLogTags)
@@ -29,7 +13,7 @@ bool CustomEvent::isNumericLogTag(const SdkText& tag) {
 }
 
 std::optional<double> CustomEvent::parseInvariantNumber(std::string_view text) {
-    std::string_view s = trimmed(text);
+    std::string_view s = sdkTrimmed(text);
     // A leading plus sign is part of the invariant syntax; from_chars takes only the minus.
     if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
@@ -43,9 +27,9 @@ std::optional<double> CustomEvent::parseInvariantNumber(std::string_view text) {
 SdkAnyMap CustomEvent::ToDictionary() const {
     using namespace PerlixSDKConstants;
     SdkAnyMap map = SdkAnyMap::object();
-    if (!isBlank(eventName)) map[kEventNameKey] = *eventName;
-    if (!isBlank(eventTag)) map[kEventTagKey] = *eventTag;
-    if (!isBlank(callbackId)) map[kCallbackIdKey] = *callbackId;
+    if (!sdkIsBlank(eventName)) map[kEventNameKey] = *eventName;
+    if (!sdkIsBlank(eventTag)) map[kEventTagKey] = *eventTag;
+    if (!sdkIsBlank(callbackId)) map[kCallbackIdKey] = *callbackId;
     if (!partnerParameter.is_null()) map[kPartnerParameterKey] = partnerParameter;
     if (!callbackParameter.is_null()) map[kCallbackParameterKey] = callbackParameter;
     if (!revenue.is_null()) map[kRevenueKey] = revenue;

@@ -2,6 +2,16 @@
 
 #include <limits>
 
+std::string_view sdkTrimmed(std::string_view text) {
+    constexpr const char* kSpace = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kSpace);
+    return text.substr(first, last - first + 1);
+}
+
+bool sdkIsBlank(const SdkText& text) { return !text || sdkTrimmed(*text).empty(); }
+
 namespace sdkjson {
 namespace {
 
@@ -16,6 +26,10 @@ namespace {
 }  // namespace
 
 nlohmann::ordered_json parse(const std::string& text, const char* what) {
+    // The JSON reader takes a NUL byte for the end of the text, so "{...}<NUL><anything>" would read
+    // as the object alone. JSON never holds a raw NUL: such a text is not JSON.
+    if (text.find('\0') != std::string::npos)
+        throw SdkRecordError(std::string(what) + ": not a JSON text (it holds a NUL byte)");
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::exception& e) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A text of the SDK's interface: it may be null (std::nullopt), which is not the same as "".
@@ -32,6 +33,11 @@ using SdkAnyMap = nlohmann::ordered_json;
 struct SdkRecordError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A text with the white space at both ends cut off (ASCII white space, as the SDK writes it).
+std::string_view sdkTrimmed(std::string_view text);
+// Null, empty or white space only.
+bool sdkIsBlank(const SdkText& text);
 
 namespace sdkjson {
 

@@ -13,13 +13,6 @@ namespace M = PerlixSDKConstants::Method;
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\n\v\f\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\n\v\f\r");
-    return s.substr(first, last - first + 1);
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -42,7 +35,7 @@ SdkText PerlixSDKBridgeAndroid::callStaticString(const char* method, const Args&
 
 int32_t PerlixSDKBridgeAndroid::parseLenientInt32(const SdkText& reply) {
     if (!reply) return -1;
-    std::string_view s = trimmed(*reply);
+    std::string_view s = sdkTrimmed(*reply);
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negative = s.front() == '-';
@@ -68,7 +61,7 @@ int32_t PerlixSDKBridgeAndroid::parseLenientInt32(const SdkText& reply) {
 
 int64_t PerlixSDKBridgeAndroid::parseStrictInt64(const SdkText& reply) {
     if (!reply) throw PerlixSDKBridgeError("getGameAccountId: the SDK answered no account id");
-    std::string_view s = trimmed(*reply);
+    std::string_view s = sdkTrimmed(*reply);
     if (s.size() > 1 && s.front() == '+' && isDigit(s[1])) s.remove_prefix(1);
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);

@@ -44,7 +44,7 @@ TEST(UserLevelCurve, HugeExperienceStopsAtTheLastLevelInsteadOfLooping) {
     EXPECT_LE(UserLevelHelper::getXpOfLevel(cap), std::numeric_limits<int32_t>::max());
     EXPECT_FLOAT_EQ(UserLevelHelper::xpToLevel(std::numeric_limits<int64_t>::max()), static_cast<float>(cap));
     EXPECT_EQ(UserLevelHelper::getXpOfLevel(cap + 1000), UserLevelHelper::getXpOfLevel(cap));
-    EXPECT_LT(UserLevelHelper::xpToLevel(-29), 1.f);  // negative experience stays a plain number
+    EXPECT_FLOAT_EQ(UserLevelHelper::xpToLevel(-29), 1.f);  // negative experience is level 1
 }
 
 class ClientUserTest : public vessim::test::HeadlessTest {};

@@ -160,7 +160,7 @@ TEST_F(DatabaseTest, MonthlyPassesAndTheAdsFreeState) {
     }
     EXPECT_TRUE(P::isAdsFree());
     restartGame();
-    EXPECT_TRUE(P::isPurchasedPrivilegePass());
+    EXPECT_FALSE(P::isPurchasedPrivilegePass());  // a pass past its time ends at start-up
     P::setMonthlyPassPurchased(PackageType::PrivilegeMonthlyPass, false);
     EXPECT_FALSE(P::isAdsFree());
     EXPECT_EQ(P::getMonthlyPassRemainingTimeSeconds(PackageType::PrivilegeMonthlyPass), 0);  // the start is forgotten
@@ -168,7 +168,7 @@ TEST_F(DatabaseTest, MonthlyPassesAndTheAdsFreeState) {
     P::setAdsRemoved();
     restartGame();
     EXPECT_TRUE(P::isAdsFree());
-    EXPECT_EQ(P::getPackageAsset(PackageType::Gold1), nullptr);  // no package authored yet
+    EXPECT_NE(P::getPackageAsset(PackageType::Gold1), nullptr);  // every package type is authored
 }
 
 }  // namespace

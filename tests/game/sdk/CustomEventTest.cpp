@@ -96,10 +96,12 @@ TEST_F(CustomEventTest, TheNumericLogValueOfTheFourTagsBecomesANumber) {
             SCOPED_TRACE(std::string(tag) + " " + row.value.dump());
             const auto map = tagged(tag, SdkAnyMap{{"first", "a"}, {C::kLogsNumericKey, row.value}, {"last", "z"}})
                                  .ToDictionary();
-            const auto& logs = map[C::kLogsKey];
+            ASSERT_TRUE(map.contains(C::kLogsKey));
+            const auto& logs = map.at(C::kLogsKey);
             if (row.number) {
-                ASSERT_TRUE(logs[C::kLogsNumericKey].is_number());
-                EXPECT_DOUBLE_EQ(logs[C::kLogsNumericKey].get<double>(), *row.number);
+                ASSERT_TRUE(logs.contains(C::kLogsNumericKey));
+                ASSERT_TRUE(logs.at(C::kLogsNumericKey).is_number());
+                EXPECT_DOUBLE_EQ(logs.at(C::kLogsNumericKey).get<double>(), *row.number);
                 EXPECT_EQ(logs.size(), 3u);
             } else {
                 EXPECT_FALSE(logs.contains(C::kLogsNumericKey));
@@ -115,14 +117,14 @@ TEST_F(CustomEventTest, OtherValuesAndOtherTagsStayAsTheyAre) {
     // A value that is not a text is copied unchanged, even under the numeric key.
     for (const SdkAnyMap& value : {SdkAnyMap(7), SdkAnyMap(true), SdkAnyMap(nullptr), SdkAnyMap::array({1})}) {
         const auto map = tagged(C::kNumericLogTags[0], SdkAnyMap{{C::kLogsNumericKey, value}}).ToDictionary();
-        EXPECT_EQ(map[C::kLogsKey][C::kLogsNumericKey], value);
+        EXPECT_EQ(map.at(C::kLogsKey).at(C::kLogsNumericKey), value);
     }
     // Any other tag sends the logs themselves: the text stays a text.
     const auto other = tagged("level_end", SdkAnyMap{{C::kLogsNumericKey, "3.5"}}).ToDictionary();
-    EXPECT_EQ(other[C::kLogsKey][C::kLogsNumericKey], "3.5");
+    EXPECT_EQ(other.at(C::kLogsKey).at(C::kLogsNumericKey), "3.5");
     CustomEvent noTag = tagged("", SdkAnyMap{{C::kLogsNumericKey, "abc"}});
     noTag.eventTag = std::nullopt;
-    EXPECT_EQ(noTag.ToDictionary()[C::kLogsKey][C::kLogsNumericKey], "abc");
+    EXPECT_EQ(noTag.ToDictionary().at(C::kLogsKey).at(C::kLogsNumericKey), "abc");
     EXPECT_FALSE(h.logged("is not a number"));
 }
 
@@ -131,10 +133,11 @@ TEST_F(CustomEventTest, NumbersReadTheSameUnderACommaDecimalLocale) {
     if (!comma.cLocale()) std::fprintf(stderr, "note: no comma-decimal C locale here; only the C++ one is set\n");
     const auto event = tagged(C::kNumericLogTags[1], SdkAnyMap{{C::kLogsNumericKey, "3.5"}});
     const auto map = event.ToDictionary();
-    EXPECT_DOUBLE_EQ(map[C::kLogsKey][C::kLogsNumericKey].get<double>(), 3.5);
+    ASSERT_TRUE(map.at(C::kLogsKey).contains(C::kLogsNumericKey)) << "3.5 was not read as a number";
+    EXPECT_DOUBLE_EQ(map.at(C::kLogsKey).at(C::kLogsNumericKey).get<double>(), 3.5);
     EXPECT_NE(event.ToJson().find(R"("value":3.5)"), std::string::npos) << event.ToJson();
     const auto commaText = tagged(C::kNumericLogTags[1], SdkAnyMap{{C::kLogsNumericKey, "3,5"}}).ToDictionary();
-    EXPECT_FALSE(commaText[C::kLogsKey].contains(C::kLogsNumericKey));
+    EXPECT_FALSE(commaText.at(C::kLogsKey).contains(C::kLogsNumericKey));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/CanvasLocal.h"
+#include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
@@ -30,6 +31,9 @@ struct CanvasGlobalTestAccess {
         return canvas.openPopup<T>(id, parent);
     }
     static Popup* openByName(CanvasGlobal& canvas, std::string_view name) { return canvas.openPopupByName(name); }
+    static std::shared_ptr<DialogListener> openDialog(CanvasGlobal& canvas, std::string_view id) {
+        return canvas.openDialog(id, "Title", "Content", "OK", std::nullopt);
+    }
     static size_t cacheSize(const CanvasGlobal& canvas) { return canvas.popupCache.size(); }
     static bool cached(const CanvasGlobal& canvas, const std::string& key) { return canvas.popupCache.count(key) > 0; }
 };

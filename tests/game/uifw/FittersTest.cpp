@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "Helper/Device.h"
+#include "Kestrum/UI/AnchorNonCanvas.h"
 #include "Kestrum/UI/AspectRatioBehavior.h"
 #include "Kestrum/UI/EditorSimulation.h"
 #include "Kestrum/UI/ImageSizeFitterLocal.h"
 #include "Kestrum/UI/OrientationTracker.h"
 #include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/ScaledSizeFitter.h"
+#include "Kestrum/UI/SpriteRendererWidthFitter.h"
 #include "Kestrum/UI/UiWidthScaler.h"
+#include "Helper/GameplayHelper.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "UifwTestSupport.h"
@@ -119,10 +124,10 @@ TEST_F(FittersTest, SafeAreaConformSwitchesAndTheEnginesOwnDevice) {
 }
 
 TEST_F(FittersTest, SafeAreaWithoutARectangleRemovesItsObject) {
-    auto* go = engine::GameObject::create("Plain");
+    engine::Ref<engine::GameObject> go(engine::GameObject::create("Plain"));
     go->addComponent<SafeArea>();
     frames(1);
-    EXPECT_TRUE(go->isDestroying() || !go->isAlive());
+    EXPECT_FALSE(go);
     EXPECT_TRUE(h.logged("SafeArea needs a rectangle transform"));
 }
 
@@ -173,10 +178,11 @@ TEST_F(FittersTest, ImageSizeFitterLocalCoversItsParentWhateverTheScreen) {
     screen(1000, 1000);
     engine::RectTransform* parent = makeRect("Parent", nullptr, {400, 1000});
     engine::RectTransform* pic = makeRect("Picture", parent->gameObject(), {10, 10});
-    auto* image = pic->gameObject()->addComponent<engine::Image>();
-    image->setSprite("UI/Bar/Back");  // 400 x 40: aspect 10
-    pic->gameObject()->addComponent<ImageSizeFitterLocal>()->fitDelayed = false;
-    frames(1);
+    {
+        engine::Engine::BuildScope build;  // authored fields are set before the component starts
+        pic->gameObject()->addComponent<engine::Image>()->setSprite("UI/Bar/Back");  // 400 x 40: aspect 10
+        pic->gameObject()->addComponent<ImageSizeFitterLocal>()->fitDelayed = false;
+    }
     EXPECT_FLOAT_EQ(pic->sizeDelta().x, 10000.f);
     EXPECT_FLOAT_EQ(pic->sizeDelta().y, 1000.f);
 
@@ -190,6 +196,61 @@ TEST_F(FittersTest, ImageSizeFitterLocalCoversItsParentWhateverTheScreen) {
     frames(2);
     EXPECT_FLOAT_EQ(tall->sizeDelta().x, 1000.f);
     EXPECT_NEAR(tall->sizeDelta().y, 1333.333f, 1e-2f);
+}
+
+TEST_F(FittersTest, SpriteWidthFitterSpansTheVisibleWidthAtTheClampedAspect) {
+    screen(1080, 1920);
+    auto* camGo = engine::GameObject::create("Main Camera");
+    camGo->setTag(engine::Camera::kMainCameraTag);
+    camGo->addComponent<engine::Camera>()->setOrthographicSize(5);
+    const std::pair<float, float> cases[] = {{1.f, 0.5625f}, {0.5f, 0.5f}};  // maxAspect, aspect used
+    for (auto [maxAspect, aspect] : cases) {
+        auto* go = engine::GameObject::create("Container");
+        go->addComponent<engine::SpriteRenderer>()->setSprite("UI/Loading");  // 1080 px: 10.8 units
+        {
+            engine::Engine::BuildScope build;
+            go->addComponent<SpriteRendererWidthFitter>()->maxAspect = maxAspect;
+        }
+        frames(1);
+        const float s = 2.f * 5.f * aspect / 10.8f;
+        EXPECT_NEAR(go->transform()->localScale().x, s, 1e-5f) << maxAspect;
+        EXPECT_NEAR(GameplayHelper::containerScale(), s, 1e-5f);
+        EXPECT_NEAR(GameplayHelper::containerAspect(), aspect, 1e-6f);
+    }
+}
+
+TEST_F(FittersTest, AnchorNonCanvasPutsAnObjectAtAnEdgeOfTheView) {
+    screen(1080, 1920);
+    auto* camGo = engine::GameObject::create("Camera");
+    camGo->transform()->setPosition({1, 2, -10});
+    auto* cam = camGo->addComponent<engine::Camera>();
+    cam->setOrthographicSize(8);  // 16 high, 9 wide
+    struct Case {
+        AnchorDirection direction;
+        engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        {AnchorDirection::Left, {1 - 4.5f + 0.5f, 7, 3}},
+        {AnchorDirection::Right, {1 + 4.5f - 0.5f, 7, 3}},
+        {AnchorDirection::Up, {5, 2 + 8 - 0.5f, 3}},
+        {AnchorDirection::Down, {5, 2 - 8 + 0.5f, 3}},
+        {AnchorDirection::None, {5, 7, 3}},
+    };
+    for (const Case& c : cases) {
+        auto* go = engine::GameObject::create("Edge");
+        go->transform()->setPosition({5, 7, 3});
+        {
+            engine::Engine::BuildScope build;
+            auto* anchor = go->addComponent<AnchorNonCanvas>();
+            anchor->targetCamera = cam;
+            anchor->anchorOffset = 0.5f;
+            anchor->anchorDirection = c.direction;
+        }
+        const engine::Vector3 p = go->transform()->position();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << static_cast<int>(c.direction);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << static_cast<int>(c.direction);
+        EXPECT_FLOAT_EQ(p.z, 3.f);
+    }
 }
 
 class OrientationRecorder : public EventListener<ScreenOrientationChangedEvent> {

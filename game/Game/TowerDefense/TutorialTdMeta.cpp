@@ -1,0 +1,8 @@
+#include "Game/TowerDefense/TutorialTdMeta.h"
+
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/ModeTutorial.h"
+
+void TutorialTdMeta::start() {
+    ModeTutorial::start(RESOURCE_NAME, ControlledMode::TowerDefense, CanvasGlobal::instanceTransform());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The crystal balance; a tap opens the home screen's shop page.
+#include <cstdint>
+
+#include "Kestrum/UI/UiResourceVisual.h"
+
+class UiResourceCrystal final : public UiResourceVisual<UiResourceCrystal> {
+public:
+    int32_t getValue() override;
+    void onClick() override;
+    static void connectStore();
+
+    const char* typeName() const override { return "UiResourceCrystal"; }
+};

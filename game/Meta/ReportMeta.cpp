@@ -1,0 +1,5 @@
+#include "Meta/ReportMeta.h"
+
+#include "Meta/MetaServices.h"
+
+void ReportMeta::onClick() { MetaServices::showPopup(MetaWindow::Report); }

@@ -1,0 +1,17 @@
+#include "Meta/WorkshopMeta.h"
+
+#include "Helper/StageHelper.h"
+#include "Helper/WorkshopHelper.h"
+#include "Meta/MetaServices.h"
+
+void WorkshopMeta::awake() {
+    if (StageHelper::totalStageCleared() < STAGES_TO_SHOW) gameObject()->setActive(false);
+}
+
+bool WorkshopMeta::hasNotification() {
+    for (PackageRewardType machine : {PackageRewardType::Gold, PackageRewardType::Gem, PackageRewardType::Blueprint})
+        if (TimedRewardHelper::getRewardSnapshot(WorkshopHelper::getTimedIdInterval(machine)).availableCount > 0) return true;
+    return false;
+}
+
+void WorkshopMeta::onClick() { MetaServices::showPopup(MetaWindow::Workshop); }

@@ -1,0 +1,76 @@
+#include "Popup/RewardIcon.h"
+
+#include <string>
+
+#include "Game/SkillAsset/SkillEnums.h"
+#include "Helper/GemRecords.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+bool isGemGrade(PackageRewardType t) { return t >= PackageRewardType::GemCommon && t <= PackageRewardType::GemMythic; }
+
+ItemResource* buildPlainTile(engine::GameObject* parent, PackageRewardType rewardType, int32_t itemId) {
+    engine::GameObject* root = UiBuild::element("ItemResource" + enumName(rewardType), parent, RewardIcon::SIZE);
+    UiBuild::image(root, RewardIcon::spriteOf(rewardType, itemId))->setRaycastTarget(false);
+    UiBuild::LabelStyle style;
+    style.size = 40;
+    style.bold = true;
+    style.color = UiBuild::textColor();
+    engine::Text* amount = UiBuild::label("TextAmount", root, "", {RewardIcon::SIZE.x, 56}, {0, -RewardIcon::SIZE.y / 2 - 24}, style);
+    auto* icon = root->addComponent<ItemResource>();
+    icon->textAmount = amount;
+    icon->willShowDescription = false;
+    return icon;
+}
+
+}  // namespace
+
+namespace RewardIcon {
+
+std::string spriteOf(PackageRewardType rewardType, int32_t itemId) {
+    using R = PackageRewardType;
+    if (isGemGrade(rewardType) && isValidGemNumber(itemId)) return "Icons/Gem/" + enumName(rawDataToGemId(itemId).grade);
+    if (rewardType >= R::BlueprintHood && rewardType <= R::BlueprintNecklace)
+        return "Icons/Gear/" + enumName(static_cast<GearType>(static_cast<int32_t>(rewardType) - 10));
+    switch (rewardType) {
+        // The currencies look as their counters do.
+        case R::Gold: return "Currency/Gold";
+        case R::Diamond: return "Currency/Diamond";
+        case R::Crystal: return "Currency/Crystal";
+        case R::Stamina: return "Currency/Stamina";
+        case R::FreeAdTicket: return "Currency/Ticket";
+        case R::MagicScroll: return "Currency/MagicBook";
+        case R::SoulStone: return "Currency/SoulStone";
+        case R::MagicRune:  // the rune of its skill; the generic rune when none is named yet
+            if (itemId > 0) return "Icons/Skill/" + enumName(static_cast<HeroSkillId>(itemId));
+            return "Icons/Reward/MagicRune";
+        default: return "Icons/Reward/" + enumName(rewardType);
+    }
+}
+
+ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int32_t amount, int32_t itemId) {
+    if (!holder) return nullptr;
+    engine::GameObject* parent = holder->gameObject();
+    const std::string path = ResourceLoader::pathOf(ResourceLoader::FOLDER_ITEM_RESOURCE, rewardType);
+    ItemResource* icon = nullptr;
+    if (engine::Resources::hasTemplate(path)) {
+        if (engine::GameObject* go = engine::Resources::instantiate(path, parent)) icon = go->getComponent<ItemResource>();
+    }
+    if (!icon) icon = buildPlainTile(parent, rewardType, itemId);
+    if (auto* rt = engine::RectTransform::cast(icon->transform())) {
+        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->setAnchoredPosition({0, 0});
+    }
+    icon->alwaysAlignCenter = true;
+    icon->setCount(isGemGrade(rewardType) ? 1 : amount);
+    return icon;
+}
+
+ItemResource* place(engine::Transform* holder, const PackageItem& item) {
+    return place(holder, item.rewardType, item.amount, item.itemId);
+}
+
+}  // namespace RewardIcon

@@ -1,0 +1,22 @@
+#pragma once
+// The icon of one reward under a holder: the reward kind's icon template ("ItemResource/<kind>")
+// when one is registered, else a plain tile of the kind's picture with its amount below. Either
+// way an ItemResource, centred in the holder, with alwaysAlignCenter set and the amount written.
+// A gem reward shows its grade's gem and always the count 1 (one gem, whatever the amount).
+#include <cstdint>
+
+#include "Helper/PackageItem.h"
+#include "Kestrum/UI/ItemResource.h"
+#include "engine/core/Core.h"
+
+namespace RewardIcon {
+
+inline constexpr engine::Vector2 SIZE{180, 180};
+
+// None without a holder.
+ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int32_t amount, int32_t itemId = 0);
+ItemResource* place(engine::Transform* holder, const PackageItem& item);
+// The sprite the plain tile shows for a reward.
+std::string spriteOf(PackageRewardType rewardType, int32_t itemId);
+
+}  // namespace RewardIcon
