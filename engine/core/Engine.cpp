@@ -151,7 +151,11 @@ void World::activateComponent(Component* c) {
     if (c->isDestroying() || !go->activeInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        // awake may destroy its own object at once: hold the life tokens, not the objects.
+        const std::shared_ptr<LifeToken> life = c->lifeToken();
+        const std::shared_ptr<LifeToken> goLife = go->lifeToken();
         callGuarded(c, "awake", [&] { c->internalAwake(); });
+        if (!life->alive || !goLife->alive) return;
     }
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
@@ -191,12 +195,14 @@ void World::attach(GameObject* go, std::unique_ptr<Component> c) {
 
 void World::applyActivation(GameObject* go, bool nowActive) {
     // Components first, then children: a parent's onEnable sees its children still inactive,
-    // as in the usual engines.
+    // as in the usual engines. A callback may destroy the object at once: check its token.
+    const std::shared_ptr<LifeToken> goLife = go->lifeToken();
     const size_t n = go->components().size();
     if (nowActive) {
-        for (size_t i = 0; i < n && i < go->components().size(); ++i) activateComponent(go->components()[i].get());
+        for (size_t i = 0; i < n && goLife->alive && i < go->components().size(); ++i)
+            activateComponent(go->components()[i].get());
     } else {
-        for (size_t i = 0; i < n && i < go->components().size(); ++i) {
+        for (size_t i = 0; i < n && goLife->alive && i < go->components().size(); ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(go->components()[i].get())) {
                 World::setEnabled(b, b->enabled());
                 RoutineScheduler::stopAll(b);
@@ -216,7 +222,9 @@ void World::refreshActive(GameObject* go) {
     if (now == go->activeInHierarchy()) return;
     go->activeInHierarchy_ = now;
     if (now) go->everActive_ = true;
+    const std::shared_ptr<LifeToken> goLife = go->lifeToken();
     applyActivation(go, now);
+    if (!goLife->alive) return;
     const auto children = go->transform()->children();
     for (Transform* t : children) {
         if (go->activeInHierarchy() != now) break;  // a callback changed it again; that call did the rest

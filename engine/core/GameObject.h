@@ -38,13 +38,15 @@ public:
     template <class T>
     T* replaceTransform();
 
+    // Attaches a new component; on an active object its awake and onEnable run before this returns.
     template <class T, class... A>
     T* addComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        const std::shared_ptr<LifeToken> life = raw->lifeToken();
         attach(std::move(owned));
-        return raw;
+        return life->alive ? raw : nullptr;  // none when its awake destroyed it at once
     }
     template <class T>
     T* getComponent() const {

@@ -148,7 +148,16 @@ bool Prefs::save() {
     const fs::path file = filePath();
     fs::path tmp = file;
     tmp += ".tmp";
-    if (!writeAll(tmp, toJson().dump(1))) {
+    // A stored text that is not valid UTF-8 is written with replacement characters rather than
+    // making this and every later save fail.
+    std::string text;
+    try {
+        text = toJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        Log::notice(std::string("could not encode saved progress: ") + e.what());
+        return false;
+    }
+    if (!writeAll(tmp, text)) {
         Log::notice("could not write saved progress to " + tmp.string());
         fs::remove(tmp, ec);
         return false;

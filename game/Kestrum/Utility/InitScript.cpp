@@ -138,6 +138,10 @@ void InitScript::registerSdkListeners() {
     sdk->SetAttributionInfoListener([self](const std::optional<AttributionInfo>& info) {
         if (self && info) self->AttationInfoCallback(*info);
     });
+    sdk->setInitSuccessDelegate([](const std::optional<InitSuccessResult>& result) {
+        engine::Log::info(std::string("start-up: the publisher SDK answered its start-up") +
+                          (result && result->isSuccess ? "" : ", without success"));
+    });
 }
 
 void InitScript::AttationInfoCallback(const AttributionInfo& /*info*/) {}

@@ -232,3 +232,23 @@ TEST_F(LifecycleTest, ApplicationCallbacksReachActiveBehaviours) {
     EXPECT_EQ(a->seen, (std::vector<std::string>{"pause", "blur", "quit"}));
     EXPECT_TRUE(b->seen.empty());
 }
+
+namespace {
+struct ImmediateSelfDestroy : Behaviour {
+    void awake() override { destroyImmediate(gameObject()); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, DestroyImmediateOfItsOwnObjectInsideAwakeIsSafe) {
+    auto* go = GameObject::create("gone");
+    Ref<GameObject> ref(go);
+    EXPECT_EQ(go->addComponent<ImmediateSelfDestroy>(), nullptr);
+    EXPECT_FALSE(ref);
+    // The same inside a build and when an inactive object is first activated.
+    auto* parent = GameObject::create("parent");
+    parent->setActive(false);
+    GameObject::create("child", parent)->addComponent<ImmediateSelfDestroy>();
+    parent->setActive(true);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    frames(2);
+}

@@ -192,3 +192,12 @@ TEST_F(StorageTest, SceneLoadsReplaceTheSceneKeepPersistentObjectsAndRejectUnkno
     EXPECT_NE(GameObject::find("keep"), nullptr);
     EXPECT_EQ(Mark::destroyed, 1);
 }
+
+TEST_F(StorageTest, TextThatIsNotUtf8DoesNotStopSaving) {
+    Prefs::setString("name", std::string("bad \xff\xfe bytes"));
+    Prefs::setInt("gold", 7);
+    ASSERT_TRUE(Prefs::save());
+    h.restart();
+    EXPECT_EQ(Prefs::getInt("gold"), 7);
+    EXPECT_NE(Prefs::getString("name").find("bad"), std::string::npos);
+}
