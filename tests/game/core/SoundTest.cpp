@@ -188,9 +188,10 @@ TEST_F(SoundTest, NamedSoundsPlayTheirAuthoredClips) {
         {&SoundManager::playUpgrade, "heroUpgrade"},     {&SoundManager::playEvilHit, "evilGeneralHit"},
         {&SoundManager::playClickStartGame, "clickStartGame"}, {&SoundManager::playResultNegative, "resultNegative"},
     };
-    for (const auto& [play, name] : named) {
-        (manager->*play)();
-        EXPECT_EQ(recorder().plays(name).size(), 1u) << name;
+    SoundManager* const m = manager;
+    for (const auto& entry : named) {
+        (m->*entry.first)();
+        EXPECT_EQ(recorder().plays(entry.second).size(), 1u) << entry.second;
     }
     for (int i = 0; i < 6; ++i) manager->playFearRandom();
     int fears = 0;
