@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiActions.h"
 
 namespace engine {
 
@@ -197,6 +198,7 @@ void Animator::fireEvents(const AnimState* s, float from, float to, bool include
 }
 
 void Animator::dispatch(const AnimEvent& e) {
+    Ref<Animator> self(this);
     std::vector<Ref<Component>> receivers;
     for (AnimationEventReceiver* r : gameObject()->getComponents<AnimationEventReceiver>())
         if (auto* c = dynamic_cast<Component*>(r)) receivers.emplace_back(c);
@@ -207,7 +209,10 @@ void Animator::dispatch(const AnimEvent& e) {
         auto* r = dynamic_cast<AnimationEventReceiver*>(c);
         Engine::guarded("animation event", e.name, [&] { r->onAnimationEvent(e.name, e.argument); });
     }
+    if (!self) return;
     onEvent.emit(e.name, e.argument);
+    // A binding authored in the controller: the action is looked up when the event fires.
+    if (!e.action.empty() && self) UiActions::invoke(e.action, gameObject(), e.argument);
 }
 
 void Animator::setBool(const std::string& name, bool value) {

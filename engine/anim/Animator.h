@@ -7,7 +7,8 @@
 //  - setBool() stores a parameter, then the first transition on that parameter whose value matches
 //    plays its state, unless that state is already the current one.
 //  - Events fire when the playhead reaches their time (a looping state fires them every loop), to
-//    every enabled component of the object that is an AnimationEventReceiver, then to onEvent.
+//    every enabled component of the object that is an AnimationEventReceiver, then to onEvent; an
+//    event that names an action then runs it from the UiActions registry, sent by this object.
 //  - The animator advances in update(), by scaled time unless the controller or
 //    setUnscaledTime says otherwise; like every behaviour it stands still while inactive.
 #include <map>

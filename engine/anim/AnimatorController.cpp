@@ -63,7 +63,12 @@ AnimState readState(const json& j) {
         for (const auto& e : j.at("events")) {
             AnimEvent ev;
             ev.time = timeField(e, "time", where);
-            ev.name = e.at("name").get<std::string>();
+            if (e.contains("action")) {
+                if (!e.at("action").is_string()) fail(e, where + ": an event's action must be an action's name");
+                ev.action = e.at("action").get<std::string>();
+            }
+            ev.name = e.contains("name") ? e.at("name").get<std::string>() : ev.action;
+            if (ev.name.empty()) fail(e, where + ": an event needs a name or an action");
             ev.argument = e.value("argument", std::string());
             last = std::max(last, ev.time);
             s.events.push_back(std::move(ev));

@@ -8,14 +8,16 @@
 //       { "name": "Open", "length": 0.3, "loop": false, "next": "Idle",
 //         "tracks": [ { "path": "", "property": "scale",
 //                       "keys": [ { "time": 0, "value": 0.6, "ease": "OutBack" }, { "time": 0.3, "value": 1 } ] } ],
-//         "events": [ { "time": 0.3, "name": "opened", "argument": "" } ] } ],
+//         "events": [ { "time": 0.3, "name": "opened", "argument": "" },
+//                     { "time": 0.3, "action": "Popup.close", "argument": "x" } ] } ],
 //     "transitions": [ { "parameter": "Active", "value": true, "state": "Focus" } ] }
 //
 // A track's path names a descendant ("Panel/Title"; empty: the animator's own object). Properties:
 // "x", "y" (local position), "scale" (uniform local scale), "scaleX", "scaleY", "rotation" (local
 // z, degrees), "alpha" (the object's canvas group, else its image or text). Between two keys the
 // value follows the ease written on the first key (Linear when none). A state's length defaults to
-// its last key or event.
+// its last key or event. An event may name an action of the UiActions registry, run with the
+// event's argument when the event fires; such an event's name defaults to the action's.
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -45,6 +47,7 @@ struct AnimEvent {
     float time = 0;
     std::string name;
     std::string argument;
+    std::string action;  // a named action to run, empty for none
 };
 
 struct AnimState {

@@ -1,6 +1,7 @@
 #include "engine/path/GridGraph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -27,12 +28,16 @@ float octile(GridNode a, GridNode b) {
 struct HeapLess {
     template <class T>
     bool operator()(const T& a, const T& b) const {
-        if (a.f != b.f) return a.f > b.f;
-        return a.h > b.h;
+        return a.key > b.key;
     }
 };
 
 }  // namespace
+
+uint64_t GridGraph::heapKey(float f, float h) {
+    // Costs are sums of positive steps: never negative, never NaN.
+    return (static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32) | std::bit_cast<uint32_t>(h);
+}
 
 GridGraph::GridGraph(int32_t width, int32_t height, float nodeSize, Vector2 center) : center_(center) {
     setDimensions(width, height, nodeSize);
@@ -110,6 +115,12 @@ void GridGraph::scan() {
     sOrigin_ = b.min();
     const size_t count = static_cast<size_t>(sW_ + 2) * static_cast<size_t>(sH_ + 2);
     walkable_.assign(count, 0);
+    col_.resize(count);
+    row_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        col_[i] = static_cast<int16_t>(i % static_cast<size_t>(stride()));
+        row_[i] = static_cast<int16_t>(i / static_cast<size_t>(stride()));
+    }
     scanned_ = true;
     for (int32_t y = 0; y < sH_; ++y)
         for (int32_t x = 0; x < sW_; ++x)
@@ -262,8 +273,8 @@ int32_t GridGraph::jumpStraight(int32_t p, int dir, int32_t goal) const {
     const int32_t j = runJump_[dir][ps];
     const int32_t last = j >= 0 ? j : runEnd_[dir][ps];
     // The goal stops the run when it lies between here and the run's end (or its jump point).
-    const int32_t W = stride();
-    const bool sameLine = dir < 2 ? goal / W == p / W : goal % W == p % W;
+    const auto gs = static_cast<size_t>(goal);
+    const bool sameLine = dir < 2 ? row_[gs] == row_[ps] : col_[gs] == col_[ps];
     if (sameLine && ((dir % 2 == 0) ? (goal >= p && goal <= last) : (goal <= p && goal >= last))) return goal;
     return j;
 }
@@ -296,7 +307,7 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
     parent_[static_cast<size_t>(start)] = -1;
     openMark_[static_cast<size_t>(start)] = id;
     const float h0 = octile(nodeOf(start), goalNode);
-    heap_.push_back({h0, h0, start});
+    heap_.push_back({heapKey(h0, h0), start});
 
     struct Dir {
         int32_t dx, dy;
@@ -366,14 +377,15 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
             g_[ji] = cost;
             parent_[ji] = c;
             const float h = octile(m, goalNode);
-            heap_.push_back({cost + h, h, j});
+            heap_.push_back({heapKey(cost + h, h), j});
             std::push_heap(heap_.begin(), heap_.end(), HeapLess{});
         }
     }
     return false;
 }
 
-std::vector<Vector2> GridGraph::findPath(Vector2 from, Vector2 to) const {
+std::vector<Vector2> GridGraph::findPath(Vector2 from, Vector2 to, bool* partial) const {
+    if (partial) *partial = false;
     if (!scanned_ || !finite(from) || !finite(to)) return {};
     const auto startAt = nodeAt(from);
     const bool startExact = startAt && isWalkable(*startAt) && containsPoint(from);
@@ -428,6 +440,7 @@ std::vector<Vector2> GridGraph::findPath(Vector2 from, Vector2 to) const {
         if (keep) out.push_back(nodePosition(nodeOf(nodes[i])));
     }
     out.push_back(goalExact ? to : nodePosition(*goal));
+    if (partial) *partial = !goalExact;
     return out;
 }
 

@@ -69,9 +69,10 @@ public:
     bool areConnected(GridNode a, GridNode b) const;
 
     // A* from `from` to `to`, both world points. The path starts at `from` and ends at `to`, or at
-    // the reachable node nearest to `to` when `to` lies on a blocked node. A start on a blocked node
-    // begins at the walkable node nearest to it. Empty when the goal cannot be reached.
-    std::vector<Vector2> findPath(Vector2 from, Vector2 to) const;
+    // the reachable node nearest to `to` when `to` lies on a blocked node or off the grid: such a
+    // path stops short of its goal and sets `*partial`. A start on a blocked node begins at the
+    // walkable node nearest to it. Empty (and not partial) when the goal cannot be reached.
+    std::vector<Vector2> findPath(Vector2 from, Vector2 to, bool* partial = nullptr) const;
 
 private:
     struct Obstacle {
@@ -83,7 +84,11 @@ private:
     // neighbours without bounds checks; indices below are into these padded arrays.
     int32_t stride() const { return sW_ + 2; }
     int32_t index(GridNode n) const { return (n.y + 1) * stride() + (n.x + 1); }
-    GridNode nodeOf(int32_t i) const { return {i % stride() - 1, i / stride() - 1}; }
+    // From the tables filled at scan time: searches look nodes up far too often to divide.
+    GridNode nodeOf(int32_t i) const {
+        const auto s = static_cast<size_t>(i);
+        return {static_cast<int32_t>(col_[s]) - 1, static_cast<int32_t>(row_[s]) - 1};
+    }
     bool blockedByObstacles(GridNode n) const;
     void labelAreas();
     std::optional<GridNode> nearestWalkableInArea(Vector2 p, int32_t area) const;
@@ -93,6 +98,8 @@ private:
     int32_t jump(int32_t from, int32_t dx, int32_t dy, int32_t goal) const;
     // Straight runs: 0 = +x, 1 = -x, 2 = +y, 3 = -y.
     int32_t jumpStraight(int32_t from, int dir, int32_t goal) const;
+    // f then h in one key: the bits of non-negative floats order as the floats do.
+    static uint64_t heapKey(float f, float h);
     void precomputeRuns();
 
     // Authored settings.
@@ -108,6 +115,7 @@ private:
     float sNode_ = 1;
     Vector2 sOrigin_{};  // world corner of node (0, 0)
     std::vector<uint8_t> walkable_;
+    std::vector<int16_t> col_, row_;  // padded column and row of each index
     std::vector<int32_t> area_;  // connected region of each walkable node, -1 when blocked
     // For each node and straight direction, found at scan time: the first jump point of the run
     // starting at the node (-1 when the run meets a wall first), and the run's last free node.
@@ -121,8 +129,7 @@ private:
     mutable std::vector<uint32_t> closedMark_;
     mutable uint32_t searchId_ = 0;
     struct HeapItem {
-        float f;
-        float h;
+        uint64_t key;  // heapKey(f, h)
         int32_t node;
     };
     mutable std::vector<HeapItem> heap_;

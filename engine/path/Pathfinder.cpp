@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ struct Request {
 struct State {
     std::deque<Request> queue;
     PathRequestId nextId = 0;
-    Ref<Pathfinder> active;
+    std::vector<Ref<Pathfinder>> woken;  // in the order they woke; the last living one serves
     bool systemAdded = false;
 };
 
@@ -53,15 +54,21 @@ float Path::length() const {
     return sum;
 }
 
-Pathfinder* Pathfinder::active() { return state().active.get(); }
+Pathfinder* Pathfinder::active() {
+    auto& woken = state().woken;
+    while (!woken.empty() && !woken.back()) woken.pop_back();
+    return woken.empty() ? nullptr : woken.back().get();
+}
 
 void Pathfinder::awake() {
-    state().active = Ref<Pathfinder>(this);
+    state().woken.emplace_back(this);
     ensureSystem();
 }
 
+// Destroying one service hands the scene back to the one woken before it, if that one lives.
 void Pathfinder::onDestroy() {
-    if (state().active.get() == this) state().active = Ref<Pathfinder>();
+    auto& woken = state().woken;
+    std::erase_if(woken, [this](const Ref<Pathfinder>& r) { return !r || r.get() == this; });
 }
 
 GridGraph& Pathfinder::addGraph(GridGraph graph) {
@@ -99,7 +106,9 @@ std::optional<NearestNode> Pathfinder::getNearest(Vector2 p) const {
 Path Pathfinder::findPathNow(Vector2 from, Vector2 to) const {
     const int32_t g = graphFor(from);
     if (g < 0) return {};
-    return Path{graphs_[static_cast<size_t>(g)].findPath(from, to)};
+    Path path;
+    path.points = graphs_[static_cast<size_t>(g)].findPath(from, to, &path.partial);
+    return path;
 }
 
 PathRequestId Pathfinder::requestPath(Vector2 from, Vector2 to, PathCallback done) {

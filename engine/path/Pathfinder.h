@@ -1,7 +1,9 @@
 #pragma once
 // The scene's path-finding service: a component holding the scene's grid graphs, and the queue of
 // path requests. A request is answered through its callback at the start of a later frame, never
-// inside the call that made it; the answer is an empty path when the goal cannot be reached.
+// inside the call that made it; the answer is an empty path when the goal cannot be reached, and a
+// partial one, ending at the reachable point nearest to the goal, when the goal lies on a blocked
+// node or off the grid.
 //
 //   auto* pf = GameObject::create("Pathfinder")->addComponent<Pathfinder>();
 //   GridGraph& g = pf->addGraph(GridGraph(40, 60, 1.f));
@@ -23,6 +25,9 @@ namespace engine {
 struct Path {
     // World points from the start to the end; empty when there is no path.
     std::vector<Vector2> points;
+    // The path ends at the reachable point nearest to a goal that cannot be stood on (a blocked
+    // node, or off the grid), short of the goal itself.
+    bool partial = false;
     bool empty() const { return points.empty(); }
     float length() const;
 };

@@ -37,41 +37,55 @@ Vector2 Walker::position2D() const { return transform()->position(); }
 
 void Walker::searchPath() {
     onArrived_ = nullptr;
+    failureReported_ = false;
     requestSearch();
 }
 
 void Walker::searchPath(std::function<void()> onArrived) {
+    onArrived_ = nullptr;
+    failureReported_ = false;
+    if (!requestSearch()) return;
     onArrived_ = std::move(onArrived);
-    requestSearch();
     arrivalSearch_ = searchCounter_;
-    if (pendingSearch_ != searchCounter_) onArrived_ = nullptr;  // no search was made
 }
 
-void Walker::requestSearch() {
+bool Walker::requestSearch() {
     lastSearchTime_ = Time::timeAsDouble();
     searching.emit();
     if (!hasDestination_) {
         Log::warning("walker '" + name() + "': path search with no destination");
-        return;
+        return false;
     }
     const uint64_t id = ++searchCounter_;
     pendingSearch_ = id;
     Ref<Walker> self(this);
     Pathfinder::request(Pathfinder::active(), position2D(), destination_, [self, id](const Path& p) {
-        if (Walker* w = self.get()) w->onPathFound(id, p.points);
+        if (Walker* w = self.get()) w->onPathFound(id, p);
     });
+    return true;
 }
 
-void Walker::onPathFound(uint64_t search, const std::vector<Vector2>& points) {
+void Walker::onPathFound(uint64_t search, const Path& path) {
     if (search != pendingSearch_) return;  // superseded, or dropped by a disable
     pendingSearch_ = 0;
     pathSearch_ = search;
-    points_ = points;
+    points_ = path.points;
+    pathPartial_ = path.partial;
     next_ = 1;  // the first point is where the walker stood when it asked
-    const bool stillThere =
-        reachedEnd_ && !points_.empty() && Vector2::distance(points_.back(), position2D()) <= kArrivedEpsilon;
+    const bool stillThere = reachedEnd_ && !pathPartial_ && !points_.empty() &&
+                            Vector2::distance(points_.back(), position2D()) <= kArrivedEpsilon;
     if (!stillThere) reachedEnd_ = false;
     if (points_.size() < 2) next_ = points_.size();
+
+    if (!path.empty() && !path.partial) {
+        failureReported_ = false;
+        return;
+    }
+    // The destination is out of reach: the arrival action will never be due.
+    onArrived_ = nullptr;
+    if (failureReported_) return;
+    failureReported_ = true;
+    pathFailed.emit();
 }
 
 void Walker::walk(float distance) {
@@ -100,7 +114,7 @@ void Walker::update() {
 
     if (canMove_ && !points_.empty() && !reachedEnd_) {
         walk(speed_ * Time::deltaTime());
-        if (next_ >= points_.size()) {
+        if (next_ >= points_.size() && !pathPartial_) {
             reachedEnd_ = true;
             reachedEnd.emit();
         }
@@ -126,7 +140,9 @@ void Walker::onEnable() { lastSearchTime_ = -1e30; }
 void Walker::onDisable() {
     points_.clear();
     next_ = 0;
+    pathPartial_ = false;
     reachedEnd_ = false;
+    failureReported_ = false;
     pendingSearch_ = 0;
     onArrived_ = nullptr;
 }

@@ -7,6 +7,10 @@
 //
 // When the walker arrives at the end of its path, `reachedEndOfPath()` turns true and `reachedEnd`
 // is emitted once; an arrival action given to `searchPath(action)` runs once at that moment.
+// When the destination cannot be reached (no path, or only a partial one that stops at the
+// reachable point nearest to a destination on a blocked node or off the grid), `pathFailed` is
+// emitted and the arrival action is dropped: the walker still walks a partial path, but standing at
+// its end is never an arrival.
 // Disabling the walker drops its path, its pending search and its arrival action.
 #include <cstdint>
 #include <functional>
@@ -17,6 +21,8 @@
 #include "engine/core/Signal.h"
 
 namespace engine {
+
+struct Path;
 
 class Walker : public Behaviour {
 public:
@@ -35,12 +41,15 @@ public:
 
     // Asks for a path from the walker's position to its destination (a DestinationSetter refreshes
     // the destination first). The answer arrives on a later frame; until then the walker keeps
-    // following its old path. Explicit searches drop the arrival action of the previous one.
+    // following its old path. Explicit searches drop the arrival action of the previous one. With
+    // no destination nothing is searched and the action is dropped.
     void searchPath();
     void searchPath(std::function<void()> onArrived);
 
     bool pathPending() const { return pendingSearch_ != 0; }
     bool hasPath() const { return !points_.empty(); }
+    // The current path stops short of the destination.
+    bool pathPartial() const { return pathPartial_; }
     bool reachedEndOfPath() const { return reachedEnd_; }
     // Along the path, from the walker to its end; 0 once there, infinity without a path.
     float remainingDistance() const;
@@ -49,6 +58,9 @@ public:
 
     // Emitted once each time the walker arrives at the end of a path.
     Signal<> reachedEnd;
+    // Emitted when a search finds the destination cannot be reached: once for each explicit search,
+    // and once for the walker's own searches until one of them succeeds again.
+    Signal<> pathFailed;
     // Emitted just before each search, so that a destination source can refresh the destination.
     Signal<> searching;
 
@@ -60,8 +72,9 @@ protected:
     void update() override;
 
 private:
-    void requestSearch();
-    void onPathFound(uint64_t search, const std::vector<Vector2>& points);
+    // False when no search could be made (no destination).
+    bool requestSearch();
+    void onPathFound(uint64_t search, const Path& path);
     void walk(float distance);
     Vector2 position2D() const;
 
@@ -73,7 +86,9 @@ private:
 
     std::vector<Vector2> points_;
     size_t next_ = 0;  // index of the point being walked to
+    bool pathPartial_ = false;
     bool reachedEnd_ = false;
+    bool failureReported_ = false;  // pathFailed was emitted and no search has succeeded since
     uint64_t searchCounter_ = 0;
     uint64_t pendingSearch_ = 0;     // the search whose answer is awaited, 0 when none
     uint64_t pathSearch_ = 0;        // the search the current path came from

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiActions.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -34,6 +35,13 @@ const char* kWindow = R"({
   "transitions": [ { "parameter": "Active", "value": true, "state": "Focus" },
                    { "parameter": "Active", "value": false, "state": "Idle" } ]
 })";
+
+// Events bound to named actions, one of them never registered.
+const char* kBanner = R"({ "defaultState": "Show", "states": [ { "name": "Show", "length": 1,
+  "events": [ { "time": 0.2, "name": "hit", "action": "Test.animRecord", "argument": "left" },
+              { "time": 0.5, "action": "Test.animRecord" },
+              { "time": 0.8, "name": "plain" },
+              { "time": 0.9, "action": "Test.animMissing" } ] } ] })";
 
 std::shared_ptr<const AnimatorController> controllerFrom(const char* text) {
     return std::make_shared<const AnimatorController>(nlohmann::json::parse(text).get<AnimatorController>());
@@ -108,6 +116,26 @@ TEST_F(AnimatorTest, EventsReachEnabledReceiversOnTheObjectAndTheSignal) {
     EXPECT_THAT(signalled, ElementsAre("halfa", "openedb", "tick"));
 }
 
+TEST_F(AnimatorTest, EventsThatNameAnActionRunItFromTheRegistry) {
+    std::vector<std::string> calls;
+    UiActions::registerAction("Test.animRecord", [&](GameObject* sender, const std::string& arg) {
+        calls.push_back(sender->name() + ":" + arg);
+    });
+    auto* banner = GameObject::create("Banner")->addComponent<Animator>();
+    banner->setController(controllerFrom(kBanner));
+    std::vector<std::string> signalled;
+    banner->onEvent.add([&](const std::string& n, const std::string&) { signalled.push_back(n); });
+    banner->advance(0.3f);
+    EXPECT_THAT(calls, ElementsAre("Banner:left"));
+    banner->advance(1);
+    EXPECT_THAT(calls, ElementsAre("Banner:left", "Banner:"));
+    // Receivers and the signal still hear every event; one with no name of its own goes by its action's.
+    const std::vector<std::string> heard{"hit", "Test.animRecord", "plain", "Test.animMissing"};
+    EXPECT_EQ(signalled, heard);
+    EXPECT_TRUE(h.logged("unknown UI action 'Test.animMissing' called by 'Banner'"));
+    UiActions::unregisterAction("Test.animRecord");
+}
+
 TEST_F(AnimatorTest, LoopingStateFiresItsEventsEveryLoop) {
     window->addComponent<Listener>("l");
     advance(0);  // the start of the loop
@@ -176,6 +204,8 @@ TEST_F(AnimatorTest, MalformedControllersAreClearErrors) {
         {R"({"states":[{"name":"A"},{"name":"A"}]})", "twice"},
         {R"({"states":[{"name":"A"}],"transitions":[{"parameter":"P","state":"A"}]})", "'P'"},
         {R"({"states":[{"name":"A","events":[{"time":-1,"name":"e"}]}]})", "time"},
+        {R"({"states":[{"name":"A","events":[{"time":0.5}]}]})", "a name or an action"},
+        {R"({"states":[{"name":"A","events":[{"time":0.5,"action":7}]}]})", "action"},
         {R"({"states":[{"name":"A","tracks":[{"property":"x","keys":[{"time":0,"value":1,"ease":"Zig"}]}]}]})", "Zig"},
         {R"({"updateMode":"Sometimes","states":[]})", "updateMode"},
     };

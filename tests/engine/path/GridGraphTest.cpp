@@ -102,8 +102,10 @@ TEST(GridGraph, GoalOnABlockedNodeEndsAtTheNearestReachableNode) {
     GridGraph g = grid10();
     g.addObstacleBox({2.f, 2.f}, {2.f, 2.f});  // nodes (6..7, 6..7)
     g.scan();
-    const auto path = g.findPath({-4.5f, -4.5f}, {2.2f, 2.4f});  // inside node (7, 7)
+    bool partial = false;
+    const auto path = g.findPath({-4.5f, -4.5f}, {2.2f, 2.4f}, &partial);  // inside node (7, 7)
     ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(partial);
     const auto end = g.nodeAt(path.back());
     ASSERT_TRUE(end);
     EXPECT_TRUE(g.isWalkable(*end));
@@ -120,6 +122,37 @@ TEST(GridGraph, GoalOnABlockedNodeEndsAtTheNearestReachableNode) {
     const auto p = split.findPath({-4.5f, 0.f}, {0.4f, 0.2f});
     ASSERT_FALSE(p.empty());
     EXPECT_LT(p.back().x, -2.f);  // stays on the start's side
+}
+
+TEST(GridGraph, OnlyPathsThatReachTheGoalAreWhole) {
+    GridGraph g = grid10();
+    g.addObstacleBox({2.f, 2.f}, {2.f, 2.f});  // nodes (6..7, 6..7)
+    g.scan();
+    struct Case {
+        const char* what;
+        Vector2 to;
+        bool partial;
+    };
+    const Case cases[] = {
+        {"free goal", {3.3f, -2.6f}, false},
+        {"goal on a blocked node", {1.5f, 1.5f}, true},
+        {"goal beside the grid", {12.f, -1.f}, true},
+        {"goal just past the grid's corner", {5.2f, 5.1f}, true},
+    };
+    for (const Case& c : cases) {
+        bool partial = !c.partial;
+        const auto path = g.findPath({-4.5f, -4.5f}, c.to, &partial);
+        ASSERT_FALSE(path.empty()) << c.what;
+        EXPECT_EQ(partial, c.partial) << c.what;
+        EXPECT_EQ(path.back() == c.to, !c.partial) << c.what;
+    }
+    // No path at all is not a partial one.
+    GridGraph solid = grid10();
+    solid.addObstacleBox({0, 0}, {20.f, 20.f});
+    solid.scan();
+    bool partial = true;
+    EXPECT_TRUE(solid.findPath({-4, -4}, {4, 4}, &partial).empty());
+    EXPECT_FALSE(partial);
 }
 
 TEST(GridGraph, NearestWalkableNode) {

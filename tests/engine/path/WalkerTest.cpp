@@ -53,6 +53,7 @@ TEST_F(PathScene, RequestIsAnsweredOnALaterFrameNeverInsideTheCall) {
     frames(1);
     EXPECT_EQ(answers, 1);
     ASSERT_FALSE(got.empty());
+    EXPECT_FALSE(got.partial);
     EXPECT_GT(got.length(), 2 * 11.f);  // up and over the wall's top at y = 6
     frames(1);
     EXPECT_EQ(answers, 2);
@@ -141,14 +142,97 @@ TEST_F(PathScene, UnreachableDestinationLeavesTheWalkerStanding) {
     pf->scan();
     Walker* w = makeWalker({-5.f, -5.f}, 3.f);
     bool event = false;
+    int failed = 0;
     w->reachedEnd.add([&] { event = true; });
+    w->pathFailed.add([&] { ++failed; });
     w->setDestination({5.f, -5.f});
     w->searchPath();
     seconds(2);
     EXPECT_FALSE(w->hasPath());
     EXPECT_FALSE(w->reachedEndOfPath());
     EXPECT_FALSE(event);
+    EXPECT_EQ(failed, 1);  // once, though the walker kept searching
     EXPECT_EQ(pos(w), Vector2(-5.f, -5.f));
+}
+
+TEST_F(PathScene, WalkerThatCannotReachItsGoalFailsInsteadOfArriving) {
+    struct Case {
+        const char* what;
+        Vector2 goal;
+    };
+    const Case cases[] = {
+        {"goal on the wall", {0.3f, -5.2f}},
+        {"goal below the grid", {-5.2f, -12.f}},
+        {"goal beside the grid, past the wall", {13.f, -5.f}},
+    };
+    for (const Case& c : cases) {
+        Walker* w = makeWalker({-5.f, -5.f}, 8.f);
+        int reached = 0, arrived = 0, failed = 0;
+        w->reachedEnd.add([&] { ++reached; });
+        w->pathFailed.add([&] { ++failed; });
+        w->setDestination(c.goal);
+        w->searchPath([&] { ++arrived; });
+        seconds(8);
+        // It went as near as it could get, and said it cannot get there: once, though it kept searching.
+        const auto nearest = graph().nearestWalkable(c.goal);
+        ASSERT_TRUE(nearest);
+        EXPECT_LT(Vector2::distance(pos(w), graph().nodePosition(*nearest)), 1e-3f) << c.what;
+        EXPECT_TRUE(w->hasPath()) << c.what;
+        EXPECT_FALSE(w->reachedEndOfPath()) << c.what;
+        EXPECT_EQ(reached, 0) << c.what;
+        EXPECT_EQ(arrived, 0) << c.what;
+        EXPECT_EQ(failed, 1) << c.what;
+
+        // A reachable goal afterwards is an ordinary arrival; asking for the bad goal again fails again.
+        w->setDestination({-5.f, -5.f});
+        w->searchPath([&] { ++arrived; });
+        seconds(8);
+        EXPECT_TRUE(w->reachedEndOfPath()) << c.what;
+        EXPECT_EQ(arrived, 1) << c.what;
+        EXPECT_EQ(failed, 1) << c.what;
+        w->setDestination(c.goal);
+        w->searchPath([&] { ++arrived; });
+        seconds(8);
+        EXPECT_EQ(arrived, 1) << c.what;
+        EXPECT_EQ(failed, 2) << c.what;
+        destroy(w->gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(PathScene, ArrivalActionOfARefusedSearchIsDropped) {
+    Walker* w = makeWalker({-5.f, -5.f}, 5.f);
+    int arrived = 0;
+    w->searchPath([&] { ++arrived; });  // no destination yet: nothing is searched
+    EXPECT_TRUE(h.logged("path search with no destination"));
+    EXPECT_FALSE(w->pathPending());
+    w->setDestination({-5.f, 0.f});
+    seconds(3);  // the walker's own searches take it there
+    EXPECT_TRUE(w->reachedEndOfPath());
+    EXPECT_EQ(arrived, 0);
+}
+
+TEST_F(PathScene, ActiveServiceIsTheLastWokenThatStillLives) {
+    EXPECT_EQ(Pathfinder::active(), pf);
+    auto* second = GameObject::create("Pathfinder 2")->addComponent<Pathfinder>();
+    EXPECT_EQ(Pathfinder::active(), second);
+    destroy(second->gameObject());
+    frames(1);
+    EXPECT_EQ(Pathfinder::active(), pf);  // the older one serves again
+    Walker* w = makeWalker({-5.f, -5.f}, 5.f);
+    w->setDestination({-5.f, 0.f});
+    w->searchPath();
+    frames(2);
+    EXPECT_TRUE(w->hasPath());
+
+    // Destroying an older service leaves the newer one active; with none left there is none.
+    auto* third = GameObject::create("Pathfinder 3")->addComponent<Pathfinder>();
+    destroy(pf->gameObject());
+    frames(1);
+    EXPECT_EQ(Pathfinder::active(), third);
+    destroy(third->gameObject());
+    frames(1);
+    EXPECT_EQ(Pathfinder::active(), nullptr);
 }
 
 TEST_F(PathScene, WalkerFollowsAMovingDestinationTransform) {
