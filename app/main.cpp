@@ -1,15 +1,18 @@
 // The vessim program: command line, window or headless run, the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "App/GameContent.h"
+#include "WidgetProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/render/RenderBackend.h"
@@ -31,8 +34,16 @@ struct Options {
     std::string scene;
     std::string assets;
     std::string screenshot;
+    std::string device;
+    std::vector<std::string> probes;
     bool log = false;
 };
+
+// Exit statuses: a run that ended well, one that failed (its final save, its screenshot), and a
+// command line or start-up that could not be carried out.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kBadStart = 2;
 
 // The window's own events: closing it quits; minimising pauses; focus follows the window.
 void handleWindowEvent(const SDL_Event& e) {
@@ -49,10 +60,75 @@ void handleWindowEvent(const SDL_Event& e) {
     }
 }
 
+// The desktop's screen saver follows the game's wish that the screen never sleeps.
+void applyScreenSleep() {
+    const bool neverSleep = engine::Application::screenNeverSleeps();
+    if (neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+        if (neverSleep) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+}
+
 bool limitReached(const Options& o, int64_t frames) {
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && engine::Time::unscaledTime() + 1e-4f >= *o.seconds) return true;
     return false;
+}
+
+const engine::SimulatedDevice* deviceNamed(const std::string& name) {
+    for (const auto& d : engine::Screen::simulatedDevices())
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+std::string knownDevices() {
+    std::string out;
+    for (const auto& d : engine::Screen::simulatedDevices()) out += (out.empty() ? "" : ", ") + d.name;
+    return out;
+}
+
+// The picture size of a window or screenshot: the 1080 x 1920 design (or the simulated device) at
+// half size, a window no taller than the design's half.
+struct PictureSize {
+    int width = 540, height = 960;
+};
+PictureSize pictureSize(const engine::SimulatedDevice* device, bool window) {
+    if (!device) return {};
+    float scale = 0.5f;
+    if (window) scale = std::min(scale, 960.f / static_cast<float>(device->height));
+    return {static_cast<int>(std::lround(static_cast<float>(device->width) * scale)),
+            static_cast<int>(std::lround(static_cast<float>(device->height) * scale))};
+}
+
+// One frame loop for the window and for headless runs: the window passes real time and keeps to
+// the target frame rate; a headless run takes fixed steps as fast as it can.
+void runFrames(const Options& o, bool windowed) {
+    engine::FramePacer pacer;
+    int64_t frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames)) {
+        if (windowed) {
+            engine::render::pollEvents([](const SDL_Event& e) {
+                handleWindowEvent(e);
+                engine::feedSdlEvent(e);
+            });
+            engine::syncSdlTextInput();
+            applyScreenSleep();
+            const auto now = std::chrono::steady_clock::now();
+            engine::Engine::tick(std::chrono::duration<float>(now - last).count());
+            last = now;
+            pacer.wait();
+        } else {
+            engine::Engine::tick();
+        }
+        ++frames;
+    }
+}
+
+// A normal quit; a final save that failed makes the whole run a failure.
+int quitWith(int status) {
+    const bool saved = engine::Engine::quit();
+    return status != kOk ? status : saved ? kOk : kFailed;
 }
 }  // namespace
 
@@ -66,9 +142,21 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Where saved progress lives (default: $XDG_DATA_HOME/vessim)");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     cli.add_option("--assets", o.assets, "The assets folder (default: next to the program, else the source tree)");
-    cli.add_option("--screenshot", o.screenshot, "Render offscreen, write a PNG after --frames N (default 30) and quit");
+    auto* shot = cli.add_option("--screenshot", o.screenshot,
+                                "Render offscreen, write a PNG after --frames N (default 30) and quit");
+    cli.add_option("--device", o.device, "Pretend to be this phone or tablet (" + knownDevices() + ")");
+    cli.add_option("--probe", o.probes,
+                   "With --screenshot: print the place and main colour of this named widget in the picture")
+        ->needs(shot);
     cli.add_flag("--log", o.log, "Write the engine's log to stderr");
     CLI11_PARSE(cli, argc, argv);
+
+    const engine::SimulatedDevice* device = nullptr;
+    if (!o.device.empty() && !(device = deviceNamed(o.device))) {
+        std::fprintf(stderr, "vessim: no simulated device named '%s' (known: %s)\n", o.device.c_str(),
+                     knownDevices().c_str());
+        return kBadStart;
+    }
 
     engine::Log::setForced(o.log);
     std::signal(SIGINT, onSignal);
@@ -82,6 +170,7 @@ int main(int argc, char** argv) {
     cfg.dataDir = o.dataDir;
     cfg.assetDir = o.assets;
     engine::Engine::boot(cfg);
+    if (device) engine::Screen::simulateDevice(device->name);
     // The phone's native SDK is not on the desktop: an in-process stand-in answers the game's bridge.
     vessim::native::PerlixStandIn::install();
     vessim::registerGameContent();
@@ -89,44 +178,34 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::loadSceneNow(scene)) {
         std::fprintf(stderr, "vessim: no scene named '%s'\n", scene.c_str());
         engine::Engine::shutdown();
-        return 2;
+        return kBadStart;
     }
 
     if (screenshot) {
-        const int rc = engine::render::runScreenshot(o.screenshot, o.frames.value_or(30));
-        engine::Engine::quit();
-        return rc;
+        const PictureSize size = pictureSize(device, false);
+        int status = engine::render::runScreenshot(o.screenshot, o.frames.value_or(30), size.width, size.height) == 0
+                         ? kOk : kFailed;
+        if (status == kOk && !o.probes.empty() && !vessim::app::probeWidgets(o.screenshot, o.probes)) status = kFailed;
+        return quitWith(status);
     }
 
     bool windowed = false;
     if (!o.headless) {
-        if (auto window = engine::render::createWindow()) {
-            engine::render::install(std::move(window));
+        engine::render::WindowOptions window;
+        const PictureSize size = pictureSize(device, true);
+        window.width = size.width;
+        window.height = size.height;
+        if (auto backend = engine::render::createWindow(window)) {
+            engine::render::install(std::move(backend));
             engine::Audio::useMixerBackend();
             windowed = true;
         } else {
             std::fprintf(stderr, "vessim: no window could be opened; running headless\n");
+            engine::Engine::fallBackToHeadless();
         }
     }
     if (!windowed) engine::Audio::useRecordingBackend();
 
-    int64_t frames = 0;
-    auto last = std::chrono::steady_clock::now();
-    while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames)) {
-        if (windowed) {
-            engine::render::pollEvents([](const SDL_Event& e) {
-                handleWindowEvent(e);
-                engine::feedSdlEvent(e);
-            });
-            engine::syncSdlTextInput();
-            const auto now = std::chrono::steady_clock::now();
-            engine::Engine::tick(std::chrono::duration<float>(now - last).count());
-            last = now;
-        } else {
-            engine::Engine::tick();
-        }
-        ++frames;
-    }
-    engine::Engine::quit();
-    return 0;
+    runFrames(o, windowed);
+    return quitWith(kOk);
 }

@@ -39,6 +39,7 @@ protected:
 
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
+    bool tearingDown_ = false;  // its immediate destroy is running
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 enum class Phase { FrameStart, Input, FixedStep, Contacts, Update, LateUpdate, Render, EndOfFrame };
@@ -31,9 +33,13 @@ public:
     // kill leaves is exactly what was saved. Statics registered with `onEveryShutdown` are reset.
     static void shutdown();
     // A normal exit: onApplicationQuit to every behaviour, then a final Prefs save, then shutdown.
-    static void quit();
+    // False when that save failed (the notice was printed): progress of this run is lost.
+    static bool quit();
     static bool isBooted();
     static const EngineConfig& config();
+    // The program asked for a window and could not open one: the rest of this boot runs headless,
+    // in fixed steps, as if it had been asked to.
+    static void fallBackToHeadless();
 
     // One frame; in fixed-step mode `dt` is ignored and the configured step is used.
     static void tick(float dt = 0.f);
@@ -66,20 +72,6 @@ public:
 
     // Runs fn, catching and logging an exception with `where` (the object's name, the step).
     static bool guarded(const char* what, const std::string& where, const std::function<void()>& fn);
-};
-
-// Engine settings the game applies at start-up, and the quit request of the program.
-class Application {
-public:
-    static void setTargetFrameRate(int fps);
-    static int targetFrameRate();
-    static void setMultiTouchEnabled(bool on);
-    static bool multiTouchEnabled();
-    static void setScreenNeverSleeps(bool on);
-    static bool screenNeverSleeps();
-    static bool isHeadless();
-    static void requestQuit();
-    static bool quitRequested();
 };
 
 }  // namespace engine

@@ -118,6 +118,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool everActive_ = false;
+    bool tearingDown_ = false;  // its (or an ancestor's) immediate destroy is running
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     int scene_ = 0;

@@ -1,13 +1,22 @@
 #include "engine/core/Prefs.h"
 
+// GCC 12 reports a false -Warray-bounds inside the JSON library's map when its diagnostics are on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#include <map>
+#include <nlohmann/json.hpp>
+#pragma GCC diagnostic pop
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -31,13 +40,54 @@ State g;
 constexpr const char* kFileName = "prefs.json";
 constexpr int kFormatVersion = 1;
 
+// JSON has no NaN or infinity (a plain dump writes null, which would make the whole file unreadable):
+// such floats are written as text.
+nlohmann::json floatToJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return f;
+}
+
+std::optional<float> floatFromJson(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<float>();
+    if (!v.is_string()) return std::nullopt;
+    const std::string& t = v.get_ref<const std::string&>();
+    if (t == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (t == "inf") return std::numeric_limits<float>::infinity();
+    if (t == "-inf") return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+// One entry's value. Throws on damage (the file is set aside); none when a number does not fit its
+// type, a damaged entry that only costs its own key.
+std::optional<Value> readEntry(const std::string& key, const std::string& type, const nlohmann::json& v) {
+    if (type == "int" && v.is_number_integer()) {
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(hi)) return std::nullopt;
+        const int64_t n = v.get<int64_t>();
+        if (n < lo || n > hi) return std::nullopt;
+        return Value{static_cast<int32_t>(n)};
+    }
+    if (type == "long" && v.is_string()) {
+        const std::string& t = v.get_ref<const std::string&>();
+        int64_t n = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (ec == std::errc::result_out_of_range) return std::nullopt;
+        if (ec == std::errc{} && end == t.data() + t.size()) return Value{n};
+    }
+    if (type == "float")
+        if (const std::optional<float> f = floatFromJson(v)) return Value{*f};
+    if (type == "string" && v.is_string()) return Value{v.get<std::string>()};
+    throw std::runtime_error("bad value of '" + key + "'");
+}
+
 nlohmann::json toJson() {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [k, v] : g.values) {
         nlohmann::json e;
         if (auto* i = std::get_if<int32_t>(&v)) e = {{"int", *i}};
         else if (auto* l = std::get_if<int64_t>(&v)) e = {{"long", std::to_string(*l)}};
-        else if (auto* f = std::get_if<float>(&v)) e = {{"float", *f}};
+        else if (auto* f = std::get_if<float>(&v)) e = {{"float", floatToJson(*f)}};
         else e = {{"string", std::get<std::string>(v)}};
         values[k] = e;
     }
@@ -54,11 +104,8 @@ std::map<std::string, Value> fromJson(const nlohmann::json& j) {
         const auto first = e.begin();
         const std::string type = first.key();
         const nlohmann::json& v = first.value();
-        if (type == "int" && v.is_number_integer()) out[k] = v.get<int32_t>();
-        else if (type == "long" && v.is_string()) out[k] = static_cast<int64_t>(std::stoll(v.get<std::string>()));
-        else if (type == "float" && v.is_number()) out[k] = v.get<float>();
-        else if (type == "string" && v.is_string()) out[k] = v.get<std::string>();
-        else throw std::runtime_error("bad value of '" + k + "'");
+        if (std::optional<Value> value = readEntry(k, type, v)) out[k] = std::move(*value);
+        else Log::notice("saved progress: the " + type + " value of '" + k + "' is out of range; that value was dropped");
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,14 @@ struct LoadState {
     int nextHandle = 2;
     std::string pending;
     std::shared_ptr<AsyncOperation> pendingAsync;
+    std::vector<std::shared_ptr<AsyncOperation>> superseded;  // finished with the load that replaced them
 };
 LoadState g;
+
+void supersedePendingAsync() {
+    if (g.pendingAsync) g.superseded.push_back(std::move(g.pendingAsync));
+    g.pendingAsync.reset();
+}
 
 bool known(const std::string& name) {
     if (builders().count(name)) return true;
@@ -49,7 +56,7 @@ bool SceneManager::hasScene(const std::string& name) { return builders().count(n
 bool SceneManager::loadScene(const std::string& name) {
     if (!known(name)) return false;
     g.pending = name;
-    g.pendingAsync.reset();
+    supersedePendingAsync();
     return true;
 }
 
@@ -58,6 +65,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
     auto op = std::make_shared<AsyncOperation>();
     op->scene_ = name;
     op->readyFrame_ = Time::frameCount() + 1;
+    supersedePendingAsync();
     g.pendingAsync = op;
     g.pending.clear();
     return op;
@@ -82,15 +90,28 @@ void SceneManager::applyPendingLoad() {
         const std::string name = std::move(g.pending);
         g.pending.clear();
         build(name);
+        finishSuperseded();
         return;
     }
     if (g.pendingAsync && Time::frameCount() >= g.pendingAsync->readyFrame_) {
         auto op = std::move(g.pendingAsync);
         g.pendingAsync.reset();
         build(op->scene_);
-        op->done_ = true;
-        op->completed.emit();
+        finishSuperseded();
+        op->finish(false);
     }
+}
+
+void SceneManager::finishSuperseded() {
+    auto ops = std::move(g.superseded);
+    g.superseded.clear();
+    for (auto& op : ops) op->finish(true);
+}
+
+void AsyncOperation::finish(bool superseded) {
+    done_ = true;
+    superseded_ = superseded;
+    completed.emit();
 }
 
 void SceneManager::reset() { g = LoadState{}; }

@@ -1,6 +1,7 @@
 #pragma once
 // Frame time. Scaled values follow timeScale (0 stops game clocks); unscaled ones do not.
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -22,7 +23,12 @@ public:
 
 private:
     friend class Engine;
-    friend class World;
+    static void reset();
+    // Starts a frame of `dt` unscaled seconds (already capped).
+    static void beginFrame(float dt);
+    // The fixed steps this frame's scaled time has made due (at most a few, so that a slow frame
+    // cannot spiral); deltaTime reads the fixed step inside `step`.
+    static void runFixedSteps(const std::function<void()>& step);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Engine-internal bookkeeping of objects, behaviours and routines. Game code does not include this.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,12 +12,18 @@ namespace engine {
 
 class World {
 public:
+    static void open();   // a fresh, empty world for a boot
+    static void close();  // after freeAllSilently, at shutdown
+
     static GameObject* createObject(std::string name, GameObject* parent);
     static void attach(GameObject* go, std::unique_ptr<Component> c);
     static void setActive(GameObject* go, bool active);
     static void setEnabled(Behaviour* b, bool on);
     static void requestDestroy(GameObject* go);
     static void requestDestroy(Component* c);
+    // Immediate destroys. Asked again from inside the object's own teardown (its onDisable or
+    // onDestroy, or a child's), they do nothing: the teardown in progress finishes the job. Asked
+    // for an object above a teardown in progress, they wait until that teardown has returned.
     static void destroyNow(GameObject* go);
     static void destroyComponentNow(Component* c);
     static void destroyAll();      // scene teardown with callbacks
@@ -27,10 +35,10 @@ public:
     static int buildDepth();
     static void setBuildDepth(int d);
 
+    // The per-frame callbacks, called on every started, enabled behaviour in creation order.
+    enum class Callback { FixedUpdate, Update, LateUpdate };
     static void runStarts();
-    static void runUpdates();
-    static void runFixedUpdates();
-    static void runLateUpdates();
+    static void run(Callback callback);
     static void compact();
 
     // Every live object, in no particular order.
@@ -41,7 +49,20 @@ public:
     static int activeScene();
     static void setActiveScene(int scene);
 
+    // Runs a callback of `c`, catching and logging an exception with the component's type and object.
+    template <class F>
+    static void callGuarded(const Component* c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            logCallbackException(c, what, e.what());
+        } catch (...) {
+            logCallbackException(c, what, "unknown exception");
+        }
+    }
+
 private:
+    static void logCallbackException(const Component* c, const char* what, const char* msg);
     static void activateComponent(Component* c);
     static void refreshActive(GameObject* go);
     static void applyActivation(GameObject* go, bool nowActive);
@@ -49,6 +70,8 @@ private:
     static void destroySubtreeCallbacks(GameObject* go);
     static void freeSubtree(GameObject* go);
     static void markDestroying(GameObject* go);
+    static void markTearingDown(GameObject* go);
+    static void finishTeardown();
 };
 
 }  // namespace engine

@@ -53,7 +53,6 @@ void InitScript::awake() {
 
 void InitScript::applyEngineSettings() {
     engine::Application::setTargetFrameRate(60);
-    engine::Application::setMultiTouchEnabled(false);
     engine::Application::setScreenNeverSleeps(true);
     engine::Tween::setCapacity(1000, 200);
     Device::setScreenOrientation(Device::designedOrientation);

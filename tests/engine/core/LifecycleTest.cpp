@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,4 +252,83 @@ TEST_F(LifecycleTest, DestroyImmediateOfItsOwnObjectInsideAwakeIsSafe) {
     parent->setActive(true);
     EXPECT_EQ(parent->transform()->childCount(), 0);
     frames(2);
+}
+
+namespace {
+// Destroys something at once from inside its own onDisable or onDestroy.
+struct Reentrant : Probe {
+    enum class When { Disable, Destroy };
+    When when = When::Disable;
+    Ref<GameObject> targetObject;
+    Ref<Component> targetComponent;
+    using Probe::Probe;
+    void act() {
+        if (GameObject* g = targetObject.get()) destroyImmediate(g);
+        if (Component* c = targetComponent.get()) destroyImmediate(c);
+    }
+    void onDisable() override {
+        Probe::onDisable();
+        if (when == When::Disable) act();
+    }
+    void onDestroy() override {
+        Probe::onDestroy();
+        if (when == When::Destroy) act();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, DestroyImmediateFromInsideATeardownIsSafeAndEachOnDestroyRunsOnce) {
+    enum class Target { Child, Parent, OwnBehaviour };
+    enum class Start { ImmediateChild, ImmediateParent, DeferredParent, ImmediateBehaviour };
+    struct Case {
+        const char* name;
+        Reentrant::When when;
+        Target target;
+        Start start;
+        bool parentGone, childGone;
+    };
+    using W = Reentrant::When;
+    const Case cases[] = {
+        {"object destroys itself in onDisable", W::Disable, Target::Child, Start::ImmediateChild, false, true},
+        {"object destroys itself in onDestroy", W::Destroy, Target::Child, Start::ImmediateChild, false, true},
+        {"child destroys its dying parent in onDestroy", W::Destroy, Target::Parent, Start::ImmediateParent, true, true},
+        {"child destroys its dying parent in onDisable", W::Disable, Target::Parent, Start::ImmediateParent, true, true},
+        {"dying child destroys its living parent", W::Destroy, Target::Parent, Start::ImmediateChild, true, true},
+        {"deferred parent, child destroys it again", W::Disable, Target::Parent, Start::DeferredParent, true, true},
+        {"behaviour destroys itself in onDisable", W::Disable, Target::OwnBehaviour, Start::ImmediateBehaviour, false, false},
+        {"behaviour destroys itself in onDestroy", W::Destroy, Target::OwnBehaviour, Start::ImmediateBehaviour, false, false},
+        {"object teardown, behaviour destroys itself", W::Destroy, Target::OwnBehaviour, Start::ImmediateChild, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        g_log.clear();
+        auto* parent = GameObject::create("parent");
+        parent->addComponent<Probe>("p");
+        auto* child = GameObject::create("child", parent);
+        auto* r = child->addComponent<Reentrant>("c");
+        GameObject::create("grandchild", child)->addComponent<Probe>("g");
+        r->when = k.when;
+        if (k.target == Target::Child) r->targetObject = child;
+        if (k.target == Target::Parent) r->targetObject = parent;
+        if (k.target == Target::OwnBehaviour) r->targetComponent = r;
+        const Ref<GameObject> p(parent), c(child);
+        const Ref<Reentrant> rr(r);
+        switch (k.start) {
+            case Start::ImmediateChild: destroyImmediate(child); break;
+            case Start::ImmediateParent: destroyImmediate(parent); break;
+            case Start::DeferredParent: destroy(parent); break;
+            case Start::ImmediateBehaviour: destroyImmediate(r); break;
+        }
+        frames(1);
+        EXPECT_EQ(!p, k.parentGone);
+        EXPECT_EQ(!c, k.childGone);
+        EXPECT_FALSE(rr);
+        const auto log = take();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "c.destroy"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "c.disable"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p.destroy"), k.parentGone ? 1 : 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "g.destroy"), k.childGone ? 1 : 0);
+        if (GameObject* left = p.get()) destroyImmediate(left);
+    }
+    EXPECT_EQ(h.exceptions(), 0);
 }

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -108,6 +110,52 @@ TEST(TimeTest, FixedUpdateRunsAtFixedDeltaTime) {
     h.seconds(1.f);
     EXPECT_NEAR(f->steps, 50, 1);
     EXPECT_FLOAT_EQ(f->dt, Time::fixedDeltaTime());
+}
+
+TEST(EngineTest, ARunThatCouldNotOpenItsWindowGoesOnInFixedHeadlessSteps) {
+    vessim::test::Headless h;
+    EngineConfig windowed = Engine::config();
+    windowed.headless = false;
+    windowed.fixedStep = false;
+    Engine::boot(windowed);
+    Engine::fallBackToHeadless();
+    EXPECT_TRUE(Application::isHeadless());
+    Engine::tick();  // no real time is passed in: the fixed step moves the run on
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.f / 60.f);
+    Engine::runSeconds(1.f);
+    EXPECT_NEAR(Time::unscaledTime(), 1.f + 1.f / 60.f, 1e-3);
+}
+
+TEST(EngineTest, QuitTellsWhetherTheFinalSaveWasWritten) {
+    vessim::test::Headless h;
+    Prefs::setInt("a", 1);
+    EXPECT_TRUE(Engine::quit());
+    // A data directory under a plain file cannot be made, whoever runs the test.
+    const auto blocker = h.dataDir() / "plain-file";
+    std::ofstream(blocker) << "x";
+    EngineConfig cfg;
+    cfg.dataDir = blocker / "data";
+    cfg.seed = 1;
+    Engine::boot(cfg);
+    Prefs::setInt("a", 2);
+    EXPECT_FALSE(Engine::quit());
+    EXPECT_TRUE(h.logged("the final save of progress failed"));
+}
+
+TEST(FramePacerTest, KeepsALoopToTheTargetFrameRateAndLetsItRunFreeWithoutOne) {
+    vessim::test::Headless h;
+    using clock = std::chrono::steady_clock;
+    const auto timeOf = [](int waits) {
+        FramePacer pacer;
+        const auto t0 = clock::now();
+        for (int i = 0; i < waits; ++i) pacer.wait();
+        return clock::now() - t0;
+    };
+    Application::setTargetFrameRate(50);
+    // The first frame goes at once, each later one 20 ms after the one before.
+    EXPECT_GE(timeOf(6), std::chrono::milliseconds(100));
+    Application::setTargetFrameRate(0);
+    EXPECT_LT(timeOf(1000), std::chrono::milliseconds(50));
 }
 
 TEST(LogTest, ForcedLoggingWinsOverTheGamesOwnSwitch) {

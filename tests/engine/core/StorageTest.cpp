@@ -1,4 +1,6 @@
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "support/Headless.h"
@@ -80,6 +82,49 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndTheOldFileStays) {
     fs::remove_all(tmp);
     h.restart();
     EXPECT_EQ(Prefs::getInt("v"), 1);
+}
+
+TEST_F(StorageTest, FloatsThatAreNotFiniteReadBackAndKeepTheFile) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Prefs::setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::setFloat("inf", inf);
+    Prefs::setFloat("-inf", -inf);
+    Prefs::setInt("gold", 9);
+    ASSERT_TRUE(Prefs::save());
+    h.restart();
+    EXPECT_TRUE(Prefs::setAsidePath().empty());
+    EXPECT_TRUE(std::isnan(Prefs::getFloat("nan")));
+    EXPECT_EQ(Prefs::getFloat("inf"), inf);
+    EXPECT_EQ(Prefs::getFloat("-inf"), -inf);
+    EXPECT_EQ(Prefs::getInt("gold"), 9);
+}
+
+TEST_F(StorageTest, ANumberOutOfItsRangeDropsThatKeyOnly) {
+    struct Case {
+        const char* entry;
+    };
+    const Case cases[] = {
+        {R"({"int": 2147483648})"},
+        {R"({"int": -2147483649})"},
+        {R"({"int": 18446744073709551615})"},
+        {R"({"long": "9223372036854775808"})"},
+        {R"({"long": "-9223372036854775809"})"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.entry);
+        writeFile(std::string(R"({"format":"vessim-prefs","version":1,"values":{"big":)") + k.entry +
+                  R"(,"gold":{"int":2147483647},"debt":{"long":"-9223372036854775808"}}})");
+        h.restart();
+        EXPECT_FALSE(Prefs::hasKey("big"));
+        EXPECT_EQ(Prefs::getInt("gold"), 2147483647);
+        EXPECT_EQ(Prefs::getLong("debt"), std::numeric_limits<int64_t>::min());
+        EXPECT_TRUE(Prefs::setAsidePath().empty());
+        EXPECT_TRUE(h.logged("'big' is out of range"));
+    }
+    // A long that is not a number at all is damage, not a range problem: the file is set aside.
+    writeFile(R"({"format":"vessim-prefs","version":1,"values":{"debt":{"long":"12abc"}}})");
+    h.restart();
+    EXPECT_FALSE(Prefs::setAsidePath().empty());
 }
 
 TEST(ResourcePaths, OnlyPathsInsideTheAssetRootAreAccepted) {
@@ -191,6 +236,38 @@ TEST_F(StorageTest, SceneLoadsReplaceTheSceneKeepPersistentObjectsAndRejectUnkno
     EXPECT_NE(GameObject::find("two"), nullptr);
     EXPECT_NE(GameObject::find("keep"), nullptr);
     EXPECT_EQ(Mark::destroyed, 1);
+}
+
+TEST_F(StorageTest, ABackgroundLoadReplacedByAnotherLoadStillFinishesMarkedAsSuperseded) {
+    SceneManager::registerScene("One", [] { GameObject::create("one"); });
+    SceneManager::registerScene("Two", [] { GameObject::create("two"); });
+    SceneManager::registerScene("Three", [] { GameObject::create("three"); });
+    struct Case {
+        const char* name;
+        bool replaceInBackground;
+    };
+    for (const Case k : {Case{"replaced by loadScene", false}, Case{"replaced by loadSceneAsync", true}}) {
+        SCOPED_TRACE(k.name);
+        SceneManager::loadSceneNow("One");
+        auto first = SceneManager::loadSceneAsync("Two");
+        ASSERT_TRUE(first);
+        int completions = 0;
+        first->completed.add([&completions] { ++completions; });
+        std::shared_ptr<AsyncOperation> second;
+        if (k.replaceInBackground) second = SceneManager::loadSceneAsync("Three");
+        else ASSERT_TRUE(SceneManager::loadScene("Three"));
+        frames(2);
+        EXPECT_EQ(SceneManager::activeSceneName(), "Three");
+        EXPECT_TRUE(first->isDone());
+        EXPECT_TRUE(first->superseded());
+        EXPECT_EQ(first->progress(), 1.f);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(GameObject::find("two"), nullptr);
+        if (second) {
+            EXPECT_TRUE(second->isDone());
+            EXPECT_FALSE(second->superseded());
+        }
+    }
 }
 
 TEST_F(StorageTest, TextThatIsNotUtf8DoesNotStopSaving) {

@@ -50,7 +50,6 @@ TEST_F(InitScriptTest, TheFirstRootStaysAndAppliesTheEngineSettings) {
     InitScript* root = InitScript::instance().get();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    EXPECT_FALSE(engine::Application::multiTouchEnabled());
     EXPECT_TRUE(engine::Application::screenNeverSleeps());
     EXPECT_FALSE(engine::Log::enabled());
 

@@ -1,0 +1,34 @@
+#pragma once
+// Engine settings the game applies at start-up, and the quit request of the program.
+#include <chrono>
+
+namespace engine {
+
+class Application {
+public:
+    // Frames per second the window loop keeps to (FramePacer); 0 or less: as fast as it can.
+    // Headless runs in fixed steps ignore it and run as fast as they can.
+    static void setTargetFrameRate(int fps);
+    static int targetFrameRate();
+    // Whether the desktop's screen saver may blank the screen while the window is open.
+    static void setScreenNeverSleeps(bool on);
+    static bool screenNeverSleeps();
+    static bool isHeadless();
+    static void requestQuit();
+    static bool quitRequested();
+
+    // Back to the defaults (every boot).
+    static void reset();
+};
+
+// Keeps a loop to the target frame rate: each wait() sleeps until the next frame is due. A loop
+// that falls more than a frame behind starts afresh instead of rushing to catch up.
+class FramePacer {
+public:
+    void wait();
+
+private:
+    std::chrono::steady_clock::time_point next_{};
+};
+
+}  // namespace engine
