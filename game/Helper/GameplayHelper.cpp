@@ -36,8 +36,7 @@ std::function<void()> transitionTo(const char* scene) {
 
 // How many computer-driven survivors the night of `mapId` has beside the user.
 int32_t botCountOfNight(int32_t mapId) {
-    const auto stage =
-        ResourceLoader::load<StageAssetNight>(ResourceLoader::pathOf(ResourceLoader::FOLDER_STAGE_ASSET_NIGHT, mapId));
+    const auto stage = ResourceLoader::getStageAssetNight(mapId);
     if (!stage) {
         engine::Log::error("night stage " + std::to_string(mapId) + " has no record: the night starts without bots");
         return 0;

@@ -54,10 +54,9 @@ std::string spriteOf(PackageRewardType rewardType, int32_t itemId) {
 ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int32_t amount, int32_t itemId) {
     if (!holder) return nullptr;
     engine::GameObject* parent = holder->gameObject();
-    const std::string path = ResourceLoader::pathOf(ResourceLoader::FOLDER_ITEM_RESOURCE, rewardType);
     ItemResource* icon = nullptr;
-    if (engine::Resources::hasTemplate(path)) {
-        if (engine::GameObject* go = engine::Resources::instantiate(path, parent)) icon = go->getComponent<ItemResource>();
+    if (const auto path = ResourceLoader::getItemResource(rewardType)) {
+        if (engine::GameObject* go = engine::Resources::instantiate(*path, parent)) icon = go->getComponent<ItemResource>();
     }
     if (!icon) icon = buildPlainTile(parent, rewardType, itemId);
     if (auto* rt = engine::RectTransform::cast(icon->transform())) {

@@ -15,9 +15,16 @@
 #include <type_traits>
 
 #include "Helper/EnumNames.h"
+#include "Kestrum/Utility/RecordCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+
+enum class PackageRewardType : int32_t;
+enum class RoomItemType : int32_t;
+struct StageAssetNight;
+struct StageAssetNightEndless;
+struct VessimMapAsset;
 
 class ResourceLoader {
 public:
@@ -55,6 +62,7 @@ public:
     static constexpr std::string_view FOLDER_HERO_PREVIEW_ANIMATED = "HeroPreviewAnimated";
     static constexpr std::string_view FOLDER_MONSTER_PREVIEW_DAY = "MonsterPreviewDay";
     static constexpr std::string_view FOLDER_PLAYER_SHORTCUT_ICON = "Icons/Survivor";
+    static constexpr std::string_view FOLDER_TURRET_PROJECTILE = "TurretProjectile";  // by turret level
 
     static constexpr int32_t MAX_ROOM_ITEM_LEVEL = 30;
     static constexpr int32_t TD_DOOR_TYPE_VALUE = 2;  // TdRoomItemType::Door
@@ -94,7 +102,12 @@ public:
         name.replace(name.find("{0}"), 3, enumName(currencyType));
         return join(FOLDER_ROULETTE_ITEM, name);
     }
+    // The endless stage record lies beside the endless maps under its fixed name.
     static std::string pathStageAssetNightEndless() { return join(FOLDER_ENDLESS, NAME_STAGE_ASSET_NIGHT_ENDLESS); }
+    static std::string pathStageAssetNight(int32_t mapId) { return pathOf(FOLDER_STAGE_ASSET_NIGHT, mapId); }
+    static std::string pathSurvivalMap(int32_t level) { return pathOf(FOLDER_SURVIVAL_MAP, level); }
+    static std::string pathEndlessMap(int32_t level) { return pathOf(FOLDER_ENDLESS, level); }
+    static std::string pathReaperMap(int32_t level) { return pathOf(FOLDER_REAPER_MAP, level); }
     static std::optional<std::string> pathFlagSprite(std::string_view code) { return pathOfText(FOLDER_FLAG, code); }
 
     // The popup template path: the popup folder joined with the custom id when one is given (an
@@ -120,6 +133,28 @@ public:
         return path ? load<engine::Sprite>(*path) : std::nullopt;
     }
 
+    // --- configuration records --------------------------------------------------------------
+    // Each is read and checked; a record that breaks a rule is refused (its faults logged, each
+    // naming the file and field) and the caller gets none, as for a missing one.
+    static std::optional<StageAssetNight> getStageAssetNight(int32_t mapId);
+    static std::optional<StageAssetNightEndless> getStageAssetNightEndless();
+    // The authored layout of a night map; the caller builds the map object from it.
+    static std::optional<VessimMapAsset> getSurvivalMap(int32_t level);
+    static std::optional<VessimMapAsset> getEndlessMap(int32_t level);
+    static std::optional<VessimMapAsset> getReaperMap(int32_t level);
+
+    // --- templates ------------------------------------------------------------------------------
+    // The path of the registered template, ready for engine::Resources::instantiate; none when
+    // no template lies there (nothing is logged: the caller decides).
+    static std::optional<std::string> getAirdrop() { return templateAt(std::string(PATH_AIRDROP)); }
+    static std::optional<std::string> getItemResource(PackageRewardType rewardType);
+    static std::optional<std::string> getBotPlayerPrefab(int32_t heroId) { return templateAt(pathOf(FOLDER_BOT_PLAYER, heroId)); }
+    static std::optional<std::string> getMainPlayerPrefab(int32_t heroId) { return templateAt(pathOf(FOLDER_MAIN_PLAYER, heroId)); }
+    static std::optional<std::string> getBossBotPrefab(int32_t bossId) { return templateAt(pathOf(FOLDER_BOSS_BOT, bossId)); }
+    static std::optional<std::string> getBossMainPrefab(int32_t bossId) { return templateAt(pathOf(FOLDER_BOSS_MAIN, bossId)); }
+    static std::optional<std::string> getRoomItemPrefab(RoomItemType itemType, int32_t level);
+    static std::optional<std::string> templateAt(std::string path);
+
     // --- loading --------------------------------------------------------------------------------
 
     // The resource at `path` as T; none when nothing of that type lies there, when the path would
@@ -136,5 +171,20 @@ public:
             engine::Log::error(e.what());
             return std::nullopt;
         }
+    }
+
+    // `load`, then the record's own checks (T::validate): a record that breaks a rule is refused
+    // with every fault logged.
+    template <class T>
+    static std::optional<T> loadValid(std::string_view path) {
+        auto record = load<T>(path);
+        if (!record) return std::nullopt;
+        RecordCheck check{std::string(path)};
+        record->validate(check);
+        if (!check.ok()) {
+            engine::Log::error("record refused:\n" + check.message());
+            return std::nullopt;
+        }
+        return record;
     }
 };

@@ -76,7 +76,7 @@ protected:
         const fs::path root = h.dataDir() / "assets";
         fs::create_directories(root / "StageAssetNight");
         std::ofstream(root / "StageAssetNight" / (std::to_string(mapId) + ".json"))
-            << "{\"duration\": 300, \"playerCount\": " << playerCount << "}";
+            << "{\"duration\": 300, \"maxAiLevel\": 1, \"playerCount\": " << playerCount << "}";
         engine::Resources::setAssetRoot(root);
     }
     bool covering() const { return group && group->gameObject()->activeInHierarchy(); }
