@@ -5,8 +5,8 @@
 // BM_ContactStep times the contact step alone (new pairs, pair states, every enter/stay/exit
 // callback). Its counters give the other parts of a frame's physics: switching the zones off and on
 // (which delivers their exits at once) and one fixed step (bodies moved by Box2D and written back).
-// BM_PhysicsFrame times an engine frame with the same load. Times are the thread's CPU time, so that
-// a busy machine does not count other processes' turns.
+// BM_PhysicsFrame times an engine frame with the same load, with and without the zones switching.
+// Times are the thread's CPU time, so that a busy machine does not count other processes' turns.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -123,19 +123,27 @@ void BM_ContactStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ContactStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The timed part of a frame, out of line so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*timedFrame*').
+[[gnu::noinline]] void timedFrame(const Load& load, bool switching) {
+    if (switching) pulse(load);
+    Engine::tick();
+}
+
+// Argument 1: the zones switch off and on each frame; 0: they stay on.
 void BM_PhysicsFrame(benchmark::State& state) {
+    const bool switching = state.range(0) != 0;
     const Load load = build();
     Engine::runFrames(30);
     for (auto _ : state) {
         bounce(load);
         const double t0 = cpuNow();
-        pulse(load);
-        Engine::tick();
+        timedFrame(load, switching);
         state.SetIterationTime(cpuNow() - t0);
     }
     Engine::shutdown();
 }
-BENCHMARK(BM_PhysicsFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsFrame)->ArgName("switching")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

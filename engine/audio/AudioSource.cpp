@@ -138,7 +138,9 @@ void AudioSource::playDelayed(float seconds) {
 void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
     if (!clip || !canPlay("play a one-shot")) return;
     const float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.f) : 1.f;
-    OneShot o{Audio::nextVoiceId(), scale, now() + static_cast<double>(clip->length) / pitch_};
+    // On a paused source the clip's time starts with the pause: the resume adds the whole time held.
+    const double from = state_ == State::Paused ? pausedAt_ : now();
+    OneShot o{Audio::nextVoiceId(), scale, from + static_cast<double>(clip->length) / pitch_};
     VoiceStart v;
     v.voice = o.voice;
     v.clip = clip;

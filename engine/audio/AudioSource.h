@@ -7,7 +7,8 @@
 // the position in the clip. Pitch plays faster and higher; it takes effect at the next start.
 //
 // One-shots: playOneShot(clip, factor) adds a sound at volume x factor that runs to its end beside
-// the main sound and beside other one-shots; stop() and pause() act on them as well.
+// the main sound and beside other one-shots; stop() and pause() act on them as well. One started on a
+// paused source waits for unPause() and then sounds its whole clip.
 //
 // The source plays on the audio clock, which does not stop with the time scale (a paused game still
 // hears its sounds). A disabled source, or one on an inactive object, plays nothing (with a warning);

@@ -108,6 +108,9 @@ void start(State& s) {
     if (!stored.empty()) Log::warning("remembered language '" + stored + "' is no longer offered");
     const char* env = std::getenv("LANG");
     s.current = Localization::languageFromLocale(env ? env : "").value_or(Localization::kEnglish);
+    // Kept as if the player had chosen it, so that a later run under another $LANG does not switch.
+    Prefs::setString(Localization::kPrefsKey, s.current);
+    Prefs::save();
 }
 
 State& ready() {

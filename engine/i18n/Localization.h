@@ -9,8 +9,10 @@
 // itself a term key is translated first.
 //
 // The current language is remembered in the stored preferences. On the very first run it is the
-// one that $LANG names when it is offered ("fr_FR.UTF-8" picks "fr"), else English. Switching the
-// language re-texts every enabled Localize component at once (the others when they are enabled).
+// one that $LANG names when it is offered ("fr_FR.UTF-8" picks "fr"), else English, and that pick is
+// remembered (and saved) like a choice, so later runs keep it whatever $LANG says until the player
+// switches. Switching the language re-texts every enabled Localize component at once (the others
+// when they are enabled).
 #include <optional>
 #include <string>
 #include <string_view>

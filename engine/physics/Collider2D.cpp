@@ -11,15 +11,16 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-    // A normal destroy took the collider out in onDisable; this is the silent teardown at shutdown.
-    if (slot_ >= 0)
+    // A normal destroy took the collider out in onDisable, keeping its place for a return that now
+    // cannot come; otherwise this is the silent teardown at shutdown.
+    if (slot_ >= 0 || parkedSlot_ >= 0)
         if (auto* world = detail::PhysicsWorld::existing()) world->removeCollider(this, false);
 }
 
 void Collider2D::onEnable() { detail::PhysicsWorld::get().addCollider(this); }
 
 void Collider2D::onDisable() {
-    if (auto* world = detail::PhysicsWorld::existing()) world->removeCollider(this, true);
+    if (auto* world = detail::PhysicsWorld::existing()) world->removeCollider(this, true, true);
 }
 
 void Collider2D::setOffset(Vector2 offset) {

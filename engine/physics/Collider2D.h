@@ -57,7 +57,8 @@ private:
     Vector2 offset_{};
     bool isTrigger_ = false;
     uint32_t shapeVersion_ = 0;
-    int32_t slot_ = -1;  // entry in the physics world while the collider is in it
+    int32_t slot_ = -1;        // entry in the physics world while the collider is in it
+    int32_t parkedSlot_ = -1;  // its entry kept after a switch-off, until the next contact step
 };
 
 class CircleCollider2D final : public Collider2D {

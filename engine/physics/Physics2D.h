@@ -3,7 +3,8 @@
 //
 // Contacts. A pair of colliders is in contact while their shapes overlap when at least one of them
 // is a trigger, with or without bodies (onTrigger...2D), or while two solid colliders touch and at
-// least one of them is on a dynamic body (onCollision...2D). Colliders of one object or of one body
+// least one of them is on a dynamic or a kinematic body (onCollision...2D); two static sides (static
+// bodies or colliders without one) never touch. Colliders of one object or of one body
 // never touch each other, and neither do layers the matrix keeps apart. Each callback reaches every
 // behaviour (enabled or not) on the collider's object and, when the attached body sits on another
 // object, on the body's object too; both sides of a pair hear it, each naming its own collider.

@@ -23,6 +23,10 @@ constexpr float kMinExtent = 1e-4f;
 // Margin around a collider's bounds in the broad-phase: a mover is re-filed (and its new pairs looked
 // for) only once it has left it, every few steps rather than every step.
 constexpr float kBroadPhaseMargin = 0.3f;
+// A mover's margin also reaches ahead along its last move, this many times that move and at most
+// kBroadPhaseReach, so that a steady mover is re-filed a few times less often.
+constexpr float kBroadPhaseAhead = 16.f;
+constexpr float kBroadPhaseReach = 1.f;
 constexpr float kFriction = 0.4f;
 constexpr int32_t kVelocityIterations = 8;
 constexpr int32_t kPositionIterations = 3;
@@ -249,7 +253,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Whatever is still registered (objects freed without destructors reaching us cannot be, but a
     // collider outliving the engine can) forgets the world.
     for (auto& e : entries_)
-        if (e.collider) e.collider->slot_ = -1;
+        if (e.collider) e.collider->slot_ = e.collider->parkedSlot_ = -1;
     for (auto& b : bodies_)
         if (b.rb) b.rb->slot_ = -1;
 }
@@ -259,6 +263,21 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::addCollider(Collider2D* c) {
     if (c->slot_ >= 0) return;
+    if (c->parkedSlot_ >= 0) {
+        const int32_t slot = c->parkedSlot_;
+        ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+        if (e.trigger == c->isTrigger_) {
+            // Back before the next contact step: its pairs are all still there, ended, and enter
+            // anew at that step; only what changed meanwhile needs looking at.
+            e.parked = false;
+            c->parkedSlot_ = -1;
+            c->slot_ = slot;
+            refreshEntry(slot, false);
+            if (!e.trigger && !e.fixture) syncFixture(slot);
+            return;
+        }
+        releaseSlot(slot);
+    }
     const int32_t slot = takeSlot(entries_, freeEntries_);
     ColliderEntry& e = entries_[static_cast<size_t>(slot)];
     e = ColliderEntry{};
@@ -276,22 +295,54 @@ void PhysicsWorld::addCollider(Collider2D* c) {
     refreshEntry(slot, true);
 }
 
-void PhysicsWorld::removeCollider(Collider2D* c, bool sendExits) {
+void PhysicsWorld::removeCollider(Collider2D* c, bool sendExits, bool mayReturn) {
     const int32_t slot = c->slot_;
-    if (slot < 0) return;
-    std::vector<ExitEvent> exits;
-    for (const int32_t ps : entries_[static_cast<size_t>(slot)].pairs) {
-        const Pair& p = pairs_[static_cast<size_t>(ps)];
-        if (sendExits && p.touching && (p.enteredA || p.enteredB)) exits.push_back(exitFor(p));
-        unlinkPair(ps, slot);  // this collider's own list goes as a whole below
+    if (slot < 0) {
+        if (c->parkedSlot_ >= 0 && !mayReturn) releaseSlot(c->parkedSlot_);
+        return;
     }
+    // The exits go out through a list kept between calls (a removal inside one of them takes a new one).
+    std::vector<ExitEvent> exits;
+    exits.swap(removalExits_);
     ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    for (const int32_t ps : e.pairs) {
+        Pair& p = pairs_[static_cast<size_t>(ps)];
+        if (sendExits && p.touching && (p.enteredA || p.enteredB)) exits.push_back(exitFor(p));
+        // Ended: events of this step still on their way to it are dropped.
+        ++p.generation;
+        p.touching = p.enteredA = p.enteredB = p.seen = false;
+    }
+    if (mayReturn) {
+        // A collider switched off often comes back within the frame (a pulsing zone, a pooled
+        // shot): it keeps its slot, its proxy and its ended pairs until the next contact step, so
+        // that coming back costs nothing. It blocks nothing and is seen by nothing meanwhile.
+        dropFixture(e);
+        e.parked = true;
+        c->slot_ = -1;
+        c->parkedSlot_ = slot;
+        parked_.push_back(slot);
+    } else {
+        releaseSlot(slot);
+    }
+    for (const auto& ex : exits) deliverExit(ex);
+    exits.clear();
+    if (exits.capacity() > removalExits_.capacity()) exits.swap(removalExits_);
+}
+
+void PhysicsWorld::releaseSlot(int32_t slot) {
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    for (const int32_t ps : e.pairs) unlinkPair(ps, slot);  // this collider's own list goes as a whole
     if (e.proxy != b2BroadPhase::e_nullProxy) broad_.DestroyProxy(e.proxy);
     dropFixture(e);
+    if (e.collider) e.collider->slot_ = e.collider->parkedSlot_ = -1;
     e = ColliderEntry{};
     freeEntries_.push_back(slot);
-    c->slot_ = -1;
-    for (const auto& ex : exits) deliverExit(ex);
+}
+
+void PhysicsWorld::releaseParked() {
+    for (const int32_t slot : parked_)
+        if (entries_[static_cast<size_t>(slot)].parked) releaseSlot(slot);
+    parked_.clear();
 }
 
 Rigidbody2D* PhysicsWorld::attachedBody(const Collider2D* c) const {
@@ -302,7 +353,7 @@ Rigidbody2D* PhysicsWorld::attachedBody(const Collider2D* c) const {
 void PhysicsWorld::refreshColliders(bool solidsOnly) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const ColliderEntry& e = entries_[i];
-        if (!e.collider || (solidsOnly && e.trigger)) continue;
+        if (!e.collider || e.parked || (solidsOnly && e.trigger)) continue;
         refreshEntry(static_cast<int32_t>(i), false);
     }
 }
@@ -345,6 +396,7 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
         }
     }
 
+    const b2Vec2 before = e.aabb.GetCenter();
     computeShape(e);
     // A new collider is filed by its bounds; one that moves out of them gets a margin, so that it
     // is filed anew only every few steps.
@@ -355,6 +407,11 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
         if (!e.fat.Contains(e.aabb)) {
             const b2Vec2 margin(kBroadPhaseMargin, kBroadPhaseMargin);
             e.fat = {e.aabb.lowerBound - margin, e.aabb.upperBound + margin};
+            const b2Vec2 moved = e.aabb.GetCenter() - before;
+            const float aheadX = b2Clamp(kBroadPhaseAhead * moved.x, -kBroadPhaseReach, kBroadPhaseReach);
+            const float aheadY = b2Clamp(kBroadPhaseAhead * moved.y, -kBroadPhaseReach, kBroadPhaseReach);
+            (aheadX < 0 ? e.fat.lowerBound.x : e.fat.upperBound.x) += aheadX;
+            (aheadY < 0 ? e.fat.lowerBound.y : e.fat.upperBound.y) += aheadY;
             broad_.MoveProxy(e.proxy, e.fat, b2Vec2(0, 0));
         }
         if (touch) broad_.TouchProxy(e.proxy);
@@ -513,10 +570,18 @@ void PhysicsWorld::markBodyChanged(const Rigidbody2D* rb, bool removed) {
         return;
     }
     for (Collider2D* c : rb->gameObject()->getComponentsInChildren<Collider2D>(true)) {
-        if (c->slot_ < 0) continue;
-        ColliderEntry& e = entries_[static_cast<size_t>(c->slot_)];
+        const int32_t slot = c->slot_ >= 0 ? c->slot_ : c->parkedSlot_;
+        if (slot < 0) continue;
+        ColliderEntry& e = entries_[static_cast<size_t>(slot)];
         e.signature = e.structure = 0;
     }
+}
+
+// Pairs that the new type lets the overlap pass find are looked for again, also between colliders
+// whose margins met before the change.
+void PhysicsWorld::bodyTypeChanged(const Rigidbody2D* rb) {
+    for (auto& e : entries_)
+        if (e.collider && e.body == rb && e.proxy != b2BroadPhase::e_nullProxy) broad_.TouchProxy(e.proxy);
 }
 
 b2Body* PhysicsWorld::bodyOf(const Rigidbody2D* rb) const {
@@ -637,8 +702,18 @@ void PhysicsWorld::unlinkPair(int32_t ps, int32_t keepListOf) {
     freePairs_.push_back(ps);
 }
 
+// Box2D makes contacts only where a dynamic body takes part; a pair of solids with a kinematic side
+// and no dynamic one is found by overlap here, as triggers are, and reports as a collision.
+bool PhysicsWorld::overlapPair(const ColliderEntry& a, const ColliderEntry& b) {
+    if (a.trigger || b.trigger) return true;
+    const auto type = [](const ColliderEntry& e) { return e.body ? e.body->bodyType() : RigidbodyType2D::Static; };
+    const RigidbodyType2D ta = type(a), tb = type(b);
+    if (ta == RigidbodyType2D::Dynamic || tb == RigidbodyType2D::Dynamic) return false;
+    return ta == RigidbodyType2D::Kinematic || tb == RigidbodyType2D::Kinematic;
+}
+
 bool PhysicsWorld::pairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
-    if (!a.trigger && !b.trigger) return false;  // solid pairs come from Box2D
+    if (!overlapPair(a, b)) return false;  // solid pairs with a dynamic body come from Box2D
     if (a.object == b.object) return false;
     if (a.body && a.body == b.body) return false;
     return !ignoresLayers(a.layer, b.layer);
@@ -649,7 +724,8 @@ void PhysicsWorld::AddPair(void* userDataA, void* userDataB) {
     if (a == b) return;
     if (!pairAllowed(entries_[static_cast<size_t>(a)], entries_[static_cast<size_t>(b)])) return;
     if (findPair(a, b) >= 0) return;
-    createPair(a, b, ContactKind::Trigger);
+    const bool solid = !entries_[static_cast<size_t>(a)].trigger && !entries_[static_cast<size_t>(b)].trigger;
+    createPair(a, b, solid ? ContactKind::Collision : ContactKind::Trigger);
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -711,6 +787,7 @@ size_t PhysicsWorld::touchingCount() const {
 // The contact step
 
 void PhysicsWorld::contactStep() {
+    releaseParked();
     refreshColliders(false);
     broad_.UpdatePairs(this);
     collectCollisions();
@@ -725,9 +802,9 @@ void PhysicsWorld::contactStep() {
         Pair& p = pairs_[i];
         if (p.a < 0) continue;
         bool now = false, keep = false;
-        if (p.kind == ContactKind::Trigger) {
-            const ColliderEntry& a = entries_[static_cast<size_t>(p.a)];
-            const ColliderEntry& b = entries_[static_cast<size_t>(p.b)];
+        const ColliderEntry& a = entries_[static_cast<size_t>(p.a)];
+        const ColliderEntry& b = entries_[static_cast<size_t>(p.b)];
+        if (p.kind == ContactKind::Trigger || overlapPair(a, b)) {
             // A pair whose margins part can be dropped: they meet again only after one of them
             // leaves its margin, which files it anew in the broad-phase.
             if (!ignoresLayers(a.layer, b.layer) && b2TestOverlap(a.fat, b.fat)) {
@@ -736,8 +813,8 @@ void PhysicsWorld::contactStep() {
             }
         } else {
             now = keep = p.seen;
-            p.seen = false;
         }
+        p.seen = false;
         const PairEvent ev{static_cast<int32_t>(i), p.generation};
         if (now && !p.touching) {
             p.touching = true;
@@ -825,7 +902,7 @@ std::vector<Collider2D*> PhysicsWorld::overlap(const Query& q) {
         std::vector<Collider2D*> hits;
         bool QueryCallback(int32 proxyId) {
             const ColliderEntry& e = world->entries_[static_cast<size_t>(slotOf(world->broad_.GetUserData(proxyId)))];
-            if ((q->mask & (1u << e.layer)) == 0) return true;
+            if (e.parked || (q->mask & (1u << e.layer)) == 0) return true;
             const bool hit = q->shape ? b2TestOverlap(q->shape, 0, &e.shape(), 0, q->xf, e.xf)
                                       : e.shape().TestPoint(e.xf, q->point);
             if (hit) hits.push_back(e.collider);

@@ -58,12 +58,14 @@ public:
 
     void addCollider(Collider2D* c);
     // Ends the collider's contacts; with `sendExits` both sides hear their exit before this returns.
-    void removeCollider(Collider2D* c, bool sendExits);
+    // With `mayReturn` its place is kept until the next contact step, for a quick return.
+    void removeCollider(Collider2D* c, bool sendExits, bool mayReturn = false);
     Rigidbody2D* attachedBody(const Collider2D* c) const;
 
     void addBody(Rigidbody2D* rb);
     void removeBody(Rigidbody2D* rb);
     b2Body* bodyOf(const Rigidbody2D* rb) const;
+    void bodyTypeChanged(const Rigidbody2D* rb);
     void teleport(Rigidbody2D* rb, Vector2 position);
 
     // One fixed step: bodies from transforms, Box2D step, new positions back to transforms.
@@ -103,6 +105,7 @@ private:
         bool trigger = false;
         bool box = false;
         bool warnedPose = false;
+        bool parked = false;             // switched off, kept for a return until the next contact step
         int32_t proxy = b2BroadPhase::e_nullProxy;
 
         Collider2D* collider = nullptr;  // none: a free slot
@@ -151,6 +154,10 @@ private:
         ReceiverCache receivers[2], bodyReceivers[2];
     };
 
+    // Frees a collider's slot, proxy, fixture and pairs (without exits).
+    void releaseSlot(int32_t slot);
+    // Frees the slots of colliders that were switched off and did not come back.
+    void releaseParked();
     void refreshColliders(bool solidsOnly);
     void refreshEntry(int32_t slot, bool force);
     // The collider's world shape from its transform; a non-finite transform keeps the last one.
@@ -168,6 +175,9 @@ private:
     // Takes the pair out of both colliders' lists (but the list of `keepListOf`) and frees it.
     void unlinkPair(int32_t pairSlot, int32_t keepListOf = -1);
     bool pairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    // Whether the pair's contact is its colliders' overlap (triggers, and solids that Box2D leaves
+    // alone) rather than Box2D's touching.
+    static bool overlapPair(const ColliderEntry& a, const ColliderEntry& b);
     ExitEvent exitFor(const Pair& p) const;
     static bool shapesOverlap(const ColliderEntry& a, const ColliderEntry& b);
 
@@ -178,6 +188,7 @@ private:
     b2BroadPhase broad_;
     std::vector<ColliderEntry> entries_;
     std::vector<int32_t> freeEntries_;
+    std::vector<int32_t> parked_;  // may hold slots released or parked again since; see releaseParked
     std::vector<BodyEntry> bodies_;
     std::vector<int32_t> freeBodies_;
     std::vector<Pair> pairs_;
@@ -188,6 +199,7 @@ private:
     // Scratch lists of one contact step, kept to avoid allocations.
     std::vector<ExitEvent> exits_;
     std::vector<PairEvent> enters_, stays_;
+    std::vector<ExitEvent> removalExits_;
 };
 
 }  // namespace engine::detail

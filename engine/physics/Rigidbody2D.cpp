@@ -32,6 +32,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
             case RigidbodyType2D::Kinematic: b->SetType(b2_kinematicBody); break;
             case RigidbodyType2D::Static: b->SetType(b2_staticBody); break;
         }
+        detail::PhysicsWorld::get().bodyTypeChanged(this);
     }
 }
 

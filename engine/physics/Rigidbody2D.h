@@ -4,7 +4,7 @@
 // step from where its transform stands, so moving the transform moves the body with it.
 //
 //   Dynamic    moved by velocity, stopped and pushed by solid colliders
-//   Kinematic  moved by velocity only; passes through everything (triggers still report)
+//   Kinematic  moved by velocity only; passes through everything (its contacts still report)
 //   Static     does not move by itself
 //
 // Bodies move on the engine's fixed steps (Time::fixedDeltaTime), and write their new position back

@@ -258,6 +258,30 @@ TEST_F(AudioTest, StopPauseAndVolumeReachEverythingTheSourcePlays) {
     EXPECT_EQ(stops, 2);
 }
 
+// A one-shot started on a paused source waits with it: the time before the resume does not count,
+// and after the resume it sounds for its clip's length, like one started at the resume.
+TEST_F(AudioTest, OneShotStartedWhilePausedEndsOneClipLengthAfterTheResume) {
+    AudioSource* s = source();
+    s->setClip(madeClip(5.f, "main"));
+    s->play();
+    seconds(0.2f);
+    s->pause();
+    seconds(1.f);
+    s->playOneShot(madeClip(0.5f, "extra"));
+    ASSERT_EQ(rec.voices().size(), 2u);
+    EXPECT_TRUE(rec.voices()[1].paused) << "a paused source holds a new one-shot at once";
+    seconds(1.f);
+    EXPECT_EQ(s->oneShotCount(), 1u);
+
+    s->unPause();
+    seconds(0.4f);
+    EXPECT_EQ(s->oneShotCount(), 1u);
+    seconds(0.2f);
+    EXPECT_EQ(s->oneShotCount(), 0u);
+    ASSERT_EQ(rec.voices().size(), 1u);
+    EXPECT_EQ(rec.voices()[0].clip, "main");
+}
+
 TEST_F(AudioTest, DisabledSourcesStayQuietAndPlayOnAwakeStartsOnEnable) {
     auto* go = GameObject::create("Ambience");
     auto* s = go->addComponent<AudioSource>();

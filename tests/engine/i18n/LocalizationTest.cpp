@@ -151,6 +151,7 @@ TEST_F(LocalizationTest, FirstRunFollowsLangWhenOfferedElseEnglish) {
     };
     for (const auto& c : cases) {
         ScopedLang env(c.lang);
+        Prefs::deleteKey(Localization::kPrefsKey);  // each case a first run
         Localization::reload();
         EXPECT_EQ(Localization::currentLanguage(), c.want) << (c.lang ? c.lang : "(unset)");
     }
@@ -164,6 +165,25 @@ TEST_F(LocalizationTest, FirstRunFollowsLangWhenOfferedElseEnglish) {
     Localization::reload();
     EXPECT_EQ(Localization::currentLanguage(), "fr");
     EXPECT_TRUE(h.logged("remembered language 'xx' is no longer offered"));
+}
+
+// The language picked from $LANG on the first run is kept like a choice of the player's: a later
+// run under another $LANG (or none) does not switch, until the player does.
+TEST_F(LocalizationTest, FirstRunPickIsKeptByLaterRunsUnderAnotherLang) {
+    {
+        ScopedLang env("fr_FR.UTF-8");
+        EXPECT_EQ(Localization::currentLanguage(), "fr");
+    }
+    for (const char* later : {"pt_BR.UTF-8", "en_US.UTF-8", "C"}) {
+        SCOPED_TRACE(later);
+        ScopedLang env(later);
+        h.restart();  // keeps only what was saved
+        EXPECT_EQ(Localization::currentLanguage(), "fr");
+    }
+    ASSERT_TRUE(Localization::setCurrentLanguage("pt-BR"));
+    ScopedLang env("fr_FR.UTF-8");
+    h.restart();
+    EXPECT_EQ(Localization::currentLanguage(), "pt-BR");
 }
 
 TEST_F(LocalizationTest, BadTermFilesAreReportedAndDoNotStopTheGame) {

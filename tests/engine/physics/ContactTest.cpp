@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ protected:
         auto* c = go->addComponent<CircleCollider2D>();
         c->setRadius(radius);
         c->setIsTrigger(trigger);
+        go->addComponent<Recorder>();
+        return go;
+    }
+    // A solid box without a body, listening.
+    static GameObject* wall(Vector2 at, Vector2 size) {
+        auto* go = GameObject::create("wall");
+        go->transform()->setPosition(at);
+        go->addComponent<BoxCollider2D>()->setSize(size);
         go->addComponent<Recorder>();
         return go;
     }
@@ -152,6 +161,93 @@ TEST_F(Contacts, PulseRuleForEveryWayOfSwitchingOff) {
     }
 }
 
+// What may happen to a zone between its switch-off and its switch-on within one frame: it comes
+// back as it then stands, with exits now and enters at the next step as for any other switch.
+TEST_F(Contacts, ZoneChangedWhileSwitchedOffComesBackAsItNowStands) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone, GameObject* newcomer)> meanwhile;
+        Lines atNextStep;
+    };
+    const Lines enterHero = {"zone TriggerEnter zone>hero", "hero TriggerEnter hero>zone"};
+    const Lines enterNewcomer = {"zone TriggerEnter zone>newcomer", "newcomer TriggerEnter newcomer>zone"};
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject*, GameObject*) {}, enterHero},
+        {"moved onto the newcomer",
+         [](GameObject* z, GameObject*) { z->transform()->setPosition(Vector2{10, 0}); }, enterNewcomer},
+        {"the newcomer came in", [](GameObject*, GameObject* n) { n->transform()->setPosition(Vector2{-0.5f, 0}); },
+         {"zone TriggerEnter zone>hero", "hero TriggerEnter hero>zone", "zone TriggerEnter zone>newcomer",
+          "newcomer TriggerEnter newcomer>zone"}},
+        {"shrunk off the hero", [](GameObject* z, GameObject*) { z->getComponent<CircleCollider2D>()->setRadius(0.1f); },
+         {}},
+        {"made solid", [](GameObject* z, GameObject*) { z->getComponent<Collider2D>()->setIsTrigger(false); },
+         {"zone CollisionEnter zone>hero", "hero CollisionEnter hero>zone"}},
+        {"moved to another layer that ignores the hero's",
+         [](GameObject* z, GameObject*) { z->setLayer(6); }, {}},
+    };
+    Physics2D::ignoreLayerCollision(6, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* zone = circle("zone", {0, 0}, 1, true);
+        GameObject* hero = circle("hero", {0.5f, 0}, 0.3f, false);
+        body(hero);
+        GameObject* newcomer = circle("newcomer", {10, 0}, 0.3f, false);
+        body(newcomer);
+        frames(2);
+        take();
+
+        auto* collider = zone->getComponent<Collider2D>();
+        collider->setEnabled(false);
+        EXPECT_EQ(take(), (Lines{"zone TriggerExit zone>hero", "hero TriggerExit hero>zone"}));
+        EXPECT_EQ(Physics2D::overlapPoint({0, 0}), nullptr) << "a switched-off zone is not found";
+        c.meanwhile(zone, newcomer);
+        collider->setEnabled(true);
+        frames(1);
+        EXPECT_EQ(withoutStays(take()), c.atNextStep);
+        frames(2);
+        EXPECT_TRUE(withoutStays(take()).empty());
+        for (auto* go : {zone, hero, newcomer}) destroyImmediate(go);
+        take();
+    }
+}
+
+// A zone switched off and destroyed before the next step, or switched off in one frame and on in a
+// later one: nothing is heard of it meanwhile, and its partners carry on.
+TEST_F(Contacts, ZoneSwitchedOffThenDestroyedOrBackLaterLeavesNothingBehind) {
+    // The hero in both zones, the zones apart.
+    GameObject* zone = circle("zone", {-0.6f, 0}, 0.5f, true);
+    GameObject* other = circle("other", {0.6f, 0}, 0.5f, true);
+    GameObject* hero = circle("hero", {0, 0}, 0.3f, false);
+    body(hero)->setVelocity({0.01f, 0});
+    frames(2);
+    take();
+    zone->getComponent<Collider2D>()->setEnabled(false);
+    destroyImmediate(zone);
+    other->getComponent<Collider2D>()->setEnabled(false);
+    EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerExit zone>hero", "hero TriggerExit hero>zone",
+                                           "other TriggerExit other>hero", "hero TriggerExit hero>other"}));
+    frames(3);
+    EXPECT_TRUE(take().empty());
+    other->getComponent<Collider2D>()->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"other TriggerEnter other>hero", "hero TriggerEnter hero>other"}));
+}
+
+// A solid wall switched off and on within a frame still stops a dynamic body.
+TEST_F(Contacts, WallSwitchedOffAndOnStillBlocks) {
+    auto* box = wall({3, 0}, {1, 10})->getComponent<BoxCollider2D>();
+    GameObject* ball = circle("ball", {0, 0}, 0.5f, false);
+    auto* rb = body(ball, RigidbodyType2D::Dynamic);
+    rb->setFreezeRotation(true);
+    rb->setVelocity({5, 0});
+    for (int i = 0; i < 90; ++i) {
+        box->setEnabled(false);
+        box->setEnabled(true);
+        frames(1);
+    }
+    EXPECT_NEAR(ball->transform()->position().x, 2.f, 0.05f);
+}
+
 TEST_F(Contacts, MovingOrTeleportingInsideGivesNoNewEnter) {
     circle("zone", {0, 0}, 3, true);
     auto* hero = circle("hero", {0, 0}, 0.5f, false);
@@ -198,10 +294,11 @@ TEST_F(Contacts, LayerMatrixKeepsLayersApartAndCanChangeDuringPlay) {
     EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(9, 8));
     GameObject* zone = circle("zone", {0, 0}, 1, true);
     zone->setLayer(9);
-    GameObject* a = circle("a", {0, 0}, 0.5f, false);
+    // Both inside the zone, apart from each other.
+    GameObject* a = circle("a", {-0.6f, 0}, 0.5f, false);
     a->setLayer(8);
     body(a);
-    circle("b", {0, 0}, 0.5f, false);
+    circle("b", {0.6f, 0}, 0.5f, false);
     frames(1);
     EXPECT_EQ(withoutStays(take()), (Lines{"zone TriggerEnter zone>b", "b TriggerEnter b>zone"}));
 
@@ -433,10 +530,7 @@ TEST_F(Contacts, ContactStepRunsBetweenOneFramesUpdatesAndTheNext) {
 }
 
 TEST_F(Contacts, DynamicBodyIsStoppedByAWallWithCollisionCallbacks) {
-    auto* wall = GameObject::create("wall");
-    wall->transform()->setPosition(Vector2{3, 0});
-    wall->addComponent<BoxCollider2D>()->setSize({1, 10});
-    wall->addComponent<Recorder>();
+    wall({3, 0}, {1, 10});
     GameObject* ball = circle("ball", {0, 0}, 0.5f, false);
     auto* rb = body(ball, RigidbodyType2D::Dynamic);
     rb->setFreezeRotation(true);
@@ -453,11 +547,10 @@ TEST_F(Contacts, DynamicBodyIsStoppedByAWallWithCollisionCallbacks) {
     EXPECT_EQ(withoutStays(take()), (Lines{"wall CollisionExit wall>ball", "ball CollisionExit ball>wall"}));
 }
 
-TEST_F(Contacts, KinematicBodiesPassThroughWallsButTriggersStillReport) {
-    auto* wall = GameObject::create("wall");
-    wall->transform()->setPosition(Vector2{2, 0});
-    wall->addComponent<BoxCollider2D>()->setSize({0.5f, 10});
-    wall->addComponent<Recorder>();
+// Kinematic bodies are never stopped, but their solid colliders still report collisions against
+// walls, while triggers report as triggers.
+TEST_F(Contacts, KinematicBodiesPassThroughWallsAndStillReport) {
+    wall({2, 0}, {0.5f, 10});
     GameObject* ghost = circle("ghost", {0, 0}, 0.3f, false);
     body(ghost)->setVelocity({4, 0});
     GameObject* sensor = circle("sensor", {0, 3}, 0.3f, true);
@@ -465,8 +558,84 @@ TEST_F(Contacts, KinematicBodiesPassThroughWallsButTriggersStillReport) {
     seconds(1.5f);
     EXPECT_GT(ghost->transform()->position().x, 5.f);
     const Lines log = withoutStays(take());
-    EXPECT_EQ(log, (Lines{"wall TriggerEnter wall>sensor", "sensor TriggerEnter sensor>wall",
-                          "wall TriggerExit wall>sensor", "sensor TriggerExit sensor>wall"}));
+    const auto about = [&](const std::string& name) {
+        Lines v;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(v),
+                     [&](const std::string& s) { return s.find(name) != std::string::npos; });
+        return v;
+    };
+    EXPECT_EQ(about("ghost"), (Lines{"wall CollisionEnter wall>ghost", "ghost CollisionEnter ghost>wall",
+                                     "wall CollisionExit wall>ghost", "ghost CollisionExit ghost>wall"}));
+    EXPECT_EQ(about("sensor"), (Lines{"wall TriggerEnter wall>sensor", "sensor TriggerEnter sensor>wall",
+                                      "wall TriggerExit wall>sensor", "sensor TriggerExit sensor>wall"}));
+    EXPECT_EQ(log.size(), 8u);
+}
+
+// Which solid pairs without a dynamic body report: a kinematic body against anything solid does
+// (moved by velocity or, like a path walker, by its transform); two static sides never do.
+TEST_F(Contacts, SolidPairsWithAKinematicSideReportCollisions) {
+    enum class Side { Kinematic, Static, None };
+    struct Case {
+        const char* name;
+        Side mover, target;
+        bool byTransform;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"kinematic into a wall", Side::Kinematic, Side::None, false, true},
+        {"walker into a wall", Side::Kinematic, Side::None, true, true},
+        {"kinematic into kinematic", Side::Kinematic, Side::Kinematic, false, true},
+        {"walker into kinematic", Side::Kinematic, Side::Kinematic, true, true},
+        {"kinematic into a static body", Side::Kinematic, Side::Static, false, true},
+        {"wall moved into a static body", Side::None, Side::Static, true, false},
+        {"wall moved into a wall", Side::None, Side::None, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* target = circle("target", {2, 0}, 0.5f, false);
+        GameObject* mover = circle("mover", {0, 0}, 0.3f, false);
+        if (c.target != Side::None)
+            body(target, c.target == Side::Kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Static);
+        Rigidbody2D* rb = c.mover == Side::None ? nullptr : body(mover, RigidbodyType2D::Kinematic);
+        if (c.byTransform) mover->addComponent<TransformMover>()->velocity = {2, 0};
+        else rb->setVelocity({2, 0});
+        seconds(1.f);  // now well inside the target
+        Lines log = take();
+        EXPECT_GT(mover->transform()->position().x, 1.8f);
+        if (!c.reports) {
+            EXPECT_TRUE(log.empty()) << log.front();
+        } else {
+            EXPECT_EQ(withoutStays(log), (Lines{"target CollisionEnter target>mover", "mover CollisionEnter mover>target"}));
+            EXPECT_GT(count(log, "mover CollisionStay mover>target"), 10);
+            EXPECT_EQ(count(log, "mover CollisionStay mover>target"), count(log, "target CollisionStay target>mover"));
+            seconds(1.f);  // and out on the far side
+            EXPECT_EQ(withoutStays(take()), (Lines{"target CollisionExit target>mover", "mover CollisionExit mover>target"}));
+        }
+        destroyImmediate(mover);
+        destroyImmediate(target);
+        EXPECT_TRUE(take().empty());
+    }
+}
+
+// A body that turns kinematic beside a wall reports when it then slides into it, even without
+// leaving the broad-phase margin it already had.
+TEST_F(Contacts, BodyTurnedKinematicNearAWallReportsTouchingIt) {
+    wall({2, 0}, {0.5f, 10});
+    GameObject* ball = circle("ball", {0, 0}, 0.3f, false);
+    auto* rb = body(ball, RigidbodyType2D::Dynamic);
+    frames(1);
+    rb->setPosition({1.25f, 0});
+    frames(2);
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    ball->transform()->setPosition(Vector2{1.4f, 0});
+    frames(2);
+    EXPECT_TRUE(take().empty());
+    ball->transform()->setPosition(Vector2{1.5f, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"wall CollisionEnter wall>ball", "ball CollisionEnter ball>wall"}));
+    ball->transform()->setPosition(Vector2{1.3f, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"wall CollisionExit wall>ball", "ball CollisionExit ball>wall"}));
 }
 
 }  // namespace
