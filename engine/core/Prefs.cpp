@@ -1,11 +1,7 @@
 #include "engine/core/Prefs.h"
 
-// GCC 12 reports a false -Warray-bounds inside the JSON library's map when its diagnostics are on.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
 #include <map>
 #include <nlohmann/json.hpp>
-#pragma GCC diagnostic pop
 
 #include <fcntl.h>
 #include <unistd.h>

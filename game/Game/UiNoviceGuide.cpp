@@ -77,7 +77,11 @@ void UiNoviceGuide::onUpgradeTurret(int32_t level) {
 void UiNoviceGuide::completeCurrentTask() {
     if (gameObject()->isDestroying()) return;
     awaitingNextTask_ = true;
-    DiamondHelper::update(DIAMONDS_PER_TASK, true);
+    // The step is stored with its diamonds, in one save: a player who quits before the claim window
+    // closes finds the next task after a restart, not the paid one again.
+    engine::Prefs::setInt(std::string(FeedbackText::KEY_NOVICE_TASK_INDEX), currentTaskIndex + 1);
+    DiamondHelper::update(DIAMONDS_PER_TASK, false);
+    engine::Prefs::save();
     Popup* window = nullptr;
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
         window = canvas->showPopupClaimReward(ClaimRewardType::Diamond, DIAMONDS_PER_TASK);

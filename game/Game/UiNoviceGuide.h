@@ -1,8 +1,9 @@
 #pragma once
 // The hint line of a survival night that walks a new player through six building tasks (find a
 // bed, upgrade it, upgrade the door, build a turret, upgrade it to level 3, build a solar
-// generator), paying 3 diamonds for each. Progress is stored after every task; once all six are
-// done the guide removes itself in every later night. It exists only in survival nights.
+// generator), paying 3 diamonds for each. Progress is stored with each task's diamonds, when the
+// task completes (the next hint shows once the claim window has closed); once all six are done
+// the guide removes itself in every later night. It exists only in survival nights.
 //
 // A task completes once: further matching events are ignored until the next task is shown.
 #include <cstdint>

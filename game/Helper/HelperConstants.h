@@ -23,6 +23,7 @@ inline constexpr std::string_view NAME_DIAMOND = "Diamonds";
 inline constexpr std::string_view NAME_GOLD = "Gold";
 inline constexpr std::string_view NAME_CRYSTAL = "Crystals";
 inline constexpr std::string_view NAME_SOUL_STONE = "Soul Stones";
+inline constexpr std::string_view NAME_REFINING_STONE = "Refining Stones";
 inline constexpr std::string_view NAME_FREE_AD_TICKET = "Free-Ad Tickets";
 inline constexpr std::string_view NAME_MAGIC_BOOK = "Magic Book Points";
 

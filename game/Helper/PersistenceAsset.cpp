@@ -1,12 +1,10 @@
 #include "Helper/PersistenceAsset.h"
 
-#include <exception>
 #include <string>
 
+#include "Helper/DatabaseLists.h"
 #include "Helper/ProgressConstants.h"
 #include "Helper/StaticReset.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace {
 
@@ -17,42 +15,29 @@ std::shared_ptr<PersistenceAsset>& current() {
 
 void resetDatabase() { current().reset(); }
 
-template <class T>
-void readList(const nlohmann::json& j, const char* name, std::vector<T>& out) {
-    out.clear();
-    if (!j.contains(name)) return;
-    j.at(name).get_to(out);
-}
-
 }  // namespace
 
-void from_json(const nlohmann::json& j, PersistenceAsset& db) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the game database is an object", &j);
-    readList(j, "listHero", db.listHero);
-    readList(j, "listSoulReaper", db.listSoulReaper);
-    readList(j, "listTalentVessim", db.listTalentVessim);
-    readList(j, "listTalentTd", db.listTalentTd);
-    readList(j, "listAchievement", db.listAchievement);
-    readList(j, "listSurvivalPass", db.listSurvivalPass);
-    readList(j, "listProductPackage", db.listProductPackage);
-    db.listSkill.clear();
-    if (j.contains("listSkill"))
-        for (const auto& s : j.at("listSkill")) db.listSkill.push_back(SkillAsset::fromJson(s));
+PersistenceAsset PersistenceAsset::fromJson(const nlohmann::json& j, std::string_view source) {
+    PersistenceAsset db;
+    if (!j.is_object()) {
+        refuseDatabaseRecord(source, "the record (not an object)");
+        return db;
+    }
+    readDatabaseList(j, "listHero", source, db.listHero);
+    readDatabaseList(j, "listSoulReaper", source, db.listSoulReaper);
+    readDatabaseList(j, "listTalentVessim", source, db.listTalentVessim);
+    readDatabaseList(j, "listTalentTd", source, db.listTalentTd);
+    readDatabaseList(j, "listAchievement", source, db.listAchievement);
+    readDatabaseList(j, "listSurvivalPass", source, db.listSurvivalPass);
+    readDatabaseList(j, "listProductPackage", source, db.listProductPackage);
+    readDatabaseList(j, "listSkill", source, db.listSkill, KeepEveryRecord{}, &SkillAsset::fromJson);
+    return db;
 }
 
 std::shared_ptr<PersistenceAsset> PersistenceAsset::load(std::string_view path) {
-    try {
-        std::optional<PersistenceAsset> read = engine::Resources::load<PersistenceAsset>(path);
-        if (!read) {
-            engine::Log::notice("game database " + std::string(path) + " is missing; the game runs with empty lists");
-            return nullptr;
-        }
-        return std::make_shared<PersistenceAsset>(std::move(*read));
-    } catch (const std::exception& e) {
-        engine::Log::notice("game database " + std::string(path) + " does not read (" + e.what() +
-                            "); the game runs with empty lists");
-        return nullptr;
-    }
+    const auto j = loadDatabaseRecord(path, "the game runs with empty lists");
+    if (!j) return nullptr;
+    return std::make_shared<PersistenceAsset>(fromJson(*j, path));
 }
 
 PersistenceAsset& PersistenceAsset::instance() {

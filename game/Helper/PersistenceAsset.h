@@ -3,9 +3,10 @@
 // reapers, talent trees, achievements, pass levels, packages, skills). It is one JSON record under
 // the asset root, read once on first use and kept for the run.
 //
-// A database that is missing or does not read is reported (naming the file and what failed) and
-// the game goes on with empty lists, so every lookup answers "none". Tests install a small database
-// of their own with setInstance. The database is dropped at every engine shutdown and read again
+// A record that does not read is refused on its own, with a notice naming the file, the list and
+// the record's index; the records around it load. A database that is missing or is no JSON is
+// reported and the game goes on with empty lists, so every lookup answers "none". Tests install a
+// small database of their own with setInstance. The database is dropped at every engine shutdown and read again
 // after the next boot.
 #include <memory>
 #include <string_view>
@@ -36,9 +37,8 @@ public:
     static PersistenceAsset& instance();
     static void setInstance(std::shared_ptr<PersistenceAsset> database);
     // Reads a database record; none (and a notice naming the file and the failure) when it is
-    // missing or does not read.
+    // missing or is no JSON.
     static std::shared_ptr<PersistenceAsset> load(std::string_view path);
+    // The lists of a database record, each bad record refused with a notice of its own.
+    static PersistenceAsset fromJson(const nlohmann::json& j, std::string_view source);
 };
-
-// Throws nlohmann::json errors for a record that does not read.
-void from_json(const nlohmann::json& j, PersistenceAsset& database);

@@ -5,11 +5,11 @@
 #include "Helper/GameToast.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/ProgressWindows.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Helper/SurvivalPassHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Log.h"
@@ -55,7 +55,8 @@ bool StaminaHelper::tryToConsume(int32_t amount, bool buyOnInsufficient) {
     }
     if (stamina_ < amount) {
         showInsufficientToast();
-        if (buyOnInsufficient) ProgressWindows::open(ProgressWindow::BuyStamina);
+        if (buyOnInsufficient)
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
         return false;
     }
     update(-amount);

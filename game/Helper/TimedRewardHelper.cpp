@@ -119,11 +119,27 @@ int32_t toInt32(int64_t v) {
 
 std::string storedStampText(TimedRewardId id) { return Prefs::getString(TimedRewardHelper::stampKey(id), ""); }
 
-std::optional<int64_t> storedStampMs(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+void storeStampNow(TimedRewardId id) { Prefs::setString(TimedRewardHelper::stampKey(id), GameConfig::formatDateTime(Clock::now())); }
+
+std::optional<int64_t> parsedStampMs(const std::string& text) {
     const auto t = GameConfig::parseDateTime(text);
     if (!t) return std::nullopt;
     return toMs(*t);
+}
+
+// The stamp of an Interval row; none while its clock has never started. A stamp that does not read
+// (a damaged save) would answer no step for ever, because only a claim rewrites it and nothing
+// claims a row without steps: its clock restarts now instead, and the new stamp is stored.
+std::optional<int64_t> intervalStampMs(TimedRewardId id) {
+    const std::string text = storedStampText(id);
+    if (text.empty()) return std::nullopt;
+    if (const auto stamp = parsedStampMs(text)) return stamp;
+    engine::Log::notice("timed reward " + enumName(id) + ": the stored stamp is damaged; its clock restarts now");
+    storeStampNow(id);
+    Prefs::save();
+    // Formatting drops the fraction of a second: answer the instant that was stored.
+    if (const auto stamp = parsedStampMs(storedStampText(id))) return stamp;
+    return nowMs();
 }
 
 int32_t availableFixedHour(const TimedRewardInfo& info) {
@@ -136,7 +152,7 @@ int32_t availableFixedHour(const TimedRewardInfo& info) {
 }
 
 int32_t availableInterval(const TimedRewardInfo& info) {
-    const auto stamp = storedStampMs(storedStampText(info.rewardId));
+    const auto stamp = intervalStampMs(info.rewardId);
     const int64_t step = stepMs(info);
     if (!stamp || step <= 0) return 0;
     const int64_t remaining = Prefs::getInt(TimedRewardHelper::countKey(info.rewardId), 0);
@@ -149,17 +165,14 @@ int64_t secondsToNextPeriod(const TimedRewardInfo& info) {
                                                  : DateTimeHelper::getTimeLeftUntilTomorrow();
 }
 
-void storeStampNow(TimedRewardId id) { Prefs::setString(TimedRewardHelper::stampKey(id), GameConfig::formatDateTime(Clock::now())); }
-
 int64_t secondsToNextStep(const TimedRewardInfo& info) {
-    const std::string text = storedStampText(info.rewardId);
-    if (text.empty()) {
+    if (storedStampText(info.rewardId).empty()) {
         // The row's clock starts at its first query.
         storeStampNow(info.rewardId);
         Prefs::save();
         return static_cast<int64_t>(static_cast<double>(info.timedHourEachStep) * 3600.0);
     }
-    const auto stamp = storedStampMs(text);
+    const auto stamp = intervalStampMs(info.rewardId);
     const int64_t step = stepMs(info);
     if (!stamp || step <= 0) return 0;
     // The first stamp + k steps that is not earlier than one second from now.
@@ -181,12 +194,11 @@ RewardSnapshot claimFixedHour(const TimedRewardInfo& info, int32_t steps) {
 
 RewardSnapshot claimInterval(const TimedRewardInfo& info, int32_t steps) {
     const int32_t available = availableInterval(info);
-    const std::string text = storedStampText(info.rewardId);
     int64_t newStamp = nowMs();
     // A full row restarts its clock: the time spent full is not carried over. Otherwise the stamp
     // moves on by whole steps, so the part of a step already elapsed is kept.
-    if (!text.empty() && available != info.stepLimit)
-        if (const auto stamp = storedStampMs(text)) newStamp = saturatingAdd64(*stamp, saturatingMul(stepMs(info), steps));
+    if (available != info.stepLimit)
+        if (const auto stamp = intervalStampMs(info.rewardId)) newStamp = saturatingAdd64(*stamp, saturatingMul(stepMs(info), steps));
     const int64_t left = static_cast<int64_t>(available) - steps;
     const int32_t remaining = left > 0 ? toInt32(left) : 0;
     Prefs::setString(TimedRewardHelper::stampKey(info.rewardId), GameConfig::formatDateTime(fromMs(newStamp)));

@@ -7,7 +7,9 @@
 //
 //  FixedHour rows refill whole at the start of each period: the stamp is the period's date stamp
 //  (yyyymmdd; daily periods begin `timedHourEachStep` hours after midnight).
-//  Interval rows gain one step every `timedHourEachStep` hours: the stamp is a date-time text.
+//  Interval rows gain one step every `timedHourEachStep` hours: the stamp is a date-time text. A
+//  stamp that does not read (a damaged save) restarts the row's clock when it is read, with a
+//  notice, so the row never stops refilling.
 //
 // Interval arithmetic is done in whole milliseconds (a step of 0.16666667 h is exactly 10 minutes),
 // so 3 hours of stamina are 18 steps, not 17.99.

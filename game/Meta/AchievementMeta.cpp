@@ -2,8 +2,8 @@
 
 #include "Helper/AchievementHelper.h"
 #include "Helper/PersistenceAsset.h"
-#include "Helper/ProgressWindows.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 void AchievementMeta::awake() {
     if (StageHelper::totalStageCleared() < STAGES_TO_SHOW) gameObject()->setActive(false);
@@ -17,4 +17,6 @@ bool AchievementMeta::hasNotification() {
     return false;
 }
 
-void AchievementMeta::onClick() { ProgressWindows::open(ProgressWindow::Achievement); }
+void AchievementMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupAchievement();
+}

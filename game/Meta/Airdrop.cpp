@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Helper/Device.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/GameRandom.h"
@@ -111,7 +112,7 @@ void Airdrop::onClick() {
     if (gameObject()->isDestroying()) return;  // a second tap in the frame of the first
     if (SoundManager* sound = SoundManager::instance().get()) sound->playClip(clickSound);
     engine::destroy(gameObject());
-    MetaServices::showPopupAirdrop(reward, willGetFree);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupAirdrop(reward, willGetFree);
 }
 
 engine::GameObject* Airdrop::buildTemplate(engine::GameObject* parent) {

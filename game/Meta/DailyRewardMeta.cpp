@@ -1,10 +1,12 @@
 #include "Meta/DailyRewardMeta.h"
 
 #include "Helper/TimedRewardHelper.h"
-#include "Meta/MetaServices.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 bool DailyRewardMeta::hasNotification() {
     return TimedRewardHelper::getRewardSnapshot(TimedRewardId::DailyReward).availableCount >= 1;
 }
 
-void DailyRewardMeta::onClick() { MetaServices::showPopup(MetaWindow::DailyReward); }
+void DailyRewardMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupDailyReward();
+}

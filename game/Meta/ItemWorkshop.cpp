@@ -10,6 +10,7 @@
 #include "Helper/SaturatingCast.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/GameConfig.h"
@@ -17,7 +18,6 @@
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Meta/MetaConstants.h"
-#include "Meta/MetaServices.h"
 #include "Popup/PopupListPackageReward.h"
 
 namespace {
@@ -120,9 +120,11 @@ void ItemWorkshop::grant(PackageRewardType type, int32_t amount) {
 }
 
 void ItemWorkshop::onClickUpgrade() {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas) return;
     engine::Ref<ItemWorkshop> self(this);
     const PackageRewardType type = rewardType;
-    MetaServices::showPopupWorkshopUpgrade(type, WorkshopHelper::getWorkshopInfo(type), [self, type] {
+    canvas->showPopupWorkshopUpgrade(type, WorkshopHelper::getWorkshopInfo(type), [self, type] {
         // The window has taken the price: the upgrade starts even when the tile is gone.
         WorkshopHelper::setStartUpgradingTime(type);
         if (self) self->refresh();
@@ -146,8 +148,9 @@ int32_t ItemWorkshop::getAcceleratePrice(PackageRewardType type) {
 
 void ItemWorkshop::onClickAccelerate() {
     if (!WorkshopHelper::isUpgrading(rewardType)) return;
-    const auto listener = MetaServices::showDialogConfirmAccelerateUpgrade(getAcceleratePrice(rewardType));
-    if (!listener) return;
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas) return;
+    const auto listener = canvas->showDialogConfirmAccelerateUpgrade(getAcceleratePrice(rewardType));
     engine::Ref<ItemWorkshop> self(this);
     const PackageRewardType type = rewardType;
     listener->setActionOnRightButtonClick([self, type] {

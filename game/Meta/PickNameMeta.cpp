@@ -1,8 +1,8 @@
 #include "Meta/PickNameMeta.h"
 
 #include "Helper/ClientUser.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
-#include "Meta/MetaServices.h"
 
 void PickNameMeta::start() { startRoutine(checkName()); }
 
@@ -12,5 +12,6 @@ engine::Routine PickNameMeta::checkName() {
         engine::destroy(this);
         co_return;
     }
-    if (Popup* window = MetaServices::showPopup(MetaWindow::NickName)) window->setOnClosedListener([] {});
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (Popup* window = canvas ? canvas->showPopupNickName() : nullptr) window->setOnClosedListener([] {});
 }

@@ -1,5 +1,7 @@
 #include "Meta/ReportMeta.h"
 
-#include "Meta/MetaServices.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
-void ReportMeta::onClick() { MetaServices::showPopup(MetaWindow::Report); }
+void ReportMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReport();
+}

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "Helper/RatingHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/RunnerQueue.h"
 #include "Kestrum/Utility/SessionRecorder.h"
-#include "Meta/MetaServices.h"
 #include "Meta/PopupQueueMeta.h"
 
 void ShowingRatingMeta::start() { startRoutine(checkRating()); }
@@ -18,7 +18,8 @@ engine::Routine ShowingRatingMeta::checkRating() {
     PopupQueueMeta* queue = PopupQueueMeta::instance();
     if (!queue) co_return;
     queue->addToQueue(std::make_shared<AsyncRunner>([](std::function<void()> onComplete) {
-        if (Popup* window = MetaServices::showPopup(MetaWindow::Rating)) {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        if (Popup* window = canvas ? canvas->showPopupRating() : nullptr) {
             window->setOnClosedListener(std::move(onComplete));
             return;
         }

@@ -6,6 +6,8 @@
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/Utility/GameConfig.h"
 
+void StaminaRecoverMeta::start() { restartWatch(); }
+
 void StaminaRecoverMeta::onApplicationFocus(bool focused) {
     if (focused) refreshRecovery();
 }
@@ -16,6 +18,10 @@ void StaminaRecoverMeta::onApplicationPause(bool paused) {
 
 void StaminaRecoverMeta::refreshRecovery() {
     if (!StaminaHelper::isFullStamina()) grantSteps(TimedRewardHelper::getRewardSnapshot(TimedRewardId::Stamina).availableCount);
+    restartWatch();
+}
+
+void StaminaRecoverMeta::restartWatch() {
     stopAllRoutines();
     startRoutine(checkToRecoverEnergy());
 }

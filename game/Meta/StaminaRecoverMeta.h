@@ -1,8 +1,9 @@
 #pragma once
 // The home scene's stamina recovery: turns the time since the recovery clock's stamp into stamina
 // (one point every 10 minutes, up to the display limit), at focus, at resume and while the scene
-// runs. Away from the home scene nothing runs; what came due is granted at the next focus or resume
-// in one piece.
+// runs: the watch routine starts with the component and runs for its life, and a focus or resume
+// restarts it. Away from the home scene nothing runs; what came due is granted on the next visit
+// (or the next focus or resume) in one piece.
 #include <cstdint>
 
 #include "engine/core/Core.h"
@@ -17,10 +18,13 @@ public:
     const char* typeName() const override { return "StaminaRecoverMeta"; }
 
 protected:
+    void start() override;
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool paused) override;
 
 private:
+    // One watch routine at a time, whatever starts it.
+    void restartWatch();
     engine::Routine checkToRecoverEnergy();
     engine::Routine recoverEnergy();
 };

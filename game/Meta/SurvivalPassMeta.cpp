@@ -1,8 +1,8 @@
 #include "Meta/SurvivalPassMeta.h"
 
-#include "Helper/ProgressWindows.h"
 #include "Helper/StageHelper.h"
 #include "Helper/SurvivalPassHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 void SurvivalPassMeta::awake() {
     if (StageHelper::totalStageCleared() < STAGES_TO_SHOW) gameObject()->setActive(false);
@@ -19,4 +19,6 @@ bool SurvivalPassMeta::hasNotification() {
            (P::isPurchasedPremiumPack() && P::lastClaimedPassPremiumIndex() + 1 < claimable);
 }
 
-void SurvivalPassMeta::onClick() { ProgressWindows::open(ProgressWindow::SurvivalPass); }
+void SurvivalPassMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSurvivalPass();
+}

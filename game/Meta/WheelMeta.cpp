@@ -1,9 +1,9 @@
 #include "Meta/WheelMeta.h"
 
 #include "Helper/AnalyticHelper.h"
-#include "Meta/MetaServices.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 void WheelMeta::onClick() {
-    MetaServices::showPopup(MetaWindow::Wheel);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupWheel();
     AnalyticHelper::logEventClickButton(enumName(AnalyticFeature::Wheel));
 }

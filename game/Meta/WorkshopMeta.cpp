@@ -2,7 +2,7 @@
 
 #include "Helper/StageHelper.h"
 #include "Helper/WorkshopHelper.h"
-#include "Meta/MetaServices.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 void WorkshopMeta::awake() {
     if (StageHelper::totalStageCleared() < STAGES_TO_SHOW) gameObject()->setActive(false);
@@ -14,4 +14,6 @@ bool WorkshopMeta::hasNotification() {
     return false;
 }
 
-void WorkshopMeta::onClick() { MetaServices::showPopup(MetaWindow::Workshop); }
+void WorkshopMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupWorkshop();
+}

@@ -44,8 +44,8 @@ public:
 
     // The version of the bridge package; read by nothing here.
     static const std::string SDK_VERSION;
-    // The app-jump key. It comes from the build's configuration, never from the source: empty
-    // unless set, and never logged or shown.
+    // The app-jump key; read by nothing here. No configuration supplies it yet, so it stays empty
+    // until the app-jump feature that uses it says where its value comes from. Never logged or shown.
     static std::string APP_JUMP_SECRET_KEY;
 
     // Authored: when set, the SDK starts with this text and no candidate file is read.

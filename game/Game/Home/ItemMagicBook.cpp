@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Game/Home/ShopWindows.h"
 #include "Helper/InventoryConstants.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "engine/ui/Button.h"
 
@@ -56,8 +56,10 @@ void ItemMagicBook::refresh() {
 
 void ItemMagicBook::onClick() {
     if (!skillAsset) return;
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas) return;
     engine::Ref<ItemMagicBook> self(this);
-    if (Popup* window = ShopWindows::showPopupMagicBook(skillAsset))
+    if (Popup* window = canvas->showPopupMagicBook(skillAsset))
         window->setOnClosedListener([self] {
             if (self) self->refresh();
         });

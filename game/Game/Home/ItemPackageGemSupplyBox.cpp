@@ -1,9 +1,12 @@
 #include "Game/Home/ItemPackageGemSupplyBox.h"
 
-#include "Game/Home/ShopWindows.h"
+#include <vector>
+
 #include "Helper/AdHelper.h"
 #include "Helper/InventoryConstants.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/TUtils.h"
+#include "Popup/PopupListPackageReward.h"
 
 int32_t ItemPackageGemSupplyBox::priceOf(GemSupplyType type) {
     return type == GemSupplyType::Sparkling ? InventoryText::PRICE_GEM_SUPPLY_SPARKLING : InventoryText::PRICE_GEM_SUPPLY_COMMON;
@@ -24,8 +27,10 @@ void ItemPackageGemSupplyBox::refresh() {
 }
 
 void ItemPackageGemSupplyBox::onClickChest() {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas) return;
     engine::Ref<ItemPackageGemSupplyBox> self(this);
-    if (Popup* window = ShopWindows::showPopupGemSupplyBox(gemSupplyType))
+    if (Popup* window = canvas->showPopupGemSupplyBox(gemSupplyType))
         window->setOnClosedListener([self] {
             if (self) self->refresh();
         });
@@ -38,7 +43,13 @@ void ItemPackageGemSupplyBox::onClickFreeAd() {
     AdHelper::showRewardedVideoValidated(
         enumName(type),
         [self, type, id] {
-            ShopWindows::showPopupOpenGemChest(type, GemSupplyBoxHelper::getGemRewardForBox(type, 1));
+            const std::vector<PackageItem> chest = GemSupplyBoxHelper::getGemRewardForBox(type, 1);
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
+                canvas->showPopupOpenGemChest(type, chest);
+            } else {
+                // Paid for with an ad: the gems are earned even with no canvas to show them.
+                PopupListPackageReward::show(chest, "", true);
+            }
             TimedRewardHelper::countToNextReward(id, 1);
             if (self) self->refresh();
         },

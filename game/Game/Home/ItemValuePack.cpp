@@ -1,8 +1,8 @@
 #include "Game/Home/ItemValuePack.h"
 
-#include "Game/Home/ShopWindows.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/ProductPackageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "engine/ui/Button.h"
 
 void ItemValuePack::awake() {
@@ -14,7 +14,9 @@ void ItemValuePack::awake() {
     }
 }
 
-void ItemValuePack::onClick() { ShopWindows::showPopupValuePack(); }
+void ItemValuePack::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupValuePack();
+}
 
 bool ItemValuePack::hasNotification() {
     return ProductPackageHelper::getLastDayPurchasedPackage(PackageType::ValuePack1) < DateTimeHelper::getNowDateInt();

@@ -1,8 +1,12 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 
+#include <tuple>
 #include <utility>
 
+#include "Helper/AirdropKind.h"
 #include "Helper/GameToast.h"
+#include "Helper/GemSupplyBoxHelper.h"
+#include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/DialogListener.h"
@@ -82,13 +86,30 @@ void CanvasGlobal::openWindow(Popup* window) {
     if (window) window->Open();
 }
 
-Popup* CanvasGlobal::openPopupByName(std::string_view className, engine::Transform* parent) {
-    engine::GameObject* go =
-        openPopupObject(qualifiedName(className), ResourceLoader::join(ResourceLoader::FOLDER_POPUP, className), parent,
-                        className, &hasWindow<Popup>);
-    if (!go) return nullptr;
-    Popup* window = go->getComponent<Popup>();
-    openWindow(window);
+engine::Signal<const CanvasGlobal::PopupRequest&>& CanvasGlobal::popupRequestedByName() {
+    static engine::Signal<const PopupRequest&> requested;
+    return requested;
+}
+
+Popup* CanvasGlobal::openPopupByName(std::string_view className, std::any data, engine::Transform* parent) {
+    const std::string key = qualifiedName(className);
+    const std::string path = ResourceLoader::join(ResourceLoader::FOLDER_POPUP, className);
+    const auto cached = popupCache.find(key);
+    const bool isCached = cached != popupCache.end() && cached->second && !cached->second->isDestroying();
+    const bool hasTemplate = isCached || engine::Resources::hasTemplate(path);
+    // Told once per name: a window that is not built yet is asked for again and again.
+    if (namesRequested.emplace(className).second) {
+        engine::Log::warning(std::string(hasTemplate ? UiConstants::LOG_OPENED_BY_NAME : UiConstants::LOG_NOT_BUILT_YET) +
+                             std::string(className));
+    }
+    Popup* window = nullptr;
+    if (hasTemplate) {
+        if (engine::GameObject* go = openPopupObject(key, path, parent, className, &hasWindow<Popup>)) {
+            window = go->getComponent<Popup>();
+            openWindow(window);
+        }
+    }
+    popupRequestedByName().emit(PopupRequest{className, std::move(data), window});
     return window;
 }
 
@@ -181,13 +202,66 @@ std::shared_ptr<DialogListener> CanvasGlobal::showDialogBuyValueMonthlyPass() {
     return openTemplateDialog(UiConstants::ID_DIALOG_BUY_VALUE_MONTHLY_PASS);
 }
 
-Popup* CanvasGlobal::showPopupSetting() { return openPopupByName(UiConstants::CLASS_POPUP_SETTING); }
+// ---- Windows whose classes are not built yet ----
 
-// ---- Scene flow windows ----
+Popup* CanvasGlobal::showPopupSetting() { return openPopupByName(UiConstants::CLASS_POPUP_SETTING); }
 
 Popup* CanvasGlobal::showPopupStory() { return openPopupByName("PopupStory"); }
 
 Popup* CanvasGlobal::showPopupReady() { return openPopupByName("PopupReady"); }
+
+Popup* CanvasGlobal::showPopupFreeAdTicket() { return openPopupByName("PopupFreeAdTicket"); }
+
+Popup* CanvasGlobal::showPopupBuyStamina() { return openPopupByName("PopupBuyStamina"); }
+
+Popup* CanvasGlobal::showPopupTutorialSelectStage() { return openPopupByName("PopupTutorialSelectStage"); }
+
+void CanvasGlobal::showPopupSurvivalPass() { openPopupByName("PopupSurvivalPass"); }
+
+void CanvasGlobal::showPopupAchievement() { openPopupByName("PopupAchievement"); }
+
+Popup* CanvasGlobal::showPopupDailyReward() { return openPopupByName("PopupDailyReward"); }
+
+Popup* CanvasGlobal::showPopupWheel() { return openPopupByName("PopupWheel"); }
+
+void CanvasGlobal::showPopupWorkshop() { openPopupByName("PopupWorkshop"); }
+
+Popup* CanvasGlobal::showPopupRating() { return openPopupByName("PopupRating"); }
+
+Popup* CanvasGlobal::showPopupNickName() { return openPopupByName("PopupNickName"); }
+
+void CanvasGlobal::showPopupReport() { openPopupByName("PopupReport"); }
+
+void CanvasGlobal::showPopupValuePack() { openPopupByName("PopupValuePack"); }
+
+Popup* CanvasGlobal::showPopupGemSupplyBox(GemSupplyType gemSupplyType) {
+    return openPopupByName("PopupGemSupplyBox", std::tuple{gemSupplyType});
+}
+
+Popup* CanvasGlobal::showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem) {
+    Popup* window = openPopupByName("PopupOpenGemChest", std::tuple{supplyType, listItem});
+    if (!window) showPopupListPackageReward(listItem, "", true);
+    return window;
+}
+
+Popup* CanvasGlobal::showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset) {
+    return openPopupByName("PopupMagicBook", std::tuple{std::move(skillAsset)});
+}
+
+Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {
+    return openPopupByName("PopupAirdrop", std::tuple{reward, willGetFree});
+}
+
+void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
+                                            std::function<void()> upgradeCallback) {
+    openPopupByName("PopupWorkshopUpgrade", std::tuple{rewardType, workshopInfo, std::move(upgradeCallback)});
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAccelerateUpgrade(int32_t priceAmount) {
+    auto listener = std::make_shared<DialogListener>();
+    openPopupByName("DialogConfirmAccelerateUpgrade", std::tuple{priceAmount, listener});
+    return listener;
+}
 
 // ---- Tutorials and reward windows ----
 
@@ -207,16 +281,26 @@ bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float de
     engine::Ref<engine::Transform> parentRef(parent);
     auto place = [resourceName, parentGiven, parentRef, onStarted = std::move(onStarted),
                   onEndedOrSkipped = std::move(onEndedOrSkipped)] {
+        // A tutorial that cannot be placed has ended: its starter lets go of what it held for it.
+        auto endUnshown = [&onEndedOrSkipped] {
+            if (onEndedOrSkipped) onEndedOrSkipped();
+        };
         engine::Transform* under = parentGiven ? parentRef.get() : instanceTransform();
         if (parentGiven && !under) {
             engine::Log::warning("loadOneTimeTutorial: the parent of '" + resourceName + "' is gone; it is not shown");
+            endUnshown();
             return;
         }
         engine::GameObject* go = engine::Resources::instantiate(resourceName, under ? under->gameObject() : nullptr);
-        if (!go) return;
+        if (!go) {
+            endUnshown();
+            return;
+        }
         auto* director = go->getComponent<TutorialDirector>();
         if (!director) {
             engine::Log::error("loadOneTimeTutorial: '" + resourceName + "' has no tutorial director at its root");
+            engine::destroy(go);
+            endUnshown();
             return;
         }
         director->onTutEndedOrSkipped = onEndedOrSkipped;
@@ -232,12 +316,6 @@ Popup* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int32_t amount
     if (window) window->setData(reward, amount);
     return window;
 }
-
-Popup* CanvasGlobal::showPopupFreeAdTicket() { return openPopupByName("PopupFreeAdTicket"); }
-
-Popup* CanvasGlobal::showPopupBuyStamina() { return openPopupByName("PopupBuyStamina"); }
-
-Popup* CanvasGlobal::showPopupTutorialSelectStage() { return openPopupByName("PopupTutorialSelectStage"); }
 
 // ---- The shared reward window ----
 

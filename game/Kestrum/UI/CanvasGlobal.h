@@ -12,11 +12,13 @@
 // Cache key of a window: the custom id when one is given, else the window class's qualified name
 // ("Vessim.PopupSetting"); its template lies in the popup folder under the custom id, else under
 // the class's short name ("Popup/PopupSetting").
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +28,19 @@
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Core.h"
+#include "engine/core/Signal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 
 class DialogListener;
 class PopupListPackageReward;
+class SkillAsset;
 class Toast;
 class TutorialDirector;
+struct WorkshopInfo;
+enum class AirdropKind : int32_t;
 enum class ClaimRewardType : int32_t;
+enum class GemSupplyType : int32_t;
 
 class CanvasGlobal : public engine::Behaviour {
 public:
@@ -85,30 +92,66 @@ public:
     std::shared_ptr<DialogListener> showDialogConfirmAdBooster(const std::string& textContent);
     std::shared_ptr<DialogListener> showDialogBuyPrivilegeMonthlyPass();
     std::shared_ptr<DialogListener> showDialogBuyValueMonthlyPass();
-    // The settings window: opened by its class name (its template comes with the window).
-    Popup* showPopupSetting();
 
-    // ---- Scene flow windows (their classes come later; until then they open by name) ----
-    // The intro story of the first run; none (logged) while its template does not exist.
+    // ---- Windows whose classes are not built yet ----
+    // Each of these opens its window by the class's short name: the template in the popup folder
+    // when there is one (a plain Popup until the class exists), else nothing. The first request for
+    // a name logs that the window is not built yet; later requests for it log nothing more. What the
+    // operation is handed cannot reach a window without its class: it travels with the request
+    // (see popupRequestedByName) until the class exists and takes it.
+    struct PopupRequest {
+        std::string_view className;
+        // The operation's arguments as a std::tuple, in their order; empty when it has none.
+        std::any data;
+        // The window opened, or none.
+        Popup* window = nullptr;
+    };
+    // Told of every request by name, after the window (if any) has opened.
+    static engine::Signal<const PopupRequest&>& popupRequestedByName();
+
+    Popup* showPopupSetting();
+    // The intro story of the first run.
     Popup* showPopupStory();
-    // The ready window of a night entered without a hero of its own; none (logged) likewise.
+    // The ready window of a night entered without a hero of its own.
     Popup* showPopupReady();
+    Popup* showPopupFreeAdTicket();
+    Popup* showPopupBuyStamina();
+    Popup* showPopupTutorialSelectStage();
+    void showPopupSurvivalPass();
+    void showPopupAchievement();
+    Popup* showPopupDailyReward();
+    Popup* showPopupWheel();
+    void showPopupWorkshop();
+    Popup* showPopupRating();
+    Popup* showPopupNickName();
+    void showPopupReport();
+    void showPopupValuePack();
+    Popup* showPopupGemSupplyBox(GemSupplyType gemSupplyType);
+    // The chest-opening window saves the items it is handed; the items are earned, so when the
+    // window cannot open they are credited and shown in the reward list instead.
+    Popup* showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem);
+    Popup* showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
+    // The airdrop window, with the crate's reward and free flag.
+    Popup* showPopupAirdrop(AirdropKind reward, bool willGetFree);
+    // The workshop upgrade window: it takes the price and, when paid, runs upgradeCallback.
+    void showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
+                                  std::function<void()> upgradeCallback);
+    // The confirm-acceleration dialog with its diamond price; its right button confirms. The
+    // listener travels with the request (data: price, listener) and is returned as for any dialog.
+    std::shared_ptr<DialogListener> showDialogConfirmAccelerateUpgrade(int32_t priceAmount);
 
     // ---- Tutorials and reward windows ----
     // Shows the tutorial template at `resourceName` once per install: false, doing nothing, when it
     // was shown before (or there is no such template, logged). Otherwise the flag (under the same name) is stored and saved at once, and
     // after `delay` seconds of unscaled time a copy is placed under `parent` (the canvas when none;
     // dropped when the parent has gone meanwhile); its director gets onEndedOrSkipped, and
-    // onStarted gets that placed director.
+    // onStarted gets that placed director. A copy that cannot be placed (parent gone, no copy, no
+    // director) runs onEndedOrSkipped at once, so whatever its starter holds is let go.
     static bool loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
                                     std::function<void(TutorialDirector*)> onStarted,
                                     std::function<void()> onEndedOrSkipped);
     // The claim window of a run's reward.
     Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
-    // Windows whose classes come later; until then they open by name (none, logged, without a template).
-    Popup* showPopupFreeAdTicket();
-    Popup* showPopupBuyStamina();
-    Popup* showPopupTutorialSelectStage();
 
     // ---- The shared reward window ----
     // Opens the reward list window and hands it the list (credited first when alsoSaveReward).
@@ -138,8 +181,9 @@ private:
         openWindow(window);
         return window;
     }
-    // The same for a window class known only by its short name (its class comes later).
-    Popup* openPopupByName(std::string_view className, engine::Transform* parent = nullptr);
+    // The same for a window class known only by its short name (its class is not built yet); data
+    // goes with the request to popupRequestedByName.
+    Popup* openPopupByName(std::string_view className, std::any data = {}, engine::Transform* parent = nullptr);
 
     using WindowCheck = bool (*)(const engine::GameObject*);
     template <class T>
@@ -159,5 +203,7 @@ private:
     std::shared_ptr<DialogListener> openTemplateDialog(std::string_view customId);
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> popupCache;
+    // The names already requested by name (each is logged once).
+    std::set<std::string, std::less<>> namesRequested;
     static engine::Ref<CanvasGlobal> instance_;
 };

@@ -19,7 +19,7 @@ void Dialog::setText(const std::string& title, const std::string& content, const
     }
     setLabel(textContent.get(), content);
     setLabel(textButtonLeft.get(), button);
-    listener_ = std::move(listener);
+    setListener(std::move(listener));
 }
 
 void Dialog::setText(const std::string& title, const std::string& content, const std::string& buttonLeft,
@@ -28,7 +28,15 @@ void Dialog::setText(const std::string& title, const std::string& content, const
     setLabel(textButtonRight.get(), buttonRight);
 }
 
-void Dialog::setListener(std::shared_ptr<DialogListener> listener) { listener_ = std::move(listener); }
+void Dialog::setListener(std::shared_ptr<DialogListener> listener) {
+    if (listener == listener_) return;
+    // A new showing of a dialog still closing from a deferred click: the click's action belongs to
+    // the showing that was clicked. It runs now, as its close has ended early, and never as part
+    // of the new showing's close (where a back key would run it, or the new click would drop it).
+    std::function<void()> earlier = takePendingOnClosed();
+    listener_ = std::move(listener);
+    if (earlier) earlier();
+}
 
 void Dialog::onClickButtonLeft() { onClickButton(&DialogListener::actionOnLeftButtonClick); }
 

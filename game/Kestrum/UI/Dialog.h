@@ -25,6 +25,8 @@ public:
     // Two-button form.
     void setText(const std::string& title, const std::string& content, const std::string& buttonLeft,
                  const std::string& buttonRight, std::shared_ptr<DialogListener> listener);
+    // A new listener starts a new showing: a deferred button action of the earlier showing that
+    // still waits on its close runs at once, so each showing's actions stay its own.
     void setListener(std::shared_ptr<DialogListener> listener);
     const std::shared_ptr<DialogListener>& listener() const { return listener_; }
 

@@ -1,5 +1,7 @@
 #include "Kestrum/UI/LoadingScene.h"
 
+#include <limits>
+
 #include "Helper/Device.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -94,7 +96,6 @@ constexpr const char* kLoading = "Loading...";
 constexpr const char* kConsent = "We keep your progress and play statistics on this device only.";
 constexpr const char* kAgree = "Agree";
 constexpr const char* kDecline = "Decline";
-constexpr int kScreenSortingOrder = 1000;  // above every scene canvas while it fades out
 
 UiBuild::LabelStyle style(float size, engine::Color color, bool bold = false) {
     UiBuild::LabelStyle s;
@@ -104,12 +105,22 @@ UiBuild::LabelStyle style(float size, engine::Color color, bool bold = false) {
     return s;
 }
 
+// Kept across the scene load, the screen is a persistent canvas and so lies above every scene
+// canvas. Among the persistent ones it goes just below the global canvas: the windows opened while
+// it is up (the intro story of the first run) must be seen over it and take their taps.
+int screenSortingOrder() {
+    engine::Transform* global = CanvasGlobal::instanceTransform();
+    const engine::Canvas* canvas = global ? global->gameObject()->getComponent<engine::Canvas>() : nullptr;
+    const int order = canvas ? canvas->sortingOrder() : 0;
+    return order > std::numeric_limits<int>::min() ? order - 1 : order;
+}
+
 // The screen itself: a canvas of its own with the group that fades it, and its three start-up
 // objects (title, loading line, consent), inactive until the loading routine brings them in.
 engine::CanvasGroup* buildScreen(std::vector<engine::Ref<engine::GameObject>>& objectsToLoad) {
     // A canvas without camera: it covers the whole screen whatever the next scene's cameras do.
     auto* root = engine::createUiObject("LoadingScreen");
-    root->addComponent<engine::Canvas>()->setSortingOrder(kScreenSortingOrder);
+    root->addComponent<engine::Canvas>()->setSortingOrder(screenSortingOrder());
     auto* group = root->addComponent<engine::CanvasGroup>();
     UiBuild::image(UiBuild::stretched("Background", root), "", engine::Palette::get("background"), false);
 

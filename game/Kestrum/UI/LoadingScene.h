@@ -3,7 +3,8 @@
 // (STEP_SECONDS apart), lets the start-up settle for the loading time, then leaves. Every run after
 // the first loads the home scene in the background; the very first run stores the first-run flag
 // and opens the intro story window, which enters the first night. The loading screen survives the
-// next scene load and fades out over it when this component goes.
+// next scene load and fades out over it when this component goes; the windows of the global
+// canvas always lie above it.
 #include <string>
 #include <vector>
 

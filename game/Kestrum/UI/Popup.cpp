@@ -62,6 +62,12 @@ void Popup::Close(std::function<void()> onClosed) {
     Close();
 }
 
+std::function<void()> Popup::takePendingOnClosed() {
+    auto action = std::move(pendingOnClosed_);
+    pendingOnClosed_ = nullptr;
+    return action;
+}
+
 void Popup::closeWithoutAnimator() { startRoutine(closeSequence(0.f)); }
 
 void Popup::setPopupListener(std::function<void(PopupState)> listener) { popupListener_ = std::move(listener); }
@@ -142,7 +148,11 @@ engine::Routine Popup::closeSequence(float duration) {
         listener(PopupState::PreClose);
     }
     onPopupAction(PopupState::PreClose);
-    co_await engine::seconds(duration);
+    // The wait runs on unscaled time, the clock of the window's animations and background fades: a
+    // window closed while the game is paused must not stay up, invisible, taking every tap.
+    const double until = engine::Time::unscaledTimeAsDouble() + static_cast<double>(duration);
+    engine::WaitUntil closeWait([until] { return engine::Time::unscaledTimeAsDouble() >= until; });
+    co_await closeWait;
 
     if (engine::GameObject* bg = background_.get()) engine::destroy(bg);
     background_ = nullptr;

@@ -3,7 +3,8 @@
 // dims what lies behind it, plays its open animation, hears the back key, and after Close runs its
 // close sequence: PreClose at once, the close wait (0.3 s with an animator, one frame without),
 // then the one-shot actions, Closed, and at last the window is destroyed or only deactivated (so
-// that the canvas can reuse it).
+// that the canvas can reuse it). A window keeps one clock, unscaled time: its animations, its
+// background fades and its close wait all run while the game is paused.
 //
 // Phases reach the window's phase listener and its own onPopupAction: PreOpen one frame after
 // Open, PreClose when the close starts, Closed when it has ended. Opening a window again while it
@@ -63,6 +64,8 @@ public:
     const char* typeName() const override { return "Popup"; }
 
 protected:
+    // Takes the action stored by Close(onClosed) out of the window, so that it can run elsewhere.
+    std::function<void()> takePendingOnClosed();
     virtual void openWithoutAnimator() {}
     virtual void closeWithoutAnimator();
     // Destroys the window object when destroyOnHide, else deactivates it.

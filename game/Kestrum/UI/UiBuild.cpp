@@ -1,5 +1,8 @@
 #include "Kestrum/UI/UiBuild.h"
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "Kestrum/UI/Popup.h"
@@ -95,17 +98,38 @@ void readText(const nlohmann::json& rec, std::string_view templateName, const ch
     else report(templateName, field, "not a text");
 }
 
+// The window settings file, read once per asset root (a window is placed on every dialog show).
+// A file that cannot be read or parsed is reported once, with the reason, and its windows keep
+// their template defaults.
+const nlohmann::json* popupSettings() {
+    struct Loaded {
+        std::filesystem::path root;
+        std::optional<nlohmann::json> records;
+    };
+    static std::optional<Loaded> loaded;
+    const std::filesystem::path& root = engine::Resources::assetRoot();
+    if (!loaded || loaded->root != root) {
+        loaded = Loaded{root, std::nullopt};
+        try {
+            loaded->records = engine::Resources::loadJson(UiConstants::PATH_POPUP_SETTINGS);
+            if (loaded->records && !loaded->records->is_object()) {
+                loaded->records.reset();
+                engine::Log::error(std::string(UiConstants::LOG_BAD_POPUP_SETTINGS) +
+                                   std::string(UiConstants::PATH_POPUP_SETTINGS) + ": not a table of window records");
+            }
+        } catch (const std::exception& e) {
+            engine::Log::error(std::string(UiConstants::LOG_BAD_POPUP_SETTINGS) + e.what());
+        }
+    }
+    return loaded->records ? &*loaded->records : nullptr;
+}
+
 }  // namespace
 
 PopupRecord applyPopupRecord(Popup* popup, std::string_view templateName) {
     PopupRecord texts;
-    std::optional<nlohmann::json> all;
-    try {
-        all = engine::Resources::loadJson(UiConstants::PATH_POPUP_SETTINGS);
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what());
-    }
-    if (!all || !all->is_object()) return texts;
+    const nlohmann::json* all = popupSettings();
+    if (!all) return texts;
     const auto found = all->find(std::string(templateName));
     if (found == all->end()) return texts;
     const nlohmann::json& rec = *found;

@@ -114,8 +114,8 @@ public:
         std::vector<T> copy = slice(list, 0, -1);
         shuffle(copy);
         const int32_t n = CollectionX::count(list);
-        int32_t last = count - 1;
-        if (last < 0) last = 0;
+        // count - 1 without overflowing at the bottom of the int32 range.
+        int32_t last = count > 0 ? count - 1 : 0;
         if (last > n) last = n;
         return slice(copy, 0, last);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,66 +17,112 @@ struct Digits {
     std::string fraction;  // as many digits as were asked for
 };
 
-// Exact decimal digits of |v| with `decimals` digits after the point (correct rounding of the
-// binary value, ties to even).
-Digits fixedDigits(double v, int decimals) {
-    Digits d;
-    d.negative = std::signbit(v);
-    std::vector<char> buf(static_cast<size_t>(decimals) + 330);
-    std::snprintf(buf.data(), buf.size(), "%.*f", decimals, std::fabs(v));
-    std::string s(buf.data());
-    const size_t dot = s.find('.');
-    d.integer = s.substr(0, dot);
-    if (dot != std::string::npos) d.fraction = s.substr(dot + 1);
-    d.integer.erase(0, std::min(d.integer.find_first_not_of('0'), d.integer.size()));
-    return d;
-}
-
-Digits integerDigits(bool negative, uint64_t magnitude, int decimals) {
-    Digits d;
-    d.negative = negative;
-    d.integer = magnitude == 0 ? std::string() : std::to_string(magnitude);
-    d.fraction.assign(static_cast<size_t>(std::max(decimals, 0)), '0');
-    return d;
-}
+// The magnitude of a number as decimal digits: |value| = 0.digits x 10^exp10, digits without
+// leading or trailing zeros (empty for zero).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exp10 = 0;
+};
 
 uint64_t magnitudeOf(int64_t v) {
     return v < 0 ? static_cast<uint64_t>(-(v + 1)) + 1u : static_cast<uint64_t>(v);
 }
 
-// Rounds a digit string (digits, decimal exponent: value = 0.digits x 10^exp) half away from zero
-// to `decimals` digits after the point.
-Digits roundDecimalString(bool negative, std::string digits, int exp, int decimals) {
-    // Build integer and fraction from the significant digits.
-    std::string integer, fraction;
-    if (exp > 0) {
-        if (static_cast<int>(digits.size()) < exp) digits.append(static_cast<size_t>(exp) - digits.size(), '0');
-        integer = digits.substr(0, static_cast<size_t>(exp));
-        fraction = digits.substr(static_cast<size_t>(exp));
-    } else {
-        fraction = std::string(static_cast<size_t>(-exp), '0') + digits;
-    }
-    if (static_cast<int>(fraction.size()) > decimals) {
-        const bool up = fraction[static_cast<size_t>(decimals)] >= '5';
-        fraction.resize(static_cast<size_t>(decimals));
-        if (up) {
-            std::string all = integer + fraction;
-            int i = static_cast<int>(all.size()) - 1;
-            while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
-            if (i < 0) all.insert(all.begin(), '1');
-            else ++all[static_cast<size_t>(i)];
-            integer = all.substr(0, all.size() - fraction.size());
-            fraction = all.substr(all.size() - fraction.size());
-        }
-    } else {
-        fraction.append(static_cast<size_t>(decimals) - fraction.size(), '0');
-    }
-    Digits d;
+void trimDecimal(Decimal& d) {
+    const size_t lead = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+    d.digits.erase(0, lead);
+    d.exp10 -= static_cast<int>(lead);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.exp10 = 0;
+}
+
+Decimal integerDecimal(bool negative, uint64_t magnitude) {
+    Decimal d;
     d.negative = negative;
-    d.integer = integer;
-    d.integer.erase(0, std::min(d.integer.find_first_not_of('0'), d.integer.size()));
-    d.fraction = fraction;
+    d.digits = std::to_string(magnitude);
+    d.exp10 = static_cast<int>(d.digits.size());
+    trimDecimal(d);
     return d;
+}
+
+// The exact decimal expansion of a finite double (every binary fraction ends in decimal too), so
+// that rounding sees the value the double really holds: 2.5 is a tie, 2.675 (stored as
+// 2.67499999...) is not.
+Decimal exactDecimal(double v) {
+    Decimal d;
+    d.negative = std::signbit(v);
+    const double magnitude = std::fabs(v);
+    if (magnitude == 0) return d;
+    int exp2 = 0;
+    const double mantissa = std::frexp(magnitude, &exp2);  // magnitude = mantissa x 2^exp2
+    const auto bits = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+    const int lowestBit = exp2 - 53 + std::countr_zero(bits);
+    const int places = lowestBit < 0 ? -lowestBit : 0;  // decimal places of the exact value
+    std::vector<char> buf(static_cast<size_t>(places) + 330);
+    std::snprintf(buf.data(), buf.size(), "%.*f", places, magnitude);
+    const std::string s(buf.data());
+    const size_t dot = s.find('.');
+    d.digits = s.substr(0, dot);
+    d.exp10 = static_cast<int>(d.digits.size());
+    if (dot != std::string::npos) d.digits += s.substr(dot + 1);
+    trimDecimal(d);
+    return d;
+}
+
+// Rounds to `count` significant digits (at least one), half away from zero: the first dropped
+// digit decides, and the digits are exact, so 5 followed by nothing is a true half.
+void roundSignificant(Decimal& d, int count) {
+    const auto keep = static_cast<size_t>(std::max(count, 1));
+    if (d.digits.size() <= keep) return;
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        int i = static_cast<int>(keep) - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exp10;
+        } else {
+            ++d.digits[static_cast<size_t>(i)];
+        }
+    }
+    trimDecimal(d);
+}
+
+// Lays the number out with `decimals` digits after the point, rounding half away from zero. This
+// is the one rounding rule of the formatter, for the standard and the custom formats alike (as
+// composite formatters of this kind do): "F0" and "0" both give 3 for 2.5.
+Digits fixedDigits(const Decimal& in, int decimals) {
+    Digits out;
+    out.negative = in.negative;
+    const int places = std::max(decimals, 0);
+    std::string all;  // integer and fraction digits, the point `places` from the end
+    const int integerDigits = std::max(in.exp10, 0);
+    const int leadingZeros = std::max(-in.exp10, 0);
+    if (leadingZeros >= places + 1) {
+        // Every digit lies below the first dropped place, and below a half of the last kept one.
+        all.assign(static_cast<size_t>(places), '0');
+    } else {
+        all.assign(static_cast<size_t>(leadingZeros), '0');
+        all += in.digits;
+        const size_t wanted = static_cast<size_t>(integerDigits + places);
+        if (all.size() < wanted) all.append(wanted - all.size(), '0');
+        if (all.size() > wanted) {
+            const bool up = all[wanted] >= '5';
+            all.resize(wanted);
+            if (up) {
+                int i = static_cast<int>(wanted) - 1;
+                while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
+                if (i < 0) all.insert(all.begin(), '1');
+                else ++all[static_cast<size_t>(i)];
+            }
+        }
+    }
+    out.integer = all.substr(0, all.size() - static_cast<size_t>(places));
+    out.fraction = all.substr(all.size() - static_cast<size_t>(places));
+    out.integer.erase(0, std::min(out.integer.find_first_not_of('0'), out.integer.size()));
+    return out;
 }
 
 // The significant digits (no trailing zeros) and the decimal exponent of a scientific text
@@ -92,17 +139,6 @@ Scientific splitScientific(const std::string& s) {
         if (s[i] != '.') out.digits += s[i];
     while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
     return out;
-}
-
-// The custom formats see a double as its first 15 significant digits and a float as its first 7,
-// rounded half away from zero from there.
-Digits customDigits(double v, bool single, int decimals) {
-    const int precision = single ? 7 : 15;
-    if (v == 0) return integerDigits(std::signbit(v), 0, decimals);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
-    const Scientific sci = splitScientific(buf);
-    return roundDecimalString(std::signbit(v), sci.digits, sci.exp10 + 1, decimals);
 }
 
 void groupThousands(std::string& integer) {
@@ -122,19 +158,11 @@ std::string joinFixed(Digits d, bool group) {
     return out;
 }
 
-// Shortest text that reads back as the same value, in the general style.
-std::string shortest(double v, bool single) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-    char buf[64];
-    const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
-                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string s(buf, r.ptr);
-    const bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
-    const auto [digits, exp10] = splitScientific(s);
+// The general style of significant digits d.ddd x 10^exp10: plain below 10^scientificFrom and
+// down to 10^-5, else scientific with a sign and at least two exponent digits ("1.5E+20").
+std::string layoutGeneral(bool negative, const std::string& digits, int exp10, int scientificFrom) {
     std::string out = negative ? "-" : "";
-    if (exp10 >= 15 || exp10 < -5) {
+    if (exp10 >= scientificFrom || exp10 < -5) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         out += exp10 < 0 ? "E-" : "E+";
@@ -148,15 +176,39 @@ std::string shortest(double v, bool single) {
     return out + digits.substr(0, static_cast<size_t>(exp10 + 1)) + "." + digits.substr(static_cast<size_t>(exp10 + 1));
 }
 
-std::string scientific(double v, int precision, char letter) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*e", precision, v);
-    std::string s(buf);
-    const size_t e = s.find('e');
-    const int exp10 = std::atoi(s.c_str() + e + 1);
+// Shortest text that reads back as the same value, in the general style.
+std::string shortest(double v, bool single) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    char buf[64];
+    const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
+                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, r.ptr);
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const auto [digits, exp10] = splitScientific(s);
+    return layoutGeneral(negative, digits, exp10, 15);
+}
+
+// "E": one digit, `precision` decimals, the letter's case, a sign and three exponent digits.
+std::string scientific(Decimal d, int precision, char letter) {
+    roundSignificant(d, precision + 1);
+    std::string digits = d.digits.empty() ? "0" : d.digits;
+    digits.resize(static_cast<size_t>(precision) + 1, '0');
+    const int exp10 = d.digits.empty() ? 0 : d.exp10 - 1;
     std::string ex = std::to_string(std::abs(exp10));
     while (ex.size() < 3) ex.insert(ex.begin(), '0');
-    return s.substr(0, e) + letter + (exp10 < 0 ? "-" : "+") + ex;
+    std::string out = d.negative ? "-" : "";
+    out += digits.substr(0, 1);
+    if (precision > 0) out += "." + digits.substr(1);
+    return out + letter + (exp10 < 0 ? "-" : "+") + ex;
+}
+
+// "G" with a precision: that many significant digits, trailing zeros dropped.
+std::string general(Decimal d, int precision) {
+    roundSignificant(d, precision);
+    if (d.digits.empty()) return "0";
+    return layoutGeneral(d.negative, d.digits, d.exp10 - 1, precision);
 }
 
 // --- custom patterns ------------------------------------------------------------------------------
@@ -237,6 +289,8 @@ Pattern analyse(std::string_view sec) {
         literals(sec, p.prefix, p);
         return p;
     }
+    // Commas right after the last placeholder belong to the number: each divides it by a thousand.
+    while (last + 1 < sec.size() && sec[last + 1] == ',') ++last;
     literals(sec.substr(0, first), p.prefix, p);
     literals(sec.substr(last + 1), p.suffix, p);
     const std::string_view body = sec.substr(first, last - first + 1);
@@ -273,9 +327,8 @@ Pattern analyse(std::string_view sec) {
             ++p.percent;
         }
     }
-    // Commas right after the last integer placeholder (with no point) divide by a thousand each.
+    // Commas after the last integer placeholder (at the end, with no point) scale as well.
     p.scale += pendingCommas;
-    // Commas between the last placeholder and the end count as scaling too.
     return p;
 }
 
@@ -310,18 +363,18 @@ bool customNumber(std::string& out, FormatArg::Kind kind, int64_t i, uint64_t u,
         sec = sections[2];
     }
     const Pattern p = analyse(sec);
-    Digits d;
-    if (isInt && p.scale == 0 && p.percent == 0) {
-        d = kind == FormatArg::Kind::Int ? integerDigits(i < 0, magnitudeOf(i), p.maxDecimals)
-                                         : integerDigits(false, u, p.maxDecimals);
+    Decimal d;
+    if (isInt) {
+        d = kind == FormatArg::Kind::Int ? integerDecimal(i < 0, magnitudeOf(i)) : integerDecimal(false, u);
     } else {
-        double v = kind == FormatArg::Kind::Int ? static_cast<double>(i)
-                                                : (kind == FormatArg::Kind::UInt ? static_cast<double>(u) : dv);
-        for (int k = 0; k < p.percent; ++k) v *= 100.0;
-        for (int k = 0; k < p.scale; ++k) v /= 1000.0;
-        d = customDigits(v, kind == FormatArg::Kind::Float, p.maxDecimals);
+        // The custom formats see a double as its first 15 significant digits and a float as its
+        // first 7, so that 0.1 + 0.2 shows as 0.3 under "0.################".
+        d = exactDecimal(dv);
+        roundSignificant(d, kind == FormatArg::Kind::Float ? 7 : 15);
     }
-    out += renderCustom(d, p, withSign);
+    // Percent signs and scaling commas move the decimal point, so no value overflows on the way.
+    if (!d.digits.empty()) d.exp10 += 2 * p.percent - 3 * p.scale;
+    out += renderCustom(fixedDigits(d, p.maxDecimals), p, withSign);
     return true;
 }
 
@@ -340,6 +393,11 @@ bool FormatArg::appendTo(std::string& out, std::string_view pattern) const {
         out += shortest(d_, single);
         return true;
     }
+    auto exact = [&]() -> Decimal {
+        if (kind_ == Kind::Int) return integerDecimal(i_ < 0, magnitudeOf(i_));
+        if (kind_ == Kind::UInt) return integerDecimal(false, u_);
+        return exactDecimal(d_);
+    };
     auto generalText = [&]() -> std::string {
         if (kind_ == Kind::Int) return std::to_string(i_);
         if (kind_ == Kind::UInt) return std::to_string(u_);
@@ -381,34 +439,24 @@ bool FormatArg::appendTo(std::string& out, std::string_view pattern) const {
         case 'F': {
             const int decimals = given >= 0 ? given : 2;
             const bool group = std::toupper(static_cast<unsigned char>(letter)) == 'N';
-            if (isInt) {
-                out += joinFixed(kind_ == Kind::Int ? integerDigits(i_ < 0, magnitudeOf(i_), decimals)
-                                                    : integerDigits(false, u_, decimals),
-                                 group);
-            } else {
-                out += joinFixed(fixedDigits(d_, decimals), group);
-            }
+            out += joinFixed(fixedDigits(exact(), decimals), group);
             return true;
         }
         case 'P': {
             const int decimals = given >= 0 ? given : 2;
-            const double v = (kind_ == Kind::Int ? static_cast<double>(i_)
-                                                 : (kind_ == Kind::UInt ? static_cast<double>(u_) : d_)) * 100.0;
-            out += joinFixed(fixedDigits(v, decimals), true) + " %";
+            Decimal d = exact();
+            if (!d.digits.empty()) d.exp10 += 2;  // x100 by moving the point: 1e308 stays finite
+            out += joinFixed(fixedDigits(d, decimals), true) + " %";
             return true;
         }
         case 'E': {
-            const double v = kind_ == Kind::Int ? static_cast<double>(i_)
-                                                : (kind_ == Kind::UInt ? static_cast<double>(u_) : d_);
-            out += scientific(v, given >= 0 ? given : 6, letter);
+            out += scientific(exact(), given >= 0 ? given : 6, letter);
             return true;
         }
         case 'G':
         case 'R': {
             if (given > 0 && !isInt) {
-                char buf[512];
-                std::snprintf(buf, sizeof buf, "%.*G", given, d_);
-                out += buf;
+                out += general(exactDecimal(d_), given);
             } else {
                 out += generalText();
             }

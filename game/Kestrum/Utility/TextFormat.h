@@ -3,7 +3,12 @@
 // "{{" and "}}" for literal braces, under one fixed culture (invariant: "," groups, "." decimals).
 // Numbers take the standard formats D, N, F, P, X, E, G, R with an optional precision ("N0", "F2",
 // "X2") or a custom pattern of "0", "#", ".", ",", "%", quoted literals and ";" sections ("00",
-// "#,##0.##"). Texts and booleans ignore the format. A malformed format fails as a whole.
+// "#,##0.##"; commas right before the point or the end divide by a thousand each: "0," gives 1235
+// for 1234567). Texts and booleans ignore the format. A malformed format fails as a whole.
+//
+// Rounding is half away from zero in every format, on the value the number really holds: 2.5 and
+// 2.25 are ties ("F0" 3, "F1" 2.3), the double nearest 2.675 lies below it ("F2" 2.67). The custom
+// formats first cut a double to 15 significant digits and a float to 7.
 #include <concepts>
 #include <cstdint>
 #include <optional>

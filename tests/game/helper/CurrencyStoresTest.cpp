@@ -15,7 +15,9 @@
 #include "Helper/MagicBookHelper.h"
 #include "Helper/RefiningStoneHelper.h"
 #include "Helper/SoulStoneHelper.h"
+#include "Kestrum/UI/UiResourceRefiningStone.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Text.h"
 #include "support/Headless.h"
 
 namespace {
@@ -114,7 +116,19 @@ TEST_F(CurrencyStoresTest, EachStoreKeepsItsOwnBalanceKeyAndName) {
     EXPECT_FALSE(RefiningStoneHelper::tryToConsume(1));
     ASSERT_EQ(toasts.toasts.size(), 2u);
     EXPECT_EQ(toasts.toasts[0].message, "Not enough Soul Stones!");
-    EXPECT_EQ(toasts.toasts[1].message, "Not enough resource!");  // the base's default name
+    EXPECT_EQ(toasts.toasts[1].message, "Not enough Refining Stones!");
+}
+
+TEST_F(CurrencyStoresTest, RefiningStoneCountersFollowTheirStore) {
+    RefiningStoneHelper::setValue(12, false);
+    auto* go = engine::GameObject::create("RefiningStoneCounter");
+    engine::Text* text = go->addComponent<engine::Text>();
+    go->addComponent<UiResourceRefiningStone>()->textValue = engine::Ref<engine::Text>(text);
+
+    RefiningStoneHelper::refreshUi();
+    EXPECT_EQ(text->text(), "12");
+    EXPECT_TRUE(RefiningStoneHelper::tryToConsume(5));
+    EXPECT_EQ(text->text(), "7");  // a spend redraws the counters by itself
 }
 
 TEST(FreeAdTicketPacks, KeepTheirOrder) {

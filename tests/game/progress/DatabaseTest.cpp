@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 #include <unistd.h>
 
 #include "Game/SkillAsset/HurricaneAsset.h"
@@ -113,28 +114,71 @@ TEST_F(DatabaseTest, CloneSharesUpgradesAndLeavesTheMagicBookOut) {
     EXPECT_NE(dynamic_cast<LightningBallAsset*>(ballCopy.get()), nullptr);
 }
 
-TEST_F(DatabaseTest, DamagedDatabaseLeavesEmptyListsAndSaysWhy) {
-    const auto root = std::filesystem::temp_directory_path() / ("vessim-db-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Data");
-    const auto original = engine::Resources::assetRoot();
-    engine::Resources::setAssetRoot(root);
-    const auto readWith = [&](const std::string& text) {
+class DamagedDatabaseTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        std::filesystem::create_directories(root / "Data");
+        engine::Resources::setAssetRoot(root);
+    }
+    void TearDown() override {
+        engine::Resources::setAssetRoot(original);
+        std::filesystem::remove_all(root);
+        DatabaseTest::TearDown();
+    }
+    const PersistenceAsset& readWith(const std::string& text) {
         std::ofstream(root / "Data/PersistenceAsset.json") << text;
         PersistenceAsset::setInstance(nullptr);
-        return PersistenceAsset::instance().listHero.size();
-    };
-    EXPECT_EQ(readWith(R"({"listHero": [{"id": 1}], "listSkill": [{"skillId": "Grenade"}]})"), 0u);
-    EXPECT_TRUE(h.logged("Grenade"));
-    EXPECT_EQ(readWith(R"({"listHero": [{"id": 1, "currency": {"type": "Pebbles", "value": 3}}]})"), 0u);
+        return PersistenceAsset::instance();
+    }
+
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("vessim-db-" + std::to_string(::getpid()));
+    const std::filesystem::path original = engine::Resources::assetRoot();
+};
+
+TEST_F(DamagedDatabaseTest, BadRecordsAreRefusedOneAtATimeAndTheRestLoads) {
+    const PersistenceAsset& db = readWith(R"({
+        "listHero": [{"id": 1}, {"id": 2, "currency": {"type": "Pebbles", "value": 3}}, {"id": 4}],
+        "listAchievement": [{"achievementId": "PassNight1", "completeValue": 1}, "not a record"],
+        "listSurvivalPass": [{}, 7, {}],
+        "listSkill": [{"skillId": "Grenade"}, {"skillId": "IceBolt"}, {"skillId": "IceBolt", "unlockingSkillAsset": 9}],
+        "listSoulReaper": [{"id": 1}]
+    })");
+    std::vector<int> heroes;
+    for (const HeroAsset& hero : db.listHero) heroes.push_back(hero.id);
+    EXPECT_EQ(heroes, (std::vector<int>{1, 4}));
+    ASSERT_EQ(db.listAchievement.size(), 1u);
+    EXPECT_EQ(db.listAchievement[0].achievementId, AchievementId::PassNight1);
+    EXPECT_EQ(db.listSurvivalPass.size(), 2u);
+    ASSERT_EQ(db.listSkill.size(), 1u);
+    EXPECT_EQ(db.listSkill[0]->skillId, HeroSkillId::IceBolt);
+    EXPECT_EQ(db.listSoulReaper.size(), 1u);
+
+    // Each refusal names the file, the list and the record, and says what is wrong with it.
+    for (const char* refused : {"Data/PersistenceAsset: listHero[1] (", "listAchievement[1] (", "listSurvivalPass[1] (",
+                                "listSkill[0] (", "listSkill[2] ("})
+        EXPECT_TRUE(h.logged(refused)) << refused;
     EXPECT_TRUE(h.logged("Pebbles"));
-    EXPECT_EQ(readWith(R"({"listSkill": [{"skillId": "IceBolt", "unlockingSkillAsset": 9}]})"), 0u);
+    EXPECT_TRUE(h.logged("/listHero/1/currency"));  // the field within the record
+    EXPECT_TRUE(h.logged("Grenade"));
     EXPECT_TRUE(h.logged("unlockingSkillAsset 9"));
-    EXPECT_EQ(readWith("{ not json"), 0u);
-    EXPECT_EQ(readWith(R"({"listHero": [{"id": 4}]})"), 1u);  // a sound file still reads
+    EXPECT_FALSE(h.logged("listHero[0]"));
+}
+
+TEST_F(DamagedDatabaseTest, WholeFileFaultsLeaveEmptyListsAndSayWhy) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    for (const Case c : {Case{"{ not json", "does not read"}, Case{"[1, 2]", "the record (not an object)"},
+                         Case{R"({"listHero": {"id": 1}})", "listHero (not a list)"}}) {
+        EXPECT_TRUE(readWith(c.text).listHero.empty()) << c.text;
+        EXPECT_TRUE(h.logged(c.logged)) << c.text;
+    }
     std::filesystem::remove(root / "Data/PersistenceAsset.json");
-    EXPECT_EQ(readWith(""), 0u);
-    engine::Resources::setAssetRoot(original);
-    std::filesystem::remove_all(root);
+    PersistenceAsset::setInstance(nullptr);
+    EXPECT_TRUE(PersistenceAsset::instance().listHero.empty());
+    EXPECT_TRUE(h.logged("is missing"));
 }
 
 TEST_F(DatabaseTest, MonthlyPassesAndTheAdsFreeState) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the progress tests share: the game booted the way the first scene boots it, a settable
-// local clock on a fixed day, a small fixture database, and recorders of the windows the stores open.
+// local clock on a fixed day, a small fixture database, and and a recorder of the windows the stores open.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,10 +10,10 @@
 
 #include "Game/SkillAsset/ArcaneMissileAsset.h"
 #include "Helper/PersistenceAsset.h"
-#include "Helper/ProgressWindows.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "engine/core/Core.h"
 #include "game/helper/HelperTestSupport.h"
+#include "game/ui/WindowRequests.h"
 #include "support/Headless.h"
 
 namespace progress_test {
@@ -22,20 +22,10 @@ namespace progress_test {
 inline void at(int hour, int minute = 0, int second = 0, int day = 10) { engine::Clock::setLocal(2026, 3, day, hour, minute, second); }
 inline void later(int minutes, int seconds = 0) { engine::Clock::advance(std::chrono::seconds(minutes * 60 + seconds)); }
 
-// Counts the windows the stores ask to open.
-class WindowRecorder {
+// The windows the stores ask to open, through the global canvas this places.
+class WindowRecorder : public windowtest::WindowRequests {
 public:
-    WindowRecorder() {
-        for (ProgressWindow w : {ProgressWindow::BuyStamina, ProgressWindow::SurvivalPass, ProgressWindow::Achievement})
-            ProgressWindows::setOpener(w, [this, w] { ++opened[w]; });
-    }
-    ~WindowRecorder() {
-        for (ProgressWindow w : {ProgressWindow::BuyStamina, ProgressWindow::SurvivalPass, ProgressWindow::Achievement})
-            ProgressWindows::setOpener(w, nullptr);
-    }
-    WindowRecorder(const WindowRecorder&) = delete;
-    WindowRecorder& operator=(const WindowRecorder&) = delete;
-    std::map<ProgressWindow, int> opened;
+    WindowRecorder() { EXPECT_TRUE(windowtest::placeGlobalCanvas()); }
 };
 
 // Heroes 1, 3 and 5 (5 free), one reaper, a night and a tower-defence tree, three achievements, a

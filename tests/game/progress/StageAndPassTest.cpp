@@ -183,8 +183,8 @@ TEST_F(StageAndPassTest, HomeButtonsShowOnceEnoughStagesAreCleared) {
     EXPECT_TRUE(node->hasNotification());
     pass->onClick();
     achievements->onClick();
-    EXPECT_EQ(windows.opened[ProgressWindow::SurvivalPass], 1);
-    EXPECT_EQ(windows.opened[ProgressWindow::Achievement], 1);
+    EXPECT_EQ(windows.count("PopupSurvivalPass"), 1);
+    EXPECT_EQ(windows.count("PopupAchievement"), 1);
 
     StageHelper::setReached(GameMode::Night, 0);
     StageHelper::setReached(GameMode::Day, 2);

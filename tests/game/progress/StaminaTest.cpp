@@ -22,6 +22,13 @@ protected:
     StaminaRecoverMeta* homeScene() {
         return engine::GameObject::create("StaminaRecovery")->addComponent<StaminaRecoverMeta>();
     }
+    // The device clock and the frame clock move together, 10 s at a time.
+    void play(int minutes) {
+        for (int i = 0; i < minutes * 6; ++i) {
+            later(0, 10);
+            seconds(10);
+        }
+    }
 };
 
 struct StaminaEvents : EventListener<StaminaUpdatedEvent> {
@@ -73,13 +80,6 @@ TEST_F(StaminaTest, RecoveryWhileTheHomeSceneRuns) {
     homeScene();
     StaminaHelper::tryToConsume(5, false);
     h.focus(true);
-    // The device clock and the frame clock move together, 10 s at a time.
-    auto play = [this](int minutes) {
-        for (int i = 0; i < minutes * 6; ++i) {
-            later(0, 10);
-            seconds(10);
-        }
-    };
     play(9);
     EXPECT_EQ(StaminaHelper::stamina(), 25);
     play(2);
@@ -88,6 +88,32 @@ TEST_F(StaminaTest, RecoveryWhileTheHomeSceneRuns) {
     EXPECT_EQ(StaminaHelper::stamina(), 30);  // the fifth at 12:50; recovery stops at the limit
     play(15);
     EXPECT_EQ(StaminaHelper::stamina(), 30);
+}
+
+TEST_F(StaminaTest, RecoveryRunsFromTheSceneStartWithoutAFocusEvent) {
+    bootGame();
+    StaminaHelper::tryToConsume(5, false);  // 25 at 12:00
+    homeScene();                            // a player who only watches the home screen
+    play(11);
+    EXPECT_EQ(StaminaHelper::stamina(), 26);
+    play(40);
+    EXPECT_EQ(StaminaHelper::stamina(), 30);
+}
+
+TEST_F(StaminaTest, DamagedRecoveryStampRestartsTheClockAfterARestart) {
+    bootGame();
+    StaminaHelper::setStamina(20);
+    engine::Prefs::setString(TimedRewardHelper::stampKey(TimedRewardId::Stamina), "not a date");
+    engine::Prefs::save();
+    restartGame();
+    later(48 * 60);
+    homeScene();
+    h.focus(true);
+    EXPECT_EQ(StaminaHelper::stamina(), 20);  // what the damaged stamp counted is lost: the clock starts now
+    play(11);
+    EXPECT_EQ(StaminaHelper::stamina(), 21);
+    h.restart();  // the restarted stamp was saved
+    EXPECT_NE(engine::Prefs::getString(TimedRewardHelper::stampKey(TimedRewardId::Stamina)), "not a date");
 }
 
 TEST_F(StaminaTest, BalanceAboveTheLimitIsNeverRaisedOrCut) {
@@ -105,15 +131,15 @@ TEST_F(StaminaTest, BalanceAboveTheLimitIsNeverRaisedOrCut) {
 
 TEST_F(StaminaTest, ShortOrNegativeSpendChangesNothing) {
     bootGame();
+    WindowRecorder windows;  // its canvas takes the toasts over: the recorder comes after it
     ToastRecorder toasts;
-    WindowRecorder windows;
     StaminaHelper::setStamina(6);
     EXPECT_FALSE(StaminaHelper::tryToConsume(7, true));
     ASSERT_EQ(toasts.toasts.size(), 1u);
     EXPECT_FLOAT_EQ(toasts.toasts[0].lifeTime, 1.5f);
-    EXPECT_EQ(windows.opened[ProgressWindow::BuyStamina], 1);
+    EXPECT_EQ(windows.count("PopupBuyStamina"), 1);
     EXPECT_FALSE(StaminaHelper::tryToConsume(7, false));
-    EXPECT_EQ(windows.opened[ProgressWindow::BuyStamina], 1);
+    EXPECT_EQ(windows.count("PopupBuyStamina"), 1);
 
     EXPECT_FALSE(StaminaHelper::tryToConsume(-5, false));  // would pay stamina and feed the pass
     EXPECT_EQ(StaminaHelper::stamina(), 6);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "Helper/TimedRewardHelper.h"
 #include "ProgressTestSupport.h"
@@ -99,13 +100,50 @@ TEST_F(TimedRewardTest, FixedHourRowAfterTheClockWasSetBack) {
     EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(T::DailyReward).availableCount, 1);
 }
 
-TEST_F(TimedRewardTest, UnreadableStampGivesNothingAndAClaimRestartsTheClock) {
-    engine::Prefs::setString(TimedRewardHelper::stampKey(T::Stamina), "yesterday-ish");
-    const RewardSnapshot s = TimedRewardHelper::getRewardSnapshot(T::Stamina);
-    EXPECT_EQ(s.availableCount, 0);
-    EXPECT_EQ(s.secondsToNext, 0);
-    TimedRewardHelper::countToNextReward(T::Stamina, 0);
-    EXPECT_EQ(engine::Prefs::getString(TimedRewardHelper::stampKey(T::Stamina)), "2026-03-10 12:00:00");
+TEST_F(TimedRewardTest, DamagedIntervalStampRestartsItsClockWhereverItIsRead) {
+    // Nothing claims a row that has no step, so a stamp that stayed unreadable would stop stamina
+    // recovery and workshop production for good.
+    enum class Touch { Snapshot, AvailableCount, Claim };
+    struct Case {
+        T id;
+        int minutesPerStep;
+        Touch touch;
+    };
+    const std::array<Case, 6> cases = {{
+        {T::Stamina, 10, Touch::Snapshot},
+        {T::Stamina, 10, Touch::AvailableCount},
+        {T::Stamina, 10, Touch::Claim},
+        {T::WorkshopGold, 60, Touch::Snapshot},
+        {T::WorkshopGold, 60, Touch::AvailableCount},
+        {T::WorkshopGold, 60, Touch::Claim},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.id) + " touched by " + std::to_string(static_cast<int>(c.touch)));
+        at(12);
+        const std::string key = TimedRewardHelper::stampKey(c.id);
+        engine::Prefs::setString(key, "yesterday-ish");
+        engine::Prefs::save();
+        switch (c.touch) {
+            case Touch::Snapshot: {
+                const RewardSnapshot s = TimedRewardHelper::getRewardSnapshot(c.id);
+                EXPECT_EQ(s.availableCount, 0);
+                EXPECT_EQ(s.secondsToNext, c.minutesPerStep * 60);
+                break;
+            }
+            case Touch::AvailableCount:
+                EXPECT_EQ(TimedRewardHelper::getAvailableRewardCount(*TimedRewardHelper::getRewardInfo(c.id)), 0);
+                break;
+            case Touch::Claim: TimedRewardHelper::countToNextReward(c.id, 0); break;
+        }
+        EXPECT_EQ(engine::Prefs::getString(key), "2026-03-10 12:00:00");
+        EXPECT_FALSE(engine::Prefs::dirty());  // the restarted stamp is saved at once
+        EXPECT_TRUE(h.logged("timed reward " + enumName(c.id) + ": the stored stamp is damaged"));
+
+        later(c.minutesPerStep - 1);
+        EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(c.id).availableCount, 0);
+        later(1);
+        EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(c.id).availableCount, 1);
+    }
 }
 
 TEST_F(TimedRewardTest, RowChangesLastForTheRunOnly) {

@@ -3,13 +3,13 @@
 
 #include "Game/Home/ItemPackageGemSupplyBox.h"
 #include "Game/Home/ShopTemplates.h"
-#include "Game/Home/ShopWindows.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Progress2TestSupport.h"
+#include "game/ui/WindowRequests.h"
 
 namespace {
 using namespace p2;
@@ -69,17 +69,8 @@ TEST_F(GemSupplyBoxTest, DamagedCountersStartTheCycleAgain) {
 }
 
 TEST_F(GemSupplyBoxTest, TheTileOffersOneFreeChestADayForAnAd) {
-    std::vector<std::vector<PackageItem>> opened;
-    int boxWindows = 0;
-    ShopWindows::setOpenGemChestOpener([&opened](GemSupplyType, const std::vector<PackageItem>& items) {
-        opened.push_back(items);
-        return static_cast<Popup*>(nullptr);
-    });
-    ShopWindows::setGemSupplyBoxOpener([&boxWindows](GemSupplyType type) {
-        EXPECT_EQ(type, GemSupplyType::Sparkling);
-        ++boxWindows;
-        return static_cast<Popup*>(nullptr);
-    });
+    windowtest::WindowRequests windows;
+    windows.standIn("PopupOpenGemChest");  // the window that saves the chest's gems
     engine::GameObject* go = ShopTemplates::placeGemSupplyBox(local->gameObject(), GemSupplyType::Sparkling);
     frames(1);
     auto* tile = go->getComponent<ItemPackageGemSupplyBox>();
@@ -89,20 +80,28 @@ TEST_F(GemSupplyBoxTest, TheTileOffersOneFreeChestADayForAnAd) {
 
     FreeAdTicketHelper::setValue(1, true);  // the ad gate takes a ticket in place of an ad
     tile->onClickFreeAd();
-    ASSERT_EQ(opened.size(), 1u);
-    ASSERT_EQ(opened[0].size(), 1u);
-    EXPECT_GE(rawDataToGemId(opened[0][0].itemId).grade, GemGrade::Refined);
+    ASSERT_EQ(windows.count("PopupOpenGemChest"), 1);
+    const auto [chestType, chest] = windows.data<GemSupplyType, std::vector<PackageItem>>("PopupOpenGemChest");
+    EXPECT_EQ(chestType, GemSupplyType::Sparkling);
+    ASSERT_EQ(chest.size(), 1u);
+    EXPECT_GE(rawDataToGemId(chest[0].itemId).grade, GemGrade::Refined);
+    EXPECT_TRUE(GemHelper::listCurrentInventoryGem().empty());  // the window credits them, not the tile
     EXPECT_EQ(tile->textCountLeft->text(), "9 more for a better gem");
     EXPECT_FALSE(tile->buttonGetFreeAd->activeSelf());
     EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(TimedRewardId::SparklingGemSupply).availableCount, 0);
     tile->onClickChest();
-    EXPECT_EQ(boxWindows, 1);
+    ASSERT_EQ(windows.count("PopupGemSupplyBox"), 1);
+    EXPECT_EQ(std::get<0>(windows.data<GemSupplyType>("PopupGemSupplyBox")), GemSupplyType::Sparkling);
 
     // Without its window the chest's gems still reach the player, through the reward list.
-    ShopWindows::setOpenGemChestOpener(nullptr);
-    ShopWindows::setGemSupplyBoxOpener(nullptr);
-    ShopWindows::showPopupOpenGemChest(GemSupplyType::Common, GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType::Common, 2));
+    windows.standIn("PopupOpenGemChest", false);
+    ASSERT_TRUE(windows.window("PopupOpenGemChest"));
+    engine::destroy(windows.window("PopupOpenGemChest")->gameObject());
+    frames(1);
+    EXPECT_EQ(global->showPopupOpenGemChest(GemSupplyType::Common, GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType::Common, 2)),
+              nullptr);
     EXPECT_EQ(GemHelper::listCurrentInventoryGem().size(), 2u);
+    EXPECT_EQ(windows.count("PopupOpenGemChest"), 2);
 }
 
 }  // namespace

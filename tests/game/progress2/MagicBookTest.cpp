@@ -3,13 +3,13 @@
 
 #include "Game/Home/ItemMagicBook.h"
 #include "Game/Home/ShopTemplates.h"
-#include "Game/Home/ShopWindows.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"
 #include "Helper/GemHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/StageHelper.h"
 #include "Progress2TestSupport.h"
+#include "game/ui/WindowRequests.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -143,14 +143,10 @@ TEST_F(MagicBookTest, TheBookItemIsLockedUntilTheSkillsDay) {
     MagicBookHelper::setMagicRune(HeroSkillId::FlameSphere, 150);
     EventManager::TriggerEvent(OnMagicBookLevelUpdated{});
     EXPECT_FLOAT_EQ(item->barRune->fillAmount(), 1.f);
-    std::shared_ptr<const SkillAsset> asked;
-    ShopWindows::setMagicBookOpener([&asked](std::shared_ptr<const SkillAsset> s) {
-        asked = s;
-        return static_cast<Popup*>(nullptr);
-    });
+    windowtest::WindowRequests windows;
     item->onClick();
-    ShopWindows::setMagicBookOpener(nullptr);
-    EXPECT_EQ(asked, database->listSkill[1]);
+    ASSERT_EQ(windows.count("PopupMagicBook"), 1);
+    EXPECT_EQ(std::get<0>(windows.data<std::shared_ptr<const SkillAsset>>("PopupMagicBook")), database->listSkill[1]);
 }
 
 }  // namespace

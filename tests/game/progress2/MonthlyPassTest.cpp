@@ -6,7 +6,6 @@
 #include "Game/Home/ItemValueMonthlyPass.h"
 #include "Game/Home/ItemValuePack.h"
 #include "Game/Home/ShopTemplates.h"
-#include "Game/Home/ShopWindows.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GoldHelper.h"
@@ -18,6 +17,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ValueMonthlyPassRewardMeta.h"
 #include "Progress2TestSupport.h"
+#include "game/ui/WindowRequests.h"
 
 namespace {
 using namespace p2;
@@ -161,14 +161,9 @@ TEST_F(MonthlyPassTest, TheValuePackTileMarksADayWithoutTheFirstPack) {
     EXPECT_FALSE(pack->hasNotification());
     laterDays(1);
     EXPECT_TRUE(pack->hasNotification());
-    int opened = 0;
-    ShopWindows::setValuePackOpener([&opened] {
-        ++opened;
-        return static_cast<Popup*>(nullptr);
-    });
+    windowtest::WindowRequests windows;
     pack->onClick();
-    ShopWindows::setValuePackOpener(nullptr);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(windows.count("PopupValuePack"), 1);
 }
 
 }  // namespace

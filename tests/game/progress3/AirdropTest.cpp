@@ -145,9 +145,8 @@ TEST_F(AirdropTest, TappingOpensTheWindowWithTheCratesRewardOnce) {
     crate->onClick();  // a second tap in the same frame
     frames(1);
     EXPECT_FALSE(tapped);
-    ASSERT_EQ(windows.airdrops.size(), 1u);
-    EXPECT_EQ(windows.airdrops[0].reward, AirdropKind::Turret);
-    EXPECT_TRUE(windows.airdrops[0].willGetFree);
+    ASSERT_EQ(windows.count("PopupAirdrop"), 1);
+    EXPECT_EQ((windows.data<AirdropKind, bool>("PopupAirdrop")), std::tuple(AirdropKind::Turret, true));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(DailyFeaturesTest, DailyRewardButtonShowsItsDotUntilTodaysRewardIsClaimed
     EXPECT_TRUE(meta->isNotificationEnabled());
     EXPECT_TRUE(meta->hasNotification());
     meta->onClick();
-    EXPECT_EQ(windows.count(MetaWindow::DailyReward), 1);
+    EXPECT_EQ(windows.count("PopupDailyReward"), 1);
     TimedRewardHelper::countToNextReward(T::DailyReward, 1);  // what the window does on claim
     EXPECT_FALSE(meta->hasNotification());
     at(0, 0, 1, 11);
@@ -241,7 +241,7 @@ TEST_F(DailyFeaturesTest, WheelButtonOpensTheWheelAndReportsTheClick) {
     WindowLog windows;
     AnalyticsLog::clearRecent();
     engine::GameObject::create("Wheel")->addComponent<WheelMeta>()->onClick();
-    EXPECT_EQ(windows.count(MetaWindow::Wheel), 1);
+    EXPECT_EQ(windows.count("PopupWheel"), 1);
     bool reported = false;
     for (const auto& r : AnalyticsLog::recent())
         if (r.kind == AnalyticsLog::Record::Kind::Row && r.values == std::vector<std::string>{"click_button", "Wheel"}) reported = true;
@@ -257,9 +257,13 @@ TEST_F(DailyFeaturesTest, WheelPrizesInSlotOrder) {
 }
 
 TEST_F(DailyFeaturesTest, WindowsThatDoNotExistYetOpenNothing) {
+    ASSERT_TRUE(placeGlobalCanvas());
+    windowtest::WindowRequests windows;
     auto* meta = engine::GameObject::create("DailyReward")->addComponent<DailyRewardMeta>();
-    meta->onClick();  // no opener installed: logged, nothing opened
-    EXPECT_TRUE(h.logged("showPopupDailyReward"));
+    meta->onClick();  // asked for by name: logged, nothing opened
+    EXPECT_EQ(windows.count("PopupDailyReward"), 1);
+    EXPECT_FALSE(windows.window("PopupDailyReward"));
+    EXPECT_TRUE(h.logged("PopupDailyReward"));
 }
 
 }  // namespace

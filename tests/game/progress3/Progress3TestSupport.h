@@ -1,19 +1,21 @@
 #pragma once
 // What the home-feature tests share: a settable local clock on a fixed day (the fixture runs in
-// UTC), the toast recorder, recorders of the windows whose show operations come later (each window
-// a real Popup object, so its one-shot closed action runs when the test closes it), the global
-// canvas for the windows that exist, and the rewarded-ad gate's outcomes scripted through its real
-// paths: a free-ad ticket grants at once; no ticket and no ad fails with its toast.
+// UTC), the toast recorder, the recorder of the windows asked for by name (their classes come
+// later), the global canvas for the windows that exist, and the rewarded-ad gate's outcomes
+// scripted through its real paths: a free-ad ticket grants at once; no ticket and no ad fails
+// with its toast.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Helper/AirdropKind.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/PackageItem.h"
+#include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/Popup.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
 #include "game/helper/HelperTestSupport.h"
+#include "game/ui/WindowRequests.h"
 #include "support/Headless.h"
 
 namespace p3test {
@@ -34,68 +37,43 @@ inline void at(int hour, int minute = 0, int second = 0, int day = 10, int month
 }
 inline void later(int minutes, int seconds = 0) { engine::Clock::advance(std::chrono::seconds(minutes * 60 + seconds)); }
 
-// A stand-in window: a plain Popup placed and opened, named after the window it stands for.
-inline Popup* openStandIn(const std::string& name) {
-    auto* go = engine::createUiObject(name);
-    auto* popup = go->addComponent<Popup>();
-    popup->hasPrivateBackground = true;
-    popup->Open();
-    return popup;
-}
+using windowtest::placeGlobalCanvas;
 
-struct RecordedAirdrop {
-    AirdropKind reward;
-    bool willGetFree;
-};
-
-// Installs a recorder for every window the features open; forgets them all when it goes.
-class WindowLog {
+// The windows the features ask for by name, through the global canvas this places. The windows a
+// test closes open as plain Popups standing in for them, so their one-shot closed actions run.
+class WindowLog : public windowtest::WindowRequests {
 public:
     WindowLog() {
-        for (MetaWindow w : {MetaWindow::DailyReward, MetaWindow::Wheel, MetaWindow::Workshop, MetaWindow::Rating,
-                             MetaWindow::NickName, MetaWindow::Report})
-            MetaServices::setWindowOpener(w, [this, w]() -> Popup* {
-                opened.push_back(w);
-                Popup* p = openStandIn("StandIn" + std::to_string(static_cast<int>(w)));
-                windows[w] = p;
-                return p;
-            });
-        MetaServices::setAirdropOpener([this](AirdropKind k, bool free) { airdrops.push_back({k, free}); });
-        MetaServices::setWorkshopUpgradeOpener([this](PackageRewardType, const WorkshopInfo& info, std::function<void()> cb) {
-            upgradeInfos.push_back(info);
-            upgradeCallback = std::move(cb);
-        });
-        MetaServices::setAccelerateDialogOpener([this](int32_t price) {
-            acceleratePrices.push_back(price);
-            accelerateDialog = std::make_shared<DialogListener>();
-            return accelerateDialog;
-        });
-    }
-    ~WindowLog() { MetaServices::clear(); }
-    WindowLog(const WindowLog&) = delete;
-    WindowLog& operator=(const WindowLog&) = delete;
-
-    int count(MetaWindow w) const {
-        int n = 0;
-        for (MetaWindow o : opened) n += o == w ? 1 : 0;
-        return n;
+        for (const char* name :
+             {"PopupDailyReward", "PopupWheel", "PopupWorkshop", "PopupRating", "PopupNickName", "PopupReport"})
+            standIn(name);
+        EXPECT_TRUE(placeGlobalCanvas());
     }
 
-    std::vector<MetaWindow> opened;
-    std::map<MetaWindow, engine::Ref<Popup>> windows;
-    std::vector<RecordedAirdrop> airdrops;
-    std::vector<WorkshopInfo> upgradeInfos;
-    std::function<void()> upgradeCallback;
-    std::vector<int32_t> acceleratePrices;
-    std::shared_ptr<DialogListener> accelerateDialog;
+    static constexpr std::string_view UPGRADE = "PopupWorkshopUpgrade";
+    static constexpr std::string_view ACCELERATE = "DialogConfirmAccelerateUpgrade";
+
+    // The latest upgrade window's data: the line's info and the action it runs once paid.
+    WorkshopInfo upgradeInfo() const {
+        return std::get<1>(data<PackageRewardType, WorkshopInfo, std::function<void()>>(UPGRADE));
+    }
+    std::function<void()> upgradeCallback() const {
+        return std::get<2>(data<PackageRewardType, WorkshopInfo, std::function<void()>>(UPGRADE));
+    }
+    // The price of every acceleration dialog asked for, and the latest one's listener.
+    std::vector<int32_t> acceleratePrices() const {
+        std::vector<int32_t> prices;
+        for (const Entry& e : requests)
+            if (e.name == ACCELERATE) prices.push_back(std::get<0>(std::any_cast<Accelerate>(e.data)));
+        return prices;
+    }
+    std::shared_ptr<DialogListener> accelerateDialog() const {
+        return std::get<1>(data<int32_t, std::shared_ptr<DialogListener>>(ACCELERATE));
+    }
+
+private:
+    using Accelerate = std::tuple<int32_t, std::shared_ptr<DialogListener>>;
 };
-
-// The persistent global canvas, through which the real shared windows open (the reward window).
-inline CanvasGlobal* placeGlobalCanvas() {
-    UiTemplates::registerAll();
-    engine::GameObject* go = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
-    return go ? go->getComponent<CanvasGlobal>() : nullptr;
-}
 
 // The reward windows open now, oldest first.
 inline std::vector<PopupListPackageReward*> openRewardWindows() {

@@ -134,22 +134,25 @@ TEST_F(UserTest, ATypedNameShowsAsTypedInRichText) {
 
 TEST_F(UserTest, TheNicknamePromptAppearsOnlyWhileNoNameIsStored) {
     WindowLog windows;
-    auto scene = [] { engine::GameObject::create("PickName")->addComponent<PickNameMeta>(); };
+    auto scene = [] {
+        placeGlobalCanvas();
+        engine::GameObject::create("PickName")->addComponent<PickNameMeta>();
+    };
     h.onBoot = scene;
     scene();
     seconds(0.9f);
-    EXPECT_EQ(windows.count(MetaWindow::NickName), 0);
+    EXPECT_EQ(windows.count("PopupNickName"), 0);
     seconds(0.2f);
-    EXPECT_EQ(windows.count(MetaWindow::NickName), 1);
+    EXPECT_EQ(windows.count("PopupNickName"), 1);
 
     h.restart();  // no name chosen: asked again at the next start
     seconds(1.1f);
-    EXPECT_EQ(windows.count(MetaWindow::NickName), 2);
+    EXPECT_EQ(windows.count("PopupNickName"), 2);
 
     ClientUser::saveUsername("Wren");  // what the nickname window does
     h.restart();
     seconds(1.1f);
-    EXPECT_EQ(windows.count(MetaWindow::NickName), 2);
+    EXPECT_EQ(windows.count("PopupNickName"), 2);
     EXPECT_FALSE(engine::GameObject::find("PickName")->getComponent<PickNameMeta>());
 }
 
@@ -215,33 +218,33 @@ TEST_F(RatingTest, AfterAWonRunTheRatingStepComesAfterTheValuePassReward) {
     seconds(0.6f);
     const auto rewardWindows = openRewardWindows();
     ASSERT_EQ(rewardWindows.size(), 1u);  // the value pass reward first
-    EXPECT_EQ(windows.count(MetaWindow::Rating), 0);
+    EXPECT_EQ(windows.count("PopupRating"), 0);
 
     rewardWindows[0]->Close();
     seconds(0.5f);
-    ASSERT_EQ(windows.count(MetaWindow::Rating), 1);  // then the rating, once the first has closed
+    ASSERT_EQ(windows.count("PopupRating"), 1);  // then the rating, once the first has closed
     RatingHelper::setDayRequestRating();               // what the rating window does when created
-    windows.windows[MetaWindow::Rating]->Close();
+    windows.window("PopupRating")->Close();
     frames(3);
 
     // Home again after a second win the same day: no rating.
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count(MetaWindow::Rating), 1);
+    EXPECT_EQ(windows.count("PopupRating"), 1);
 }
 
 TEST_F(RatingTest, TheRatingStepAloneOpensAtOnce) {
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count(MetaWindow::Rating), 1);
+    EXPECT_EQ(windows.count("PopupRating"), 1);
 }
 
 TEST_F(RatingTest, NoRatingAfterALostRunOrOnceRated) {
     lastRun(GameResult::Lose);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count(MetaWindow::Rating), 0);
+    EXPECT_EQ(windows.count("PopupRating"), 0);
 
     h.restart();
     RatingHelper::init();
@@ -249,11 +252,11 @@ TEST_F(RatingTest, NoRatingAfterALostRunOrOnceRated) {
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count(MetaWindow::Rating), 0);
+    EXPECT_EQ(windows.count("PopupRating"), 0);
 }
 
 TEST_F(RatingTest, WithoutTheRatingWindowTheQueueGoesOn) {
-    MetaServices::setWindowOpener(MetaWindow::Rating, nullptr);
+    WindowLog::standIn("PopupRating", false);
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
@@ -267,7 +270,7 @@ TEST_F(RatingTest, WithoutTheRatingWindowTheQueueGoesOn) {
 
 TEST_F(RatingTest, ReportButtonOpensTheReportWindow) {
     engine::GameObject::create("Report")->addComponent<ReportMeta>()->onClick();
-    EXPECT_EQ(windows.count(MetaWindow::Report), 1);
+    EXPECT_EQ(windows.count("PopupReport"), 1);
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ protected:
     }
     // What the upgrade window does when its button is pressed.
     void payUpgradeInWindow() {
-        ASSERT_FALSE(windows.upgradeInfos.empty());
-        ASSERT_TRUE(DiamondHelper::tryToConsume(windows.upgradeInfos.back().upgradePriceDiamond));
-        ASSERT_TRUE(windows.upgradeCallback);
-        windows.upgradeCallback();
+        ASSERT_FALSE(windows.count(WindowLog::UPGRADE) == 0);
+        ASSERT_TRUE(DiamondHelper::tryToConsume(windows.upgradeInfo().upgradePriceDiamond));
+        const std::function<void()> paid = windows.upgradeCallback();
+        ASSERT_TRUE(paid);
+        paid();
     }
     static bool upgradeSideShown(ItemWorkshop* t) { return t->nodeUpgrade_Acceleration->isPositive(); }
 
@@ -144,8 +145,8 @@ TEST_F(WorkshopTest, AcceleratingWithTwoAndAHalfHoursLeftCosts75) {
     later(30);
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
-    ASSERT_EQ(windows.acceleratePrices, std::vector<int32_t>{75});
-    windows.accelerateDialog->actionOnRightButtonClick();
+    ASSERT_EQ(windows.acceleratePrices(), std::vector<int32_t>{75});
+    windows.accelerateDialog()->actionOnRightButtonClick();
     EXPECT_EQ(DiamondHelper::value(), 25);
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_FALSE(WorkshopHelper::isUpgrading(P::Gold));
@@ -159,7 +160,7 @@ TEST_F(WorkshopTest, TheConfirmChargesThePriceOfItsOwnMoment) {
     ItemWorkshop* t = tile();
     t->onClickAccelerate();  // shows 75
     later(60);               // the dialog stays open an hour: 1.5 h left
-    windows.accelerateDialog->actionOnRightButtonClick();
+    windows.accelerateDialog()->actionOnRightButtonClick();
     EXPECT_EQ(DiamondHelper::value(), 55);
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
 }
@@ -170,13 +171,13 @@ TEST_F(WorkshopTest, AConfirmAfterTheUpgradeCompletedAddsNoLevelAndChargesNothin
     later(170);  // 10 minutes left
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
-    ASSERT_EQ(windows.acceleratePrices, std::vector<int32_t>{5});
+    ASSERT_EQ(windows.acceleratePrices(), std::vector<int32_t>{5});
     later(11);
     seconds(1.2f);
     t->refresh();  // the panel completes the upgrade while the dialog is open
     ASSERT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
 
-    windows.accelerateDialog->actionOnRightButtonClick();
+    windows.accelerateDialog()->actionOnRightButtonClick();
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_EQ(DiamondHelper::value(), 100);
     EXPECT_TRUE(upgradeSideShown(t));
@@ -189,7 +190,7 @@ TEST_F(WorkshopTest, AConfirmWhoseTimeIsUpCompletesTheUpgradeForFree) {
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
     later(11);  // time is up, the panel has not refreshed yet
-    windows.accelerateDialog->actionOnRightButtonClick();
+    windows.accelerateDialog()->actionOnRightButtonClick();
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_EQ(DiamondHelper::value(), 100);
     EXPECT_TRUE(upgradeSideShown(t));
@@ -299,7 +300,7 @@ TEST_F(WorkshopTest, HomeButtonShowsFromSixStagesWithADotForAnyProduction) {
     later(470, 1);  // 470 / 60 hours in single precision is a millisecond over 470 minutes
     EXPECT_TRUE(button->hasNotification());
     button->onClick();
-    EXPECT_EQ(windows.count(MetaWindow::Workshop), 1);
+    EXPECT_EQ(windows.count("PopupWorkshop"), 1);
 }
 
 }  // namespace

@@ -39,6 +39,40 @@ TEST_F(DialogTest, ADeferredButtonRunsAfterTheCloseThenTheWindowThenTheListenerC
     EXPECT_EQ(engine::GameObject::find(UiConstants::ID_DIALOG_TWO_BUTTON), nullptr);  // destroyed on close
 }
 
+// Caller A taps a deferred "Yes"; during the close caller B shows the same dialog again. A's action
+// belongs to A's showing: it runs when B's showing takes the dialog over, and B's close runs only
+// what B asked for, however B ends.
+TEST_F(DialogTest, EachShowingOfAReusedDialogRunsOnlyItsOwnDeferredAction) {
+    struct Case {
+        const char* how;
+        bool backKey;  // else B taps its own "Yes"
+        std::vector<std::string> afterB;
+    };
+    for (const Case& c : {Case{"back key", true, {"A yes"}}, Case{"B's yes", false, {"A yes", "B yes"}}}) {
+        SCOPED_TRACE(c.how);
+        calls.clear();
+        auto a = global->showDialogTwoButton("Sell?", "A", "No", "Yes");
+        a->setActionOnRightButtonClick(record("A yes")).setIsCallbackOnClosed(true);
+        Dialog* dialog = dialogNamed(UiConstants::ID_DIALOG_TWO_BUTTON);
+        ASSERT_NE(dialog, nullptr);
+        frames(20);
+        tap(part(dialog, "ButtonRight"));
+        frames(4);
+        EXPECT_TRUE(calls.empty()) << "deferred to the end of the close";
+
+        auto b = global->showDialogTwoButton("Buy?", "B", "No", "Yes");
+        b->setActionOnRightButtonClick(record("B yes")).setIsCallbackOnClosed(true);
+        ASSERT_EQ(dialogNamed(UiConstants::ID_DIALOG_TWO_BUTTON), dialog) << "the same copy, reopened";
+        EXPECT_EQ(calls, std::vector<std::string>{"A yes"}) << "A's showing has ended";
+        frames(20);
+        if (c.backKey) backKey();
+        else tap(part(dialog, "ButtonRight"));
+        seconds(0.5f);
+        EXPECT_EQ(calls, c.afterB);
+        EXPECT_EQ(dialogNamed(UiConstants::ID_DIALOG_TWO_BUTTON), nullptr);
+    }
+}
+
 TEST_F(DialogTest, AnImmediateButtonRunsAtTheClickAndOnlyOnce) {
     auto listener = global->showDialogTwoButton("Title", "Content", "No", "Yes");
     listener->setActionOnLeftButtonClick(record("left")).setOnClosedListener(record("closed"));

@@ -6,6 +6,7 @@
 
 #include "Kestrum/UI/BackPressHandler.h"
 #include "UiTestSupport.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 using namespace uitest;
@@ -129,6 +130,25 @@ TEST_F(PopupTest, PhasesComeOneFrameAfterOpenAndAfterTheCloseWait) {
         EXPECT_FALSE(w->isAnimating());
         frames(1);
     }
+}
+
+// A window keeps to unscaled time, as its animation and background do: closed while the game is
+// paused, it goes after its 0.3 s and leaves nothing behind that would take the taps.
+TEST_F(PopupTest, AWindowClosedWhileTheGameIsPausedClosesOnTime) {
+    auto* a = open<PopupDemoA>();
+    frames(20);
+    engine::Time::setTimeScale(0);
+    a->Close();
+    frames(17);
+    EXPECT_TRUE(a->gameObject()->activeSelf()) << "still in its close wait";
+    frames(2);
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_TRUE(saw(a, "Closed"));
+    EXPECT_EQ(a->background(), nullptr);
+    EXPECT_FALSE(blockerShown());
+    EXPECT_FALSE(engine::EventSystem::raycast(screenCentre(global->canvasTransform->gameObject())).isValid())
+        << "nothing left on the canvas to take a tap";
+    engine::Time::setTimeScale(1);
 }
 
 TEST_F(PopupTest, AReusedWindowRunsAnEarlierCallersActionsOnlyOnce) {

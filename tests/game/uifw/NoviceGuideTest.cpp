@@ -149,6 +149,29 @@ TEST_F(NoviceGuideTest, ProgressSurvivesARestartAndAFinishedGuideRemovesItselfAt
     EXPECT_EQ(n->listener, nullptr);
 }
 
+// Quitting while the claim window is still open: the diamonds were saved, and so was the step, so
+// the next run goes on with the next task instead of paying this one again.
+TEST_F(NoviceGuideTest, AQuitWhileTheClaimWindowIsOpenKeepsTheStepWithItsDiamonds) {
+    night();
+    UiNoviceGuide* g = guide();
+    frames(1);
+    DiamondHelper::setValue(10, true);
+    feed(g, 0);
+    frames(1);
+    ASSERT_NE(claimWindow(), nullptr);
+
+    h.restart();  // only what was saved survives
+    SetUp();
+    DiamondHelper::init();
+    FakeNight* n = night();
+    UiNoviceGuide* again = guide();
+    frames(1);
+    EXPECT_EQ(DiamondHelper::value(), 13);
+    EXPECT_EQ(again->currentTaskIndex, 1);
+    feed(n->listener, 0);  // the paid task again
+    EXPECT_EQ(DiamondHelper::value(), 13) << "pays nothing";
+}
+
 TEST_F(NoviceGuideTest, OnlySurvivalNightsHaveTheGuide) {
     FakeNight* n = night(false);
     UiNoviceGuide* g = guide();

@@ -11,6 +11,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ModeControllers.h"
+#include "Kestrum/Utility/ModeTutorial.h"
 #include "Kestrum/Utility/TutorialDirector.h"
 #include "UifwCanvasFixture.h"
 #include "UifwTestSupport.h"
@@ -242,6 +243,35 @@ TEST_F(TutorialTest, StarterWithoutAControllerOrTemplateChangesNothing) {
     seconds(1.2f);
     EXPECT_TRUE(h.logged("no tutorial template"));
     EXPECT_EQ(h.exceptions(), 0);
+}
+
+// When the tutorial cannot be placed after its delay, the hold raised for it is lowered again:
+// the mode must not wait for a tutorial that will never end.
+TEST_F(TutorialTest, AModeTutorialThatCannotBePlacedLetsTheControllerGo) {
+    uifwtest::registerOnce("Test/TutorialBuildsNothing", [](engine::GameObject*) -> engine::GameObject* { return nullptr; });
+    uifwtest::registerOnce("Test/TutorialWithoutDirector",
+                           [](engine::GameObject* parent) { return UiBuild::stretched("NotATutorial", parent); });
+    uifwtest::registerOnce("Test/TutorialParentGone",
+                           [](engine::GameObject* parent) { return buildTutorial(parent, {{0.f, false, false}}); });
+    struct Case {
+        const char* resource;
+        bool parentGoes;
+    };
+    for (const Case& c : {Case{"Test/TutorialBuildsNothing", false}, Case{"Test/TutorialWithoutDirector", false},
+                          Case{"Test/TutorialParentGone", true}}) {
+        auto* controller = engine::GameObject::create("Night")->addComponent<FakeController>();
+        ModeControllers::set(ControlledMode::VessimCitadel, controller);
+        engine::GameObject* parent = UiBuild::stretched("TutorialParent", local->canvas->gameObject());
+        ASSERT_TRUE(ModeTutorial::start(c.resource, ControlledMode::VessimCitadel, parent->transform())) << c.resource;
+        EXPECT_TRUE(controller->flag) << c.resource;
+        if (c.parentGoes) engine::destroy(parent);
+        seconds(1.2f);
+        EXPECT_EQ(controller->history, (std::vector<bool>{true, false})) << c.resource;
+        EXPECT_EQ(engine::GameObject::find("NotATutorial"), nullptr) << c.resource << ": no stray copy";
+        if (!c.parentGoes) engine::destroy(parent);
+        engine::destroy(controller->gameObject());
+        frames(1);
+    }
 }
 
 TEST_F(TutorialTest, LobbyPickerOpensOnceHalfASecondAfterTheFirstVisit) {

@@ -2,6 +2,7 @@
 // draw sequence or a boundary matters.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,7 +70,9 @@ TEST_F(CollectionTest, SampleCountsAndLeavesTheListAlone) {
     auto all = CollectionX::sample(abc, 5);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, abc);
-    EXPECT_EQ(CollectionX::sample(abc, 0).size(), 1u);
+    for (const int32_t none : {0, -1, std::numeric_limits<int32_t>::min()})
+        EXPECT_EQ(CollectionX::sample(abc, none).size(), 1u) << "one element for a count of " << none;
+    EXPECT_EQ(CollectionX::sample(abc, std::numeric_limits<int32_t>::max()).size(), 3u);
     EXPECT_TRUE(CollectionX::sample(Strings{}, 3).empty());
     EXPECT_EQ(abc, (Strings{"a", "b", "c"}));
 }

@@ -2,6 +2,8 @@
 // screen amounts built on them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +24,7 @@ TEST(FormatString, FillsItemsWithTheFixedCulture) {
         {TUtils::FormatString("{0} of {1}", 3, "ten"), "3 of ten"},
         {TUtils::FormatString("{0:N0}", 1234567), "1,234,567"},
         {TUtils::FormatString("{0:N2}", 1234.5), "1,234.50"},
-        {TUtils::FormatString("{0:F1}", 2.25f), "2.2"},
+        {TUtils::FormatString("{0:F1}", 2.25f), "2.3"},
         {TUtils::FormatString("{0:00}:{1:00}", 5, 7), "05:07"},
         {TUtils::FormatString("{0:0.#}", 1.5f), "1.5"},
         {TUtils::FormatString("{0:0.#}", 2.0), "2"},
@@ -40,6 +42,58 @@ TEST(FormatString, FillsItemsWithTheFixedCulture) {
         {TUtils::FormatString("{0}", 2.5f), "2.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// Ties round half away from zero in the standard and the custom formats alike; a tie is a value
+// that lies exactly on the half (2.5, 2.25), not one that only reads like it (2.675 is stored just
+// below). Huge values are shifted, never multiplied, so the percent of 1e308 is still a number.
+TEST(FormatString, EdgeValuesRoundOneWayAndStayFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string oneE310 = "1" + std::string(310, '0');
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {TUtils::FormatString("{0:F0}", 2.5), "3"},
+        {TUtils::FormatString("{0:0}", 2.5), "3"},
+        {TUtils::FormatString("{0:F0}", -2.5), "-3"},
+        {TUtils::FormatString("{0:0}", -2.5), "-3"},
+        {TUtils::FormatString("{0:F0}", 0.5), "1"},
+        {TUtils::FormatString("{0:F0}", 0.49999999999999994), "0"},
+        {TUtils::FormatString("{0:F1}", 2.25), "2.3"},
+        {TUtils::FormatString("{0:N1}", 1234.25), "1,234.3"},
+        {TUtils::FormatString("{0:F2}", 2.675), "2.67"},
+        {TUtils::FormatString("{0:P0}", 0.125), "13 %"},
+        {TUtils::FormatString("{0:0%}", 0.125), "13%"},
+        {TUtils::FormatString("{0:E0}", 2.5), "3E+000"},
+        {TUtils::FormatString("{0:E2}", 9.995), "9.99E+000"},
+        {TUtils::FormatString("{0:G2}", 2.25), "2.3"},
+        {TUtils::FormatString("{0:G2}", 99.9), "1E+02"},
+        // Scaling commas: each one right before the point or the end divides by a thousand.
+        {TUtils::FormatString("{0:0,}", 1234567), "1235"},
+        {TUtils::FormatString("{0:0,,}", 1234567), "1"},
+        {TUtils::FormatString("{0:#,##0,}", 1234567890), "1,234,568"},
+        {TUtils::FormatString("{0:0,.0}", 1234567.0), "1234.6"},
+        {TUtils::FormatString("{0:0,}", 499), "0"},
+        {TUtils::FormatString("{0:0,}", 500), "1"},
+        // Huge and tiny values.
+        {TUtils::FormatString("{0:0%}", 1e308), oneE310 + "%"},
+        {TUtils::FormatString("{0:0%}", -1e308), "-" + oneE310 + "%"},
+        {TUtils::FormatString("{0:E2}", 1e308), "1.00E+308"},
+        {TUtils::FormatString("{0:0,}", 1e308), "1" + std::string(305, '0')},
+        {TUtils::FormatString("{0:F2}", 5e-324), "0.00"},
+        {TUtils::FormatString("{0:0%}", std::numeric_limits<int64_t>::min()), "-922337203685477580800%"},
+        // Not a number and the infinities ignore the format.
+        {TUtils::FormatString("{0:0%}", std::nan("")), "NaN"},
+        {TUtils::FormatString("{0:P0}", inf), "Infinity"},
+        {TUtils::FormatString("{0:0.00}", -inf), "-Infinity"},
+        {TUtils::FormatString("{0:F2}", static_cast<float>(inf)), "Infinity"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+
+    const std::string percent = TUtils::FormatString("{0:P0}", 1e308);
+    EXPECT_EQ(percent.rfind("10,000,000,000,000,000,109,790,636", 0), 0u) << percent.substr(0, 40);
+    EXPECT_TRUE(percent.ends_with("600 %")) << percent.substr(percent.size() - 20);
 }
 
 TEST(FormatString, ABadFormatComesBackUnchanged) {
