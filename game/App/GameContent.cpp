@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/AssetHolderVc.h"
 #include "Game/StageGameOption.h"
+#include "Game/VessimCitadelController.h"
+#include "Game/VessimCitadelSettings.h"
 #include "Helper/GameMode.h"
 #include "Helper/GameplayHelper.h"
 #include "Game/FeedbackTemplates.h"
@@ -16,6 +19,7 @@
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiTemplates.h"
 #include "Kestrum/Utility/ButtonSoundAgent.h"
+#include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Meta/Airdrop.h"
 #include "Meta/BgmMeta.h"
@@ -105,8 +109,20 @@ void buildPlaceholder(const Placeholder& p, const std::vector<PlaceholderButton>
 
 void goHome() { SceneHelper::performSceneTransition(SceneHelper::SCENE_HOME, 1.2f, 0.5f, 0.3f); }
 
+// The night's controller and its item records. Opened without an entry point (--scene GameNight),
+// the night is the first survival stage with the current hero. Its map is not drawn yet, so the
+// placeholder panel stays beside it.
+void buildNight() {
+    VessimCitadelController::applyEntryDefaults();
+    engine::GameObject::create("AssetHolderVc")->addComponent<AssetHolderVc>();
+    const auto settings = ResourceLoader::loadValid<VessimCitadelSettings>(VessimCitadelSettings::PATH);
+    engine::GameObject::create("VessimCitadelController")
+        ->addComponent<VessimCitadelController>(settings.value_or(VessimCitadelSettings{}));
+}
+
 void registerPlaceholder(const Placeholder& p) {
     engine::SceneManager::registerScene(p.scene, [p] {
+        if (std::string(p.scene) == SceneHelper::SCENE_GAME_NIGHT) buildNight();
         if (std::string(p.scene) != SceneHelper::SCENE_HOME) {
             buildPlaceholder(p, {{kBackHome, "UI/Button", &goHome}});
             return;

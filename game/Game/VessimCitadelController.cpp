@@ -1,17 +1,257 @@
 #include "Game/VessimCitadelController.h"
 
+#include <utility>
+
 #include "Game/AssetHolderVc.h"
+#include "Game/VessimCitadelSettings.h"
+#include "Helper/AnalyticHelper.h"
+#include "Helper/BossHelper.h"
+#include "Helper/GameMode.h"
+#include "Helper/HeroHelper.h"
+#include "Helper/StageHelper.h"
+#include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ModeControllers.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "Kestrum/Utility/SceneHelper.h"
+#include "Kestrum/Utility/SessionRecorder.h"
+#include "Kestrum/Utility/SoundManager.h"
+#include "Meta/MetaServices.h"
+
+namespace {
+
+// The fade back home of a refused night, as the scenes' own way home.
+constexpr float HOME_FADE_IN = 1.2f;
+constexpr float HOME_STAY = 0.5f;
+constexpr float HOME_FADE_OUT = 0.3f;
+// The survivors a test reaper night hunts.
+constexpr int32_t TEST_REAPER_BOTS = 9;
+
+// `count` computer-driven survivors, each a random hero.
+void fillRandomBots(int32_t count) {
+    VessimCitadelController::listBotPlayerId.clear();
+    for (int32_t i = 0; i < count; ++i) VessimCitadelController::listBotPlayerId.push_back(HeroHelper::getRandomPlayerId());
+}
+
+}  // namespace
+
+VessimCitadelController::VessimCitadelController() : VessimCitadelController(VessimCitadelSettings{}) {}
+
+VessimCitadelController::VessimCitadelController(const VessimCitadelSettings& settings)
+    : settings_(std::make_unique<VessimCitadelSettings>(settings)) {}
+
+VessimCitadelController::~VessimCitadelController() = default;
+
+// ---- the night clock as the timed effects read it -------------------------------------------------
+
+const TcGetter<float>& VessimCitadelController::timeGetter() {
+    static const TcGetter<float> getter = [] {
+        const VessimCitadelController* night = instance();
+        return night ? night->elapsedTime() : 0.f;
+    };
+    return getter;
+}
+
+const TcGetter<float>& VessimCitadelController::deltaTimeGetter() {
+    static const TcGetter<float> getter = [] {
+        const VessimCitadelController* night = instance();
+        return night ? night->deltaTime() : 0.f;
+    };
+    return getter;
+}
+
+float VessimCitadelController::getTimeWithOffset(float offset) { return timeGetter()() + offset; }
+
+// ---- creation -------------------------------------------------------------------------------------
+
+void VessimCitadelController::applyEntryDefaults() {
+    if (mainPlayerId > 0) return;  // an entry point chose the run
+    playMode = PlayMode::Suvival;
+    mainPlayerId = HeroHelper::currentPlayerId();
+    const auto stage = ResourceLoader::getStageAssetNight(gameplayMapId);
+    fillRandomBots(stage ? stage->playerCount - 1 : 0);
+}
 
 void VessimCitadelController::awake() {
     instance_ = this;
     ModeControllers::set(ControlledMode::VessimCitadel, this);
+    // The airdrop crates and the home features ask whether a run is on; either mode's controller
+    // counts, whichever installed the check.
+    MetaServices::setRunControllerCheck([] {
+        return ModeControllers::get(ControlledMode::VessimCitadel) != nullptr ||
+               ModeControllers::get(ControlledMode::TowerDefense) != nullptr;
+    });
+
+    const engine::Ref<VessimCitadelController> self(this);
+    waitWhilePausing_ = engine::WaitWhile([self] { return self && self->isPausing_; });
+
+    if (SessionRecorder* session = SessionRecorder::instance().get()) session->setLastGameMode(GameplayType::VessimCitadel);
+    std::string reason;
+    if (!loadMap(reason)) {
+        refuseRun(reason);
+        return;
+    }
+    logRunStarted();
 }
 
 void VessimCitadelController::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
     if (ModeControllers::get(ControlledMode::VessimCitadel) == this) ModeControllers::set(ControlledMode::VessimCitadel, nullptr);
 }
+
+bool VessimCitadelController::loadMap(std::string& reason) {
+    if (StageHelper::selectingGameMode() != GameMode::Night) StageHelper::setSelectingGameMode(GameMode::Night);
+
+    int32_t mapId = gameplayMapId;
+    if (settings_->testMap) {
+        playMode = settings_->testingMode;
+        mainPlayerId = HeroHelper::currentPlayerId();
+        mapId = settings_->mapIdForTest;
+        // A test survival or reaper night plays the test map; a test endless night keeps its map id.
+        if (playMode == PlayMode::Suvival || playMode == PlayMode::Reaper) gameplayMapId = mapId;
+        if (playMode == PlayMode::Reaper) mainPlayerId = BossHelper::currentBossId();
+    }
+
+    const std::string where = " of map " + std::to_string(mapId);
+    switch (playMode) {
+        case PlayMode::Suvival:
+            gameplayMapAsset_ = ResourceLoader::getSurvivalMap(mapId);
+            survivalAsset_ = ResourceLoader::getStageAssetNight(mapId);
+            if (!gameplayMapAsset_ || !survivalAsset_) {
+                reason = "no survival map or stage record" + where;
+                return false;
+            }
+            if (settings_->testMap) fillRandomBots(survivalAsset_->playerCount - 1);
+            return true;
+        case PlayMode::Endless:
+            listBotPlayerId.clear();  // an endless night has no bots
+            gameplayMapAsset_ = ResourceLoader::getEndlessMap(mapId);
+            endlessAsset_ = ResourceLoader::getStageAssetNightEndless();
+            if (!gameplayMapAsset_ || !endlessAsset_) {
+                reason = "no endless map or wave table" + where;
+                return false;
+            }
+            return true;
+        case PlayMode::Reaper:
+            gameplayMapAsset_ = ResourceLoader::getReaperMap(mapId);
+            if (!gameplayMapAsset_) {
+                reason = "no reaper map" + where;
+                return false;
+            }
+            if (settings_->testMap) fillRandomBots(TEST_REAPER_BOTS);
+            return true;
+        case PlayMode::Christmas: break;
+    }
+    // Christmas has neither a map nor monsters, and no entry point selects it; any other value is
+    // not a mode at all. Either night would run on a map it never loaded.
+    reason = "play mode " + enumName(playMode) + " has no night to play";
+    return false;
+}
+
+void VessimCitadelController::refuseRun(const std::string& reason) {
+    refused_ = true;
+    engine::Log::error("night refused: " + reason + "; going back home");
+    SceneHelper::performSceneTransition(SceneHelper::SCENE_HOME, HOME_FADE_IN, HOME_STAY, HOME_FADE_OUT);
+}
+
+void VessimCitadelController::logRunStarted() const {
+    const SessionRecorder* session = SessionRecorder::instance().get();
+    AnalyticHelper::logEventActuallyPlayMode(std::string(ANALYTICS_MODE_PREFIX) + enumName(playMode),
+                                             AnalyticHelper::buildLevelId(gameplayMapId),
+                                             HeroHelper::getCharacterName(mainPlayerId),
+                                             session && session->isCharacterFromAd());
+}
+
+// ---- the night's course ---------------------------------------------------------------------------
+
+void VessimCitadelController::start() {
+    if (!refused_) startRoutine(startNight());
+}
+
+engine::Routine VessimCitadelController::startNight() {
+    initData();
+    co_await engine::nextFrame();
+    if (isMetaFeaturing_) co_await engine::whileTrue([this] { return isMetaFeaturing_; });
+    initObjects();
+}
+
+void VessimCitadelController::initData() {
+    elapsedTime_ = 0.f;
+    killedBossCount_ = 0;
+    gameState_ = GameStateVessim::Playing;
+    prepairationTime_ = isModeReaper() ? PREPARATION_SECONDS_REAPER : PREPARATION_SECONDS;
+    bossWaveIndex_ = 0;
+    nextWaveTime_ = 0;
+}
+
+void VessimCitadelController::initObjects() {
+    startRoutine(lifetimeLoop());
+    spawnPlayers();
+    if (SoundManager* sound = SoundManager::instance().get()) sound->playHeartBeat();
+}
+
+void VessimCitadelController::spawnPlayers() {
+    // The survivors themselves are placed here once they exist; the night begins either way.
+    EventManager::TriggerEvent<int>(EVENT_GAME_START);
+}
+
+engine::Routine VessimCitadelController::lifetimeLoop() {
+    co_await engine::seconds(START_DELAY_SECONDS);
+    // The countdown runs on engine time: a pause during the preparation does not hold it.
+    while (prepairationTime_ > 0.f) {
+        prepairationTime_ -= engine::Time::deltaTime();
+        if (prepairationTime_ > 0.f) co_await engine::nextFrame();
+    }
+    while (true) {
+        co_await waitWhilePausing_;
+        const float d = engine::Time::deltaTime();
+        elapsedTime_ += d;
+        deltaTime_ = d;
+        if (!onGameplayFrame_.empty()) onGameplayFrame_.emit();
+        if (gameState_ != GameStateVessim::Ended && spawnCheck) spawnCheck();
+    }
+}
+
+void VessimCitadelController::setGameState(GameStateVessim state) {
+    if (gameState_ == GameStateVessim::Ended) return;
+    gameState_ = state;
+}
+
+// ---- pause --------------------------------------------------------------------------------------
+
+void VessimCitadelController::pauseGame() {
+    isPausing_ = true;
+    EventManager::TriggerEvent<int>(EVENT_PAUSE);
+}
+
+void VessimCitadelController::resumeGame() {
+    isPausing_ = false;
+    EventManager::TriggerEvent<int>(EVENT_RESUME);
+}
+
+engine::Routine VessimCitadelController::wait(float time) { return waitUnpaused(engine::Ref<VessimCitadelController>(this), time); }
+
+engine::Routine VessimCitadelController::waitUnpaused(engine::Ref<VessimCitadelController> self, float time) {
+    if (time <= 0.f || !self) co_return;
+    // A copy: the controller may be gone when the wait resumes (its predicate then reads false).
+    const engine::WaitWhile pausing = self->waitWhilePausing_;
+    while (time > 0.f && self) {
+        co_await pausing;
+        time -= engine::Time::deltaTime();
+    }
+}
+
+void VessimCitadelController::invokeDelayed(float delay, std::function<void()> callback) {
+    startRoutine(invokeAfter(engine::Ref<VessimCitadelController>(this), delay, std::move(callback)));
+}
+
+engine::Routine VessimCitadelController::invokeAfter(engine::Ref<VessimCitadelController> self, float delay,
+                                                     std::function<void()> callback) {
+    engine::Routine delayed = waitUnpaused(std::move(self), delay);
+    co_await delayed;
+    if (callback) callback();
+}
+
+// ---- items and the gameplay listener -------------------------------------------------------------
 
 RoomItemAssetPtr VessimCitadelController::getItemAsset(RoomItemType type, int32_t level) {
     const AssetHolderVc* holder = AssetHolderVc::instance();
