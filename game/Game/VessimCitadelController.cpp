@@ -1,5 +1,6 @@
 #include "Game/VessimCitadelController.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Game/AssetHolderVc.h"
@@ -9,13 +10,17 @@
 #include "Helper/GameMode.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
+#include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ModeControllers.h"
+#include "Kestrum/Utility/ObjectFollower2D.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Meta/MetaServices.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -164,7 +169,10 @@ void VessimCitadelController::logRunStarted() const {
 // ---- the night's course ---------------------------------------------------------------------------
 
 void VessimCitadelController::start() {
-    if (!refused_) startRoutine(startNight());
+    if (refused_) return;
+    // Here rather than on creation: by now the scene's camera exists, whatever the order it was built in.
+    applyCameraLimits();
+    startRoutine(startNight());
 }
 
 engine::Routine VessimCitadelController::startNight() {
@@ -190,6 +198,8 @@ void VessimCitadelController::initObjects() {
 }
 
 void VessimCitadelController::spawnPlayers() {
+    // The reaper night starts with the free camera; its monster takes the stick after its preparation.
+    if (isModeReaper()) setUiDragging();
     // The survivors themselves are placed here once they exist; the night begins either way.
     EventManager::TriggerEvent<int>(EVENT_GAME_START);
 }
@@ -276,4 +286,37 @@ void VessimCitadelController::onUpgradeBuilding(RoomItemType itemType, int32_t l
         case RoomItemType::Bed: listener->onUpgradeBed(); break;
         default: break;
     }
+}
+
+// ---- control and the view -----------------------------------------------------------------------
+
+void VessimCitadelController::applyCameraLimits() const {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !gameplayMapAsset_) return;
+    const float x = std::abs(static_cast<float>(gameplayMapAsset_->width()) / 2.f - CAMERA_MARGIN_X);
+    const float y = std::abs(static_cast<float>(gameplayMapAsset_->height()) / 2.f - CAMERA_MARGIN_Y);
+    camera->gameObject()->getOrAddComponent<CameraAreaLimiter>()->setLimit(x, y);
+    // A drag handler that started before the limits were known sized its touch area to none.
+    if (auto* drag = camera->getComponent<CameraDragHandler>()) drag->setTileSize(x, y);
+}
+
+void VessimCitadelController::setUiDragging() {
+    if (joystick) joystick->gameObject()->setActive(false);
+    if (dragReceiver) dragReceiver->gameObject()->setActive(true);
+    if (engine::Camera* camera = engine::Camera::main())
+        if (auto* follower = camera->getComponent<ObjectFollower2D>()) engine::destroy(follower);
+}
+
+void VessimCitadelController::setUiJoystick(engine::Transform* target) {
+    if (joystick) joystick->gameObject()->setActive(true);
+    if (dragReceiver) dragReceiver->gameObject()->setActive(false);
+    if (engine::Camera* camera = engine::Camera::main()) camera->gameObject()->getOrAddComponent<ObjectFollower2D>()->setTarget(target);
+}
+
+void VessimCitadelController::setLightUpEntireCastle(bool isLightened) {
+    if (darknessEnv) darknessEnv->setActive(!isLightened);
+}
+
+void VessimCitadelController::onClickButtonRestart() {
+    if (!SceneHelper::loadSceneAsync(SCENE_RESTART)) engine::Log::error(std::string("cannot restart: no scene '") + SCENE_RESTART + "'");
 }

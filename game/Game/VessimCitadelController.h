@@ -30,10 +30,13 @@
 #include "Game/VessimMapAsset.h"
 #include "Helper/EnumNames.h"
 #include "Kestrum/Utility/Delegates.h"
+#include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
+#include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Joystick.h"
 
 enum class PlayMode : int32_t { Suvival = 1, Endless = 2, Christmas = 3, Reaper = 4 };
 
@@ -124,6 +127,29 @@ public:
     // The monsters' spawn rules, asked on every clock frame until the night has ended.
     std::function<void()> spawnCheck;
 
+    // ---- control and the view ----
+    // The camera may show half the map's size less these margins around the map's centre.
+    static constexpr float CAMERA_MARGIN_X = 2.f;
+    static constexpr float CAMERA_MARGIN_Y = 5.f;
+    // The scene that the restart button loads: this night again, with the same run parameters.
+    static constexpr const char* SCENE_RESTART = SceneHelper::SCENE_GAME_NIGHT;
+
+    // Scene objects: the on-screen stick, the full-screen receiver of camera drags and the darkness
+    // over the building. Each may be missing; the switches below then leave it alone.
+    engine::Ref<engine::Joystick> joystick;
+    engine::Ref<DragReceiver> dragReceiver;
+    engine::Ref<engine::GameObject> darknessEnv;
+
+    // The user drags the camera freely: the stick is hidden, the drag receiver shown, and the main
+    // camera stops following anything.
+    void setUiDragging();
+    // The stick steers and the main camera follows `target` (its follower is added when it has none).
+    void setUiJoystick(engine::Transform* target);
+    // The darkness shows exactly while the building is not lit up.
+    void setLightUpEntireCastle(bool isLightened);
+    // Loads SCENE_RESTART asynchronously; logs an error when there is no such scene.
+    void onClickButtonRestart();
+
     // ---- run state ----
     GameStateVessim gameState() const { return gameState_; }
     // The outcomes end the night; nothing brings it back to playing.
@@ -155,6 +181,8 @@ private:
     // the reason, when the run cannot be played.
     bool loadMap(std::string& reason);
     void refuseRun(const std::string& reason);
+    // Limits the main camera to this night's map.
+    void applyCameraLimits() const;
     void logRunStarted() const;
     void initData();
     void initObjects();
