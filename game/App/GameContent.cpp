@@ -15,6 +15,7 @@
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/UI/ResourceTemplates.h"
 #include "Popup/PopupClaimReward.h"
+#include "Popup/PopupReviveDoor.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiTemplates.h"
@@ -145,6 +146,7 @@ void registerGameContent() {
     ResourceTemplates::registerAll();
     FeedbackTemplates::registerAll();
     PopupClaimReward::registerTemplate();
+    PopupReviveDoor::registerTemplate();
     Airdrop::registerTemplate();
     ShopTemplates::registerAll();
     engine::SceneManager::registerScene(LoadingScene::SCENE_NAME, &LoadingScene::buildScene);

@@ -14,6 +14,7 @@
 #include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/TutorialDirector.h"
 #include "Popup/PopupClaimReward.h"
+#include "Popup/PopupReviveDoor.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<CanvasGlobal> CanvasGlobal::instance_;
@@ -316,6 +317,8 @@ Popup* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int32_t amount
     if (window) window->setData(reward, amount);
     return window;
 }
+
+PopupReviveDoor* CanvasGlobal::showPopupReviveDoor() { return openPopup<PopupReviveDoor>(); }
 
 // ---- The shared reward window ----
 

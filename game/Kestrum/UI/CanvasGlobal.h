@@ -34,6 +34,7 @@
 
 class DialogListener;
 class PopupListPackageReward;
+class PopupReviveDoor;
 class SkillAsset;
 class Toast;
 class TutorialDirector;
@@ -152,6 +153,8 @@ public:
                                     std::function<void()> onEndedOrSkipped);
     // The claim window of a run's reward.
     Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
+    // The revive offer of the user's door; its caller sets the two answers.
+    PopupReviveDoor* showPopupReviveDoor();
 
     // ---- The shared reward window ----
     // Opens the reward list window and hands it the list (credited first when alsoSaveReward).
