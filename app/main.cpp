@@ -7,10 +7,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "App/Autoplay.h"
 #include "App/GameContent.h"
 #include "WidgetProbe.h"
 #include "engine/audio/Audio.h"
@@ -37,6 +39,7 @@ struct Options {
     std::string device;
     std::vector<std::string> probes;
     bool log = false;
+    vessim::AutoplayOptions autoplay;
 };
 
 // Exit statuses: a run that ended well, one that failed (its final save, its screenshot), and a
@@ -69,7 +72,8 @@ void applyScreenSleep() {
     }
 }
 
-bool limitReached(const Options& o, int64_t frames) {
+bool limitReached(const Options& o, int64_t frames, const vessim::AutoplayDriver* driver) {
+    if (driver && driver->finished()) return true;
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && engine::Time::unscaledTime() + 1e-4f >= *o.seconds) return true;
     return false;
@@ -102,11 +106,11 @@ PictureSize pictureSize(const engine::SimulatedDevice* device, bool window) {
 
 // One frame loop for the window and for headless runs: the window passes real time and keeps to
 // the target frame rate; a headless run takes fixed steps as fast as it can.
-void runFrames(const Options& o, bool windowed) {
+void runFrames(const Options& o, bool windowed, const vessim::AutoplayDriver* driver) {
     engine::FramePacer pacer;
     int64_t frames = 0;
     auto last = std::chrono::steady_clock::now();
-    while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames)) {
+    while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames, driver)) {
         if (windowed) {
             engine::render::pollEvents([](const SDL_Event& e) {
                 handleWindowEvent(e);
@@ -149,6 +153,12 @@ int main(int argc, char** argv) {
                    "With --screenshot: print the place and main colour of this named widget in the picture")
         ->needs(shot);
     cli.add_flag("--log", o.log, "Write the engine's log to stderr");
+    cli.add_option("--autoplay", o.autoplay.mode, "Let the automated player play a run of this mode");
+    cli.add_option("--stage", o.autoplay.stage, "The stage the automated player plays (from 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--level", o.autoplay.level, "The tower-defence level it plays (from 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--difficulty", o.autoplay.difficulty, "The survivor-style difficulty it plays")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--trace", o.autoplay.trace, "Write the automated run's events to this file as JSON lines");
     CLI11_PARSE(cli, argc, argv);
 
     const engine::SimulatedDevice* device = nullptr;
@@ -174,8 +184,25 @@ int main(int argc, char** argv) {
     // The phone's native SDK is not on the desktop: an in-process stand-in answers the game's bridge.
     vessim::native::PerlixStandIn::install();
     vessim::registerGameContent();
+    std::unique_ptr<vessim::AutoplayDriver> driver;
+    if (!o.autoplay.mode.empty()) {
+        driver = vessim::makeAutoplay(o.autoplay.mode);
+        if (!driver) {
+            std::string known;
+            for (const std::string& m : vessim::autoplayModes()) known += (known.empty() ? "" : ", ") + m;
+            std::fprintf(stderr, "vessim: no automated player for '%s' (known: %s)\n", o.autoplay.mode.c_str(),
+                         known.empty() ? "none yet" : known.c_str());
+            engine::Engine::shutdown();
+            return kBadStart;
+        }
+        o.autoplay.seed = o.seed;
+        if (!driver->start(o.autoplay)) {
+            engine::Engine::shutdown();
+            return kBadStart;
+        }
+    }
     const std::string scene = o.scene.empty() ? vessim::firstSceneName() : o.scene;
-    if (!engine::SceneManager::loadSceneNow(scene)) {
+    if (!driver && !engine::SceneManager::loadSceneNow(scene)) {
         std::fprintf(stderr, "vessim: no scene named '%s'\n", scene.c_str());
         engine::Engine::shutdown();
         return kBadStart;
@@ -206,6 +233,9 @@ int main(int argc, char** argv) {
     }
     if (!windowed) engine::Audio::useRecordingBackend();
 
-    runFrames(o, windowed);
-    return quitWith(kOk);
+    runFrames(o, windowed, driver.get());
+    if (!driver) return quitWith(kOk);
+    std::printf("%s\n", driver->resultLine().c_str());
+    std::fflush(stdout);
+    return quitWith(driver->finished() ? driver->status() : kFailed);
 }

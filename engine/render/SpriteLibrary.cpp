@@ -1,5 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -150,6 +154,29 @@ void parseInto(Library& l, const Json& root, std::string_view source) {
     }
 }
 
+// Each area of the game may keep its own table in sprites/<name>.json; they are read after the main
+// table, in name order, and add to it (a later entry of the same name replaces an earlier one).
+void mergeSpriteFolder(Library& l, const std::string& root) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(root) / "sprites";
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string source = "sprites/" + name;
+        auto text = Resources::readText(source);
+        if (!text) continue;
+        Json parsed = Json::parse(*text, nullptr, false);
+        if (parsed.is_discarded()) {
+            Log::error(source + ": not valid JSON; its sprites are drawn as placeholders");
+            continue;
+        }
+        parseInto(l, parsed, source);
+    }
+}
+
 void ensureLoaded() {
     Library& l = lib();
     const std::string root = Resources::assetRoot().string();
@@ -163,6 +190,7 @@ void ensureLoaded() {
         return;
     }
     SpriteLibrary::loadFromText(*textFile, "sprites.json");
+    mergeSpriteFolder(l, root);
 }
 
 std::string lastPart(std::string_view path) {

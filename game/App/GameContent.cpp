@@ -1,13 +1,12 @@
 #include "App/GameContent.h"
 
+#include "App/ModeScenes.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Game/AssetHolderVc.h"
 #include "Game/StageGameOption.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimCitadelSettings.h"
 #include "Helper/GameMode.h"
 #include "Helper/GameplayHelper.h"
 #include "Game/FeedbackTemplates.h"
@@ -62,7 +61,9 @@ MusicPlayer* musicPlayer(engine::GameObject* parent, const char* clip, bool loop
     return player;
 }
 
-void buildMusic(const std::vector<const char*>& tracks) {
+}  // namespace
+
+void buildSceneMusic(const std::vector<const char*>& tracks) {
     auto* root = engine::GameObject::create("SceneMusic");
     if (tracks.size() == 1) {
         musicPlayer(root, tracks.front(), true, false);
@@ -72,8 +73,7 @@ void buildMusic(const std::vector<const char*>& tracks) {
     for (const char* track : tracks) playlist->listBgm.emplace_back(musicPlayer(root, track, false, true));
 }
 
-// The scene's own canvas (with the blocker the windows switch), or a plain one without the template.
-engine::GameObject* sceneCanvas() {
+engine::GameObject* buildSceneCanvas() {
     if (engine::GameObject* local = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_LOCAL)))
         return local;
     auto* canvas = engine::createUiObject("Canvas");
@@ -81,8 +81,10 @@ engine::GameObject* sceneCanvas() {
     return canvas;
 }
 
+namespace {
+
 void buildPlaceholder(const Placeholder& p, const std::vector<PlaceholderButton>& buttons) {
-    engine::GameObject* canvas = sceneCanvas();
+    engine::GameObject* canvas = buildSceneCanvas();
     auto* background = UiBuild::stretched("Background", canvas);
     UiBuild::image(background, "", engine::Palette::get("background"), false);
     background->transform()->setAsFirstSibling();  // behind the blocker
@@ -105,25 +107,13 @@ void buildPlaceholder(const Placeholder& p, const std::vector<PlaceholderButton>
         button->gameObject()->addComponent<ButtonSoundAgent>();
         y -= 170.f;
     }
-    buildMusic(p.music);
+    buildSceneMusic(p.music);
 }
 
 void goHome() { SceneHelper::performSceneTransition(SceneHelper::SCENE_HOME, 1.2f, 0.5f, 0.3f); }
 
-// The night's controller and its item records. Opened without an entry point (--scene GameNight),
-// the night is the first survival stage with the current hero. Its map is not drawn yet, so the
-// placeholder panel stays beside it.
-void buildNight() {
-    VessimCitadelController::applyEntryDefaults();
-    engine::GameObject::create("AssetHolderVc")->addComponent<AssetHolderVc>();
-    const auto settings = ResourceLoader::loadValid<VessimCitadelSettings>(VessimCitadelSettings::PATH);
-    engine::GameObject::create("VessimCitadelController")
-        ->addComponent<VessimCitadelController>(settings.value_or(VessimCitadelSettings{}));
-}
-
 void registerPlaceholder(const Placeholder& p) {
     engine::SceneManager::registerScene(p.scene, [p] {
-        if (std::string(p.scene) == SceneHelper::SCENE_GAME_NIGHT) buildNight();
         if (std::string(p.scene) != SceneHelper::SCENE_HOME) {
             buildPlaceholder(p, {{kBackHome, "UI/Button", &goHome}});
             return;
@@ -153,13 +143,21 @@ void registerGameContent() {
     const std::vector<Placeholder> placeholders = {
         {SceneHelper::SCENE_HOME, {"musicHome", "musicHomeWorld"}},
         {SceneHelper::SCENE_LOBBY, {"musicHome"}},
-        {SceneHelper::SCENE_GAME_NIGHT, {"musicNight"}},
-        {SceneHelper::SCENE_GAME_DAY, {"musicDay"}},
         {SceneHelper::SCENE_TUTORIAL, {"musicNight"}},
-        {SceneHelper::SCENE_SURVIVOR, {"musicSurvivor"}},
-        {SceneHelper::SCENE_TOWER_DEFENSE, {"musicTowerDefense"}},
     };
     for (const Placeholder& p : placeholders) registerPlaceholder(p);
+    registerNightScene();
+    registerDayScene();
+    registerTowerDefenseScene();
+    registerSurvivorScene();
+}
+
+void registerPlaceholderScene(const char* scene, std::vector<const char*> music) {
+    registerPlaceholder({scene, std::move(music)});
+}
+
+void buildPlaceholderScene(const char* scene, std::vector<const char*> music) {
+    buildPlaceholder({scene, std::move(music)}, {{kBackHome, "UI/Button", &goHome}});
 }
 
 std::string firstSceneName() { return LoadingScene::SCENE_NAME; }

@@ -4,11 +4,13 @@
 // decides whether a hit lands (pause, invincibility, siren) and keeps the timers that protect,
 // corrode and repair it. Every timer is on the night clock, so a paused night holds them all.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 
 class RoomDoor;
+class RoomTile;
 
 class Room : public engine::Behaviour {
 public:
@@ -24,6 +26,16 @@ public:
     static constexpr float PROP_REPAIR_RATE = 0.05f;   // of the maximum per second
     static constexpr float STATION_REPAIR_RATE = 0.02f;  // of the maximum per tick
     static constexpr float CORROSION_RATE = 0.01f;     // of the maximum per night second
+
+    // ---- authored with the map ----
+    // The direction the door faces; the door item's up vector is turned to it.
+    engine::Vector2 doorDirection{0.f, 1.f};
+    engine::Ref<RoomTile> tileDoor;
+    // Switched on when a survivor lies down here; may be missing.
+    engine::Ref<engine::GameObject> roomLos;
+    std::vector<engine::Ref<RoomTile>> listTileBed;
+    // Every tile of the room, the door tile and the bed tiles included.
+    std::vector<engine::Ref<RoomTile>> listTile;
 
     // ---- occupancy and the sleepers' room buffs ----
     bool hasPlayer = false;

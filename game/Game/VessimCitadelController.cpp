@@ -320,3 +320,29 @@ void VessimCitadelController::setLightUpEntireCastle(bool isLightened) {
 void VessimCitadelController::onClickButtonRestart() {
     if (!SceneHelper::loadSceneAsync(SCENE_RESTART)) engine::Log::error(std::string("cannot restart: no scene '") + SCENE_RESTART + "'");
 }
+
+ObjectPoolerInactive* VessimCitadelController::getPoolerRoomEffect(TileEffectType effect) const {
+    switch (effect) {
+        case TileEffectType::Shock: return fxStunPooler.get();
+        case TileEffectType::VineLocking: return fxVineLockingPooler.get();
+        default: return nullptr;
+    }
+}
+
+bool VessimCitadelController::pullRoomItemEffectMarkerFromPooler(TileEffectType effect,
+                                                                 engine::GameObject*& marker) const {
+    marker = nullptr;
+    ObjectPoolerInactive* pool = getPoolerRoomEffect(effect);
+    if (!pool) return false;
+    marker = pool->pullObject(true);
+    return true;
+}
+
+void VessimCitadelController::pushRoomItemEffectMarkerToPooler(TileEffectType effect, engine::GameObject* marker) const {
+    if (ObjectPoolerInactive* pool = getPoolerRoomEffect(effect); pool && marker) pool->pushObject(marker);
+}
+
+ObjectPoolerInactive* VessimCitadelController::getTurretProjectilePooler(int32_t level) const {
+    if (level < 0 || static_cast<size_t>(level) >= listTurretProjectilePooler.size()) return nullptr;
+    return listTurretProjectilePooler[static_cast<size_t>(level)].get();
+}

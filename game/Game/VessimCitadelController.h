@@ -27,11 +27,13 @@
 #include "Game/RoomItemType.h"
 #include "Game/StageAssetNight.h"
 #include "Game/StageAssetNightEndless.h"
+#include "Game/TileEffectType.h"
 #include "Game/VessimMapAsset.h"
 #include "Helper/EnumNames.h"
 #include "Kestrum/Utility/Delegates.h"
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
+#include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
@@ -139,6 +141,41 @@ public:
     engine::Ref<engine::Joystick> joystick;
     engine::Ref<DragReceiver> dragReceiver;
     engine::Ref<engine::GameObject> darknessEnv;
+
+    // ---- the scene's shared pools and effects (authored in the scene; each may be missing) ----
+    // Floating gold and energy texts of the survivors.
+    engine::Ref<ObjectPoolerInactive> floatGoldPooler;
+    engine::Ref<ObjectPoolerInactive> floatEnergyPooler;
+    // The "can build" and "can upgrade" stickers of the user's room tiles.
+    engine::Ref<ObjectPoolerInactive> placableStickerPooler;
+    engine::Ref<ObjectPoolerInactive> upgradableStickerPooler;
+    engine::Ref<ObjectPoolerInactive> projectilePooler;
+    // Turret projectiles by turret level.
+    std::vector<engine::Ref<ObjectPoolerInactive>> listTurretProjectilePooler;
+    engine::Ref<ObjectPoolerInactive> fxDoorHitPooler;
+    engine::Ref<ObjectPoolerInactive> fxBossBloodPooler;
+    engine::Ref<ObjectPoolerInactive> fxUpgradePooler;
+    engine::Ref<ObjectPoolerInactive> fxPropRepair;
+    engine::Ref<ObjectPoolerInactive> fxRefrigPooler;
+    engine::Ref<ObjectPoolerInactive> fxMirrorPooler;
+    engine::Ref<ObjectPoolerInactive> fxDoorPoisonedPooler;
+    engine::Ref<ObjectPoolerInactive> fxProtectDoorPooler;
+    // Markers of the tile effects Shock and VineLocking.
+    engine::Ref<ObjectPoolerInactive> fxStunPooler;
+    engine::Ref<ObjectPoolerInactive> fxVineLockingPooler;
+    // Switched on at time-up.
+    engine::Ref<engine::GameObject> fxDawnLight;
+    // Switched on, respectively off, when the user's survivor reaches its bed.
+    std::vector<engine::Ref<engine::GameObject>> listShowOnReachedBed;
+    std::vector<engine::Ref<engine::GameObject>> listHideOnReachedBed;
+
+    // The marker pool of a tile effect: Shock and VineLocking have one, nothing else.
+    ObjectPoolerInactive* getPoolerRoomEffect(TileEffectType effect) const;
+    // A marker from the effect's pool; none (false) when the effect has no pool.
+    bool pullRoomItemEffectMarkerFromPooler(TileEffectType effect, engine::GameObject*& marker) const;
+    void pushRoomItemEffectMarkerToPooler(TileEffectType effect, engine::GameObject* marker) const;
+    // Entry `level` of the turret projectile pools; none past the list.
+    ObjectPoolerInactive* getTurretProjectilePooler(int32_t level) const;
 
     // The user drags the camera freely: the stick is hidden, the drag receiver shown, and the main
     // camera stops following anything.

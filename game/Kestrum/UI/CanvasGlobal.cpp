@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/TutorialDirector.h"
 #include "Popup/PopupClaimReward.h"
 #include "Popup/PopupReviveDoor.h"
+#include "Game/WinningReason.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<CanvasGlobal> CanvasGlobal::instance_;
@@ -256,6 +257,55 @@ Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {
 void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
                                             std::function<void()> upgradeCallback) {
     openPopupByName("PopupWorkshopUpgrade", std::tuple{rewardType, workshopInfo, std::move(upgradeCallback)});
+}
+
+Popup* CanvasGlobal::showPopupRoomItem(RoomTile* roomTile) { return openPopupByName("PopupRoomItem", std::tuple{roomTile}); }
+
+Popup* CanvasGlobal::showPopupUpgradeItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset,
+                                         std::shared_ptr<const RoomItemAsset> nextItemAsset) {
+    return openPopupByName("PopupUpgradeItem", std::tuple{roomTile, std::move(itemAsset), std::move(nextItemAsset)});
+}
+
+Popup* CanvasGlobal::showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset) {
+    return openPopupByName("PopupRemoveItem", std::tuple{roomTile, std::move(itemAsset)});
+}
+
+Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
+    return openPopupByName("PopupPlayerWin", std::tuple{winningReason});
+}
+
+Popup* CanvasGlobal::showPopupPlayerLose() { return openPopupByName("PopupPlayerLose"); }
+Popup* CanvasGlobal::showPopupReaperWin() { return openPopupByName("PopupReaperWin"); }
+Popup* CanvasGlobal::showPopupReaperLose() { return openPopupByName("PopupReaperLose"); }
+Popup* CanvasGlobal::showPopupGetRandomItem() { return openPopupByName("PopupGetRandomItem"); }
+Popup* CanvasGlobal::showPopupUpgradeSkill() { return openPopupByName("PopupUpgradeSkill"); }
+Popup* CanvasGlobal::showPopupBossWheel() { return openPopupByName("PopupBossWheel"); }
+Popup* CanvasGlobal::showPopupResult() { return openPopupByName("PopupResult"); }
+Popup* CanvasGlobal::showPopupGamePause() { return openPopupByName("PopupGamePause"); }
+Popup* CanvasGlobal::showPopupSelectLevelTd() { return openPopupByName("PopupSelectLevelTd"); }
+Popup* CanvasGlobal::showPopupPlayerLoseTd() { return openPopupByName("PopupPlayerLoseTd"); }
+
+Popup* CanvasGlobal::showPopupCharacterInfoTd(int32_t index) {
+    return openPopupByName("PopupCharacterInfoTd", std::tuple{index});
+}
+
+Popup* CanvasGlobal::showPopupTdRoomItem(TdRoomTile* roomTile) {
+    return openPopupByName("PopupTdRoomItem", std::tuple{roomTile});
+}
+
+Popup* CanvasGlobal::showPopupUpgradeTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset,
+                                            std::shared_ptr<const TdRoomItemAsset> nextItemAsset) {
+    return openPopupByName("PopupUpgradeTdItem", std::tuple{roomTile, std::move(itemAsset), std::move(nextItemAsset)});
+}
+
+Popup* CanvasGlobal::showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset) {
+    return openPopupByName("PopupRemoveTdItem", std::tuple{roomTile, std::move(itemAsset)});
+}
+
+Popup* CanvasGlobal::showPopupGetRandomTdItem() { return openPopupByName("PopupGetRandomTdItem"); }
+
+Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
+    return openPopupByName("PopupResultSurvivor", std::tuple{gameResult});
 }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAccelerateUpgrade(int32_t priceAmount) {

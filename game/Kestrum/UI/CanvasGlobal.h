@@ -27,12 +27,18 @@
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
+#include "Kestrum/Utility/SessionRecorder.h"
 #include "engine/core/Core.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 
 class DialogListener;
+class RoomTile;
+class TdRoomTile;
+struct RoomItemAsset;
+struct TdRoomItemAsset;
+enum class WinningReason : int32_t;
 class PopupListPackageReward;
 class PopupReviveDoor;
 class SkillAsset;
@@ -140,6 +146,36 @@ public:
     // The confirm-acceleration dialog with its diamond price; its right button confirms. The
     // listener travels with the request (data: price, listener) and is returned as for any dialog.
     std::shared_ptr<DialogListener> showDialogConfirmAccelerateUpgrade(int32_t priceAmount);
+    // The night room's build window for an empty tile, the upgrade window (current and next record)
+    // and the removal window of a placed item.
+    Popup* showPopupRoomItem(RoomTile* roomTile);
+    Popup* showPopupUpgradeItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset,
+                                std::shared_ptr<const RoomItemAsset> nextItemAsset);
+    Popup* showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset);
+    // The night's result windows, and the random-item offer when a teammate dies.
+    Popup* showPopupPlayerWin(WinningReason winningReason);
+    Popup* showPopupPlayerLose();
+    Popup* showPopupReaperWin();
+    Popup* showPopupReaperLose();
+    Popup* showPopupGetRandomItem();
+    // The day run's level-up pick, boss wheel and result.
+    Popup* showPopupUpgradeSkill();
+    Popup* showPopupBossWheel();
+    Popup* showPopupResult();
+    // The pause window of the tower-defence and survivor-style runs.
+    Popup* showPopupGamePause();
+    // The tower-defence windows: level choice, defeat, hero card (index in the hero table), the
+    // room's build, upgrade and removal windows, and the random-building offer.
+    Popup* showPopupSelectLevelTd();
+    Popup* showPopupPlayerLoseTd();
+    Popup* showPopupCharacterInfoTd(int32_t index);
+    Popup* showPopupTdRoomItem(TdRoomTile* roomTile);
+    Popup* showPopupUpgradeTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset,
+                                  std::shared_ptr<const TdRoomItemAsset> nextItemAsset);
+    Popup* showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset);
+    Popup* showPopupGetRandomTdItem();
+    // The survivor-style run's result.
+    Popup* showPopupResultSurvivor(GameResult gameResult);
 
     // ---- Tutorials and reward windows ----
     // Shows the tutorial template at `resourceName` once per install: false, doing nothing, when it

@@ -1,5 +1,10 @@
 // The sprite table: entries, families, palette colours, placeholders and bad data.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
@@ -125,9 +130,41 @@ TEST_F(SpriteLibraryTest, AFileThatIsNotJsonLeavesOnlyPlaceholders) {
 TEST_F(SpriteLibraryTest, TheGamesOwnTableIsClean) {
     SpriteLibrary::reload();
     ASSERT_TRUE(Sprite::find("UI/Button")) << "assets/sprites.json was not read";
-    for (const auto& l : h.logLines()) EXPECT_EQ(l.find("sprites.json"), std::string::npos) << l;
+    for (const auto& l : h.logLines()) {
+        EXPECT_EQ(l.find("sprites.json"), std::string::npos) << l;
+        EXPECT_EQ(l.find("sprites/"), std::string::npos) << l;
+    }
     EXPECT_TRUE(Sprite::find("Icons/Hero/3"));
     EXPECT_TRUE(Palette::find("gold"));
+}
+
+// Each area of the game keeps its own table in sprites/<name>.json beside the main one: they are read
+// after it in name order, so a later file replaces an entry of an earlier one, and a broken file
+// costs only its own sprites.
+TEST_F(SpriteLibraryTest, TablesOfTheSpriteFolderAddToTheMainTableInNameOrder) {
+    const std::filesystem::path saved = Resources::assetRoot();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("vessim-sprites-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sprites");
+    auto write = [&](const std::filesystem::path& file, const char* text) { std::ofstream(root / file) << text; };
+    write("sprites.json", R"({"palette": {"wall": "#101010"}, "sprites": {"Main/A": {"color": "wall"}, "Shared/X": {"color": "#000001"}}})");
+    write("sprites/b-night.json", R"({"palette": {"door": "#203040"}, "sprites": {"Night/Door": {"color": "door"}, "Shared/X": {"color": "#000003"}}})");
+    write("sprites/a-day.json", R"({"sprites": {"Day/Enemy": {"color": "wall"}, "Shared/X": {"color": "#000002"}}})");
+    write("sprites/broken.json", R"({"sprites": {)");
+    write("sprites/notes.txt", "not a table");
+    Resources::setAssetRoot(root);
+    SpriteLibrary::reload();
+
+    EXPECT_TRUE(Sprite::find("Main/A"));
+    ASSERT_TRUE(Sprite::find("Day/Enemy"));
+    EXPECT_EQ(Sprite::find("Day/Enemy")->data()->color, Color::rgb(16, 16, 16)) << "a folder table uses the main palette";
+    ASSERT_TRUE(Sprite::find("Night/Door"));
+    EXPECT_EQ(Sprite::find("Night/Door")->data()->color, Color::rgb(32, 48, 64));
+    EXPECT_EQ(Sprite::find("Shared/X")->data()->color, Color::rgb(0, 0, 3)) << "the last file in name order wins";
+    EXPECT_TRUE(h.logged("sprites/broken.json: not valid JSON"));
+
+    Resources::setAssetRoot(saved);
+    SpriteLibrary::reload();
+    std::filesystem::remove_all(root);
 }
 
 TEST(PaletteParse, HexTextsAndNames) {

@@ -1,0 +1,38 @@
+#include "App/Autoplay.h"
+
+#include <utility>
+
+namespace vessim {
+namespace {
+
+// In registration order, so the list in --help stays the same from run to run.
+std::vector<std::pair<std::string, AutoplayFactory>>& registry() {
+    static std::vector<std::pair<std::string, AutoplayFactory>> drivers;
+    return drivers;
+}
+
+}  // namespace
+
+void registerAutoplay(const std::string& mode, AutoplayFactory factory) {
+    for (auto& [name, existing] : registry()) {
+        if (name == mode) {
+            existing = std::move(factory);
+            return;
+        }
+    }
+    registry().emplace_back(mode, std::move(factory));
+}
+
+std::unique_ptr<AutoplayDriver> makeAutoplay(const std::string& mode) {
+    for (const auto& [name, factory] : registry())
+        if (name == mode && factory) return factory();
+    return nullptr;
+}
+
+std::vector<std::string> autoplayModes() {
+    std::vector<std::string> names;
+    for (const auto& entry : registry()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace vessim
