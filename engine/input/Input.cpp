@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::End) + 1;
+constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::D) + 1;  // the last key code
 
 struct Fed {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };

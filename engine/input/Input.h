@@ -19,7 +19,8 @@
 namespace engine {
 
 // Keys the game reads. Escape is the back key: the app maps the device's back button onto it.
-enum class KeyCode { None, Escape, Backspace, Delete, Return, Tab, LeftArrow, RightArrow, Home, End };
+// D stays last: the key table is sized by it.
+enum class KeyCode { None, Escape, Backspace, Delete, Return, Tab, LeftArrow, RightArrow, Home, End, UpArrow, DownArrow, W, A, S, D };
 
 struct PointerEvent {
     enum class Kind { Down, Move, Up };

@@ -20,6 +20,12 @@ KeyCode keyOf(const SDL_KeyboardEvent& k) {
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_w: return KeyCode::W;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_s: return KeyCode::S;
+        case SDLK_d: return KeyCode::D;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
         default: return KeyCode::None;

@@ -56,7 +56,11 @@ public:
     std::vector<engine::Ref<RoomTile>> listTile;
     int32_t adUpgradeCount = 0;
     int32_t doorReviveCount = 0;
+    // The turret bonus of the items of the room; the room rebuilds it (reset, then one update per item).
     TurretStat itemBuffPercentTurret;
+    // The bonus of the running timed turret buffs, kept apart so that a rebuild of the item part
+    // never drops it.
+    TurretStat timedBuffPercentTurret;
     PlayerBuff persistentBuff;
     bool hasAtm = false;
     bool hasCrucifix = false;
@@ -110,8 +114,35 @@ public:
     void countAdUpgrade() { ++adUpgradeCount; }
     // The item fold of the room starts each survivor's turret bonus from zero.
     void resetBuffPercentTurret() { itemBuffPercentTurret = TurretStat{}; }
+    // What this survivor's turrets add to 1: the item part plus the running timed parts.
+    TurretStat buffPercentTurret() const;
     // Every turret of this survivor recomputes its stats.
     void onTurretBuffChanged();
+
+    // ---- props ----
+    static constexpr float PROP_REPAIR_COOLDOWN = 30.f;
+    static constexpr float PROP_SHIELD_COOLDOWN = 180.f;
+    static constexpr float PROP_STUN_COOLDOWN = 300.f;
+    // The repair sound plays for the repair's own length, not the whole cooldown.
+    static constexpr float PROP_REPAIR_SOUND_SECONDS = 10.f;
+    static constexpr float PROP_STUN_SECONDS = 5.f;
+    // A room that is not broken and the prop's cooldown over.
+    bool canUsePropRepair() const;
+    bool canUsePropShield() const;
+    bool canUsePropStun() const;
+    // Each does nothing when its test fails.
+    void usePropRepair();
+    void usePropShield();
+    void usePropStun();
+
+    // ---- turret bonus and income multipliers ----
+    // Adds to the item part without telling the turrets (the room's rebuild tells them at its end).
+    void updateBuffPercentTurret(int32_t damage, float attackSpeed, float range);
+    // A timed bonus for `duration` seconds of unpaused night, on this survivor's routines.
+    void updateBuffPercentTurret(int32_t damage, float attackSpeed, float range, float duration);
+    // Routines the caller starts (the night controller, so that they outlive this survivor's stops).
+    engine::Routine setGoldRevMultiply(int32_t multiply, float duration);
+    engine::Routine setEnergyRevMultiply(int32_t multiply, float duration);
 
     void showFloatGold(int64_t amount, engine::Vector3 position, bool onlyForMain);
     void showFloatEnergy(int64_t amount, engine::Vector3 position);
@@ -122,6 +153,12 @@ public:
     // One income tick.
     void collectIncome();
 
+    // Loops the idle / movement animation on track 0.
+    virtual void showIdleAnimation();
+    void showMovementAnimation();
+    // Starts turning the model to the way it walks (a routine of this survivor).
+    void startFacing();
+
     const char* typeName() const override { return "Player"; }
 
 protected:
@@ -131,11 +168,23 @@ protected:
 
     virtual void onSetData() {}
     virtual void initGemBuff();
-    virtual void showIdleAnimation();
-    void showMovementAnimation();
     void face(FaceDirection direction);
     static engine::Routine heartBeat(engine::Ref<Player> self);
     static engine::Routine trackFaceDirection(engine::Ref<Player> self);
+
+    static engine::Routine countPropRepairCooldown(engine::Ref<Player> self);
+    static engine::Routine countPropShieldCooldown(engine::Ref<Player> self);
+    static engine::Routine countPropStunCooldown(engine::Ref<Player> self);
+    // Sets `*cooldown` to `seconds`, then takes each unpaused frame's time off it until it is over.
+    static engine::Routine countDown(engine::Ref<Player> self, float Player::*cooldown, float seconds);
+    static engine::Routine timedTurretBuff(engine::Ref<Player> self, TurretStat buff, float duration);
+    static engine::Routine revMultiply(engine::Ref<Player> self, int32_t Player::*field, int32_t multiply,
+                                       float duration);
+    // The pause-aware one-frame step of the cooldowns (one frame when there is no night controller).
+    static engine::Routine waitUnpausedFrame();
+    bool hasUsableRoom() const;
+    // The mirror share and the room's item bonuses after an item of `type` came or went.
+    void afterItemCountChanged(RoomItemType type);
 
     static inline engine::Ref<Player> main_;
 };

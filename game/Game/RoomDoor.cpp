@@ -2,40 +2,69 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Game/HpBarNc.h"
+#include "Game/Player.h"
 #include "Game/Room.h"
+#include "Game/RoomTile.h"
 #include "Game/VessimCitadelController.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupReviveDoor.h"
 
-void RoomDoor::onSpawn(Room* room, RoomItemAssetPtr asset) {
-    room_ = engine::Ref<Room>(room);
-    itemAsset_ = std::move(asset);
-    maxHp_ = itemAsset_ ? itemAsset_->effectValue : 0;
+Room* RoomDoor::room() const {
+    RoomTile* tile = roomTile.get();
+    return tile ? tile->room.get() : nullptr;
+}
+
+void RoomDoor::onSpawn(RoomTile* tile, RoomItemAssetPtr asset) {
+    RoomItem::onSpawn(tile, std::move(asset));
+    maxHp_ = itemAsset ? itemAsset->effectValue : 0;
     hp_ = 0;
     damageReduction_ = 0.f;
     earlyDamageReduction_ = 0.f;
     destroyed_ = false;
     revivePending_ = false;
+    Room* r = room();
+    if (r) {
+        // The door's up vector is the room's door direction.
+        const engine::Vector2 dir = r->doorDirection;
+        const float degrees = std::atan2(-dir.x, dir.y) * 180.f / std::numbers::pi_v<float>;
+        transform()->setRotationZ(degrees);
+        r->door = engine::Ref<RoomDoor>(this);
+    }
     changeHp(static_cast<double>(maxHp_));
+    if (r && !r->listPlayer.empty()) {
+        for (const engine::Ref<Player>& p : r->listPlayer)
+            if (p) onPlayerReachedBed(p.get());
+        refreshMaxHp();
+        changeHp(static_cast<double>(maxHp_));
+    }
 }
 
-void RoomDoor::onPlayerReachedBed(float gemDoorDmgReduction, float gemDoorEarlyDmgReduction) {
-    damageReduction_ = std::max(damageReduction_, gemDoorDmgReduction);
-    earlyDamageReduction_ = std::max(earlyDamageReduction_, gemDoorEarlyDmgReduction);
+void RoomDoor::onPlayerReachedBed(const Player* player) {
+    if (!player) return;
+    damageReduction_ = std::max(damageReduction_, player->gemBuff.doorDmgReduction());
+    earlyDamageReduction_ = std::max(earlyDamageReduction_, player->gemBuff.doorEarlyDmgReduction());
 }
 
-void RoomDoor::refreshMaxHp(float bestGemDoorHpBonus, float bestTalentDoorHp) {
-    const float a = std::max(0.f, bestGemDoorHpBonus);
-    const float b = std::max(0.f, bestTalentDoorHp);
-    const float effect = itemAsset_ ? static_cast<float>(itemAsset_->effectValue) : 0.f;
+void RoomDoor::refreshMaxHp() {
+    float a = 0.f;
+    float b = 0.f;
+    if (Room* r = room()) {
+        for (const engine::Ref<Player>& p : r->listPlayer) {
+            if (!p) continue;
+            a = std::max(a, p->gemBuff.doorHpBonus());
+            b = std::max(b, p->persistentBuff.doorHp);
+        }
+    }
+    const float effect = itemAsset ? static_cast<float>(itemAsset->effectValue) : 0.f;
     const auto newMax = static_cast<int64_t>((a + (b + 1.f)) * effect);
     const float ratio = maxHp_ > 0 ? static_cast<float>(hp_ / static_cast<double>(maxHp_)) : 1.f;
     hp_ = static_cast<double>(ratio * static_cast<float>(newMax));
     maxHp_ = newMax;
-    hp_ = std::clamp(hp_, 0.0, static_cast<double>(maxHp_));
+    hp_ = std::clamp(hp_, 0.0, static_cast<double>(std::max<int64_t>(maxHp_, 0)));
     showHp();
 }
 
@@ -60,11 +89,12 @@ void RoomDoor::takeDamage(double damage) {
     const double d = reduceDamage(damage);
     if (hpBar) hpBar->gameObject()->setActive(true);
     if (hp_ - d <= 0 && !revivePending_) {
-        Room* room = room_.get();
+        Room* r = room();
+        Player* user = Player::main();
         VessimCitadelController* night = VessimCitadelController::instance();
         CanvasGlobal* canvas = CanvasGlobal::instance();
         PopupReviveDoor* offer = nullptr;
-        if (room && room->hasMainPlayer && room->doorReviveCount < MAX_REVIVES && night && canvas) {
+        if (r && r->hasMainPlayer && user && user->doorReviveCount < MAX_REVIVES && night && canvas) {
             night->pauseGame();
             offer = canvas->showPopupReviveDoor();
             if (!offer) night->resumeGame();
@@ -92,7 +122,7 @@ void RoomDoor::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     revivePending_ = false;
-    if (Room* room = room_.get()) room->setBroken();
+    if (Room* r = room()) r->setBroken();
     stopAllRoutines();
     gameObject()->setActive(false);
     if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->playDoorDestroy();
@@ -101,12 +131,14 @@ void RoomDoor::destroy() {
 void RoomDoor::onReviveAccepted() {
     if (!revivePending_) return;
     revivePending_ = false;
-    Room* room = room_.get();
-    if (room) ++room->doorReviveCount;
+    engine::Ref<Room> r(room());
+    if (Player* user = Player::main()) user->countDoorRevive();
     changeHp(static_cast<double>(maxHp_));
-    if (room) room->upgradeDoor();
+    // A free upgrade: the tile replaces this door with a full one of the next level.
+    if (RoomTile* tile = roomTile.get())
+        tile->upgradeItem(VessimCitadelController::getItemAsset(RoomItemType::Door, tile->level + 1));
     if (VessimCitadelController* night = VessimCitadelController::instance()) night->resumeGame();
-    if (room) room->makeDoorInvincible(REVIVE_INVINCIBLE_SECONDS);
+    if (r) r->makeDoorInvincible(REVIVE_INVINCIBLE_SECONDS);
 }
 
 void RoomDoor::onReviveDeclined() {

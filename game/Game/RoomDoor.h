@@ -5,14 +5,15 @@
 // invincible for 5 s; a declined one, or any 0 HP hit on another door, destroys it and breaks the room.
 #include <cstdint>
 
-#include "Game/RoomItemAsset.h"
-#include "engine/core/Core.h"
+#include "Game/RoomItem.h"
 
+class Player;
 class Room;
 class HpBarNc;
 
-class RoomDoor : public engine::Behaviour {
+class RoomDoor : public RoomItem {
 public:
+    static constexpr const char* TYPE_NAME = "RoomDoor";
     static constexpr int32_t MAX_REVIVES = 2;
     static constexpr float REVIVE_INVINCIBLE_SECONDS = 5.f;
     // The early reduction applies while the night clock is below this.
@@ -20,13 +21,15 @@ public:
 
     engine::Ref<HpBarNc> hpBar;
 
-    // A full door of `asset`'s HP with no reductions.
-    void onSpawn(Room* room, RoomItemAssetPtr asset);
+    // A full door of the record's HP, turned to face the room's door direction. A door that spawns
+    // in a room where survivors already sleep (an upgrade, a revive) takes their bonuses and
+    // reductions at once, so that a stronger door is never weaker than the one it replaces.
+    void onSpawn(RoomTile* tile, RoomItemAssetPtr asset) override;
     // A sleeper's gem reductions: the door keeps the largest of each.
-    void onPlayerReachedBed(float gemDoorDmgReduction, float gemDoorEarlyDmgReduction);
+    void onPlayerReachedBed(const Player* player);
     // The maximum from the sleepers' best gem door bonus and best door talent (negative counts as 0);
     // the HP ratio is kept.
-    void refreshMaxHp(float bestGemDoorHpBonus, float bestTalentDoorHp);
+    void refreshMaxHp();
 
     void changeHp(double amount);
     // The reduced damage; the reduction is held within [0, 1].
@@ -38,23 +41,21 @@ public:
     void onReviveAccepted();
     void onReviveDeclined();
 
+    Room* room() const;
     double hp() const { return hp_; }
     int64_t maxHp() const { return maxHp_; }
     float hpRate() const { return maxHp_ > 0 ? static_cast<float>(hp_ / static_cast<double>(maxHp_)) : 0.f; }
     float damageReduction() const { return damageReduction_; }
     float earlyDamageReduction() const { return earlyDamageReduction_; }
-    const RoomItemAssetPtr& itemAsset() const { return itemAsset_; }
     bool isDestroyed() const { return destroyed_; }
     // A revive window is open for this door and has not been answered.
     bool isRevivePending() const { return revivePending_; }
 
-    const char* typeName() const override { return "RoomDoor"; }
+    const char* typeName() const override { return TYPE_NAME; }
 
 private:
     void showHp();
 
-    engine::Ref<Room> room_;
-    RoomItemAssetPtr itemAsset_;
     double hp_ = 0;
     int64_t maxHp_ = 0;
     float damageReduction_ = 0.f;

@@ -1,17 +1,20 @@
 #include "Game/VessimCitadelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "Game/AssetHolderVc.h"
+#include "Game/NightMapBuilder.h"
+#include "Game/VessimMap.h"
+#include "Game/Player.h"
 #include "Game/VessimCitadelSettings.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/GameMode.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"
-#include "Kestrum/Utility/CameraAreaLimiter.h"
-#include "Kestrum/Utility/CameraDragHandler.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/ObjectFollower2D.h"
@@ -20,6 +23,11 @@
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Meta/MetaServices.h"
+#include "Kestrum/UI/ItemCurveTransition.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/path/Pathfinder.h"
+#include "engine/tween/Tween.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -42,7 +50,18 @@ void fillRandomBots(int32_t count) {
 VessimCitadelController::VessimCitadelController() : VessimCitadelController(VessimCitadelSettings{}) {}
 
 VessimCitadelController::VessimCitadelController(const VessimCitadelSettings& settings)
-    : settings_(std::make_unique<VessimCitadelSettings>(settings)) {}
+    : settings_(std::make_unique<VessimCitadelSettings>(settings)) {
+    fxVineLockingOption_.duration = VINE_LOCKING_FLIGHT_SECONDS;
+    fxVineLockingOption_.destroyDelay = -1.f;
+    fxVineLockingOption_.maxTiltAngle = 0.f;
+    fxVineLockingOption_.ease = engine::Ease::OutQuad;
+    fxVineLockingOption_.onItemSpawned = [](ItemCurveTransition* item) {
+        if (!item) return;
+        engine::Transform* t = item->transform();
+        t->setLocalScale({0.f, 0.f, 0.f});
+        engine::Tween::scale(t, 1.f, VINE_LOCKING_GROW_SECONDS);
+    };
+}
 
 VessimCitadelController::~VessimCitadelController() = default;
 
@@ -126,15 +145,17 @@ bool VessimCitadelController::loadMap(std::string& reason) {
                 return false;
             }
             if (settings_->testMap) fillRandomBots(survivalAsset_->playerCount - 1);
+            buildMap(MapKind::Survival);
             return true;
         case PlayMode::Endless:
             listBotPlayerId.clear();  // an endless night has no bots
-            gameplayMapAsset_ = ResourceLoader::getEndlessMap(mapId);
+            gameplayMapAsset_ = ResourceLoader::getEndlessMap(ENDLESS_MAP_ID);
             endlessAsset_ = ResourceLoader::getStageAssetNightEndless();
             if (!gameplayMapAsset_ || !endlessAsset_) {
-                reason = "no endless map or wave table" + where;
+                reason = "no endless map or wave table of map " + std::to_string(ENDLESS_MAP_ID);
                 return false;
             }
+            buildMap(MapKind::Endless);
             return true;
         case PlayMode::Reaper:
             gameplayMapAsset_ = ResourceLoader::getReaperMap(mapId);
@@ -143,6 +164,7 @@ bool VessimCitadelController::loadMap(std::string& reason) {
                 return false;
             }
             if (settings_->testMap) fillRandomBots(TEST_REAPER_BOTS);
+            buildMap(MapKind::Reaper);
             return true;
         case PlayMode::Christmas: break;
     }
@@ -151,6 +173,12 @@ bool VessimCitadelController::loadMap(std::string& reason) {
     reason = "play mode " + enumName(playMode) + " has no night to play";
     return false;
 }
+
+void VessimCitadelController::buildMap(MapKind kind) {
+    gameplayMap_ = NightMapBuilder::build(*gameplayMapAsset_, kind);
+}
+
+ReaperMap* VessimCitadelController::reaperMap() { return dynamic_cast<ReaperMap*>(gameplayMap()); }
 
 void VessimCitadelController::refuseRun(const std::string& reason) {
     refused_ = true;
@@ -170,8 +198,6 @@ void VessimCitadelController::logRunStarted() const {
 
 void VessimCitadelController::start() {
     if (refused_) return;
-    // Here rather than on creation: by now the scene's camera exists, whatever the order it was built in.
-    applyCameraLimits();
     startRoutine(startNight());
 }
 
@@ -183,25 +209,68 @@ engine::Routine VessimCitadelController::startNight() {
 }
 
 void VessimCitadelController::initData() {
+    if (pathfinder && gameplayMapAsset_) {
+        for (engine::GridGraph& graph : pathfinder->graphs()) gameplayMapAsset_->applyToGraph(graph);
+        pathfinder->scan();
+    }
     elapsedTime_ = 0.f;
     killedBossCount_ = 0;
     gameState_ = GameStateVessim::Playing;
     prepairationTime_ = isModeReaper() ? PREPARATION_SECONDS_REAPER : PREPARATION_SECONDS;
+    mapBossCounter_.clear();
     bossWaveIndex_ = 0;
     nextWaveTime_ = 0;
 }
 
 void VessimCitadelController::initObjects() {
+    // The reaper night starts with the free camera; its monster takes the stick after its preparation.
+    if (isModeReaper()) setUiDragging();
     startRoutine(lifetimeLoop());
     spawnPlayers();
+    for (const engine::Ref<engine::GameObject>& go : listShowOnReachedBed)
+        if (go) go->setActive(false);
+    // The stick steers the user's survivor; a night that could not place one has nothing to steer.
+    if (Player* user = Player::main(); user && !isModeReaper()) setUiJoystick(user->transform());
     if (SoundManager* sound = SoundManager::instance().get()) sound->playHeartBeat();
 }
 
 void VessimCitadelController::spawnPlayers() {
-    // The reaper night starts with the free camera; its monster takes the stick after its preparation.
-    if (isModeReaper()) setUiDragging();
-    // The survivors themselves are placed here once they exist; the night begins either way.
+    listPlayer_.clear();
+    for (const int32_t heroId : listBotPlayerId) spawnPlayer(ResourceLoader::getBotPlayerPrefab(heroId), heroId);
+    if (!isModeReaper()) spawnPlayer(ResourceLoader::getMainPlayerPrefab(mainPlayerId), mainPlayerId);
     EventManager::TriggerEvent<int>(EVENT_GAME_START);
+}
+
+Player* VessimCitadelController::spawnPlayer(const std::optional<std::string>& prefab, int32_t heroId) {
+    const HeroAsset* hero = HeroHelper::getPlayerInfo(heroId);
+    const VessimMap* map = gameplayMap();
+    if (!prefab || !map || !map->playerSpawningPoint) {
+        engine::Log::error("no survivor placed for hero " + std::to_string(heroId) +
+                           (prefab ? ": the map has no spawn point" : ": no survivor template"));
+        return nullptr;
+    }
+    engine::Vector3 position = map->playerSpawningPoint->position();
+    position.x += engine::Random::range(-SPAWN_SPREAD_X, SPAWN_SPREAD_X);
+    position.y += engine::Random::range(-SPAWN_SPREAD_Y, SPAWN_SPREAD_Y);
+    engine::GameObject* go = engine::Resources::instantiate(*prefab, position);
+    Player* player = go ? go->getComponent<Player>() : nullptr;
+    if (!player) {
+        engine::Log::error("the survivor template " + *prefab + " holds no survivor");
+        if (go) engine::destroy(go);
+        return nullptr;
+    }
+    listPlayer_.emplace_back(player);
+    if (hero) player->setData(*hero);
+    return player;
+}
+
+void VessimCitadelController::onMainPlayerReachedBed() {
+    setUiDragging();
+    for (const engine::Ref<engine::GameObject>& go : listShowOnReachedBed)
+        if (go) go->setActive(true);
+    for (const engine::Ref<engine::GameObject>& go : listHideOnReachedBed)
+        if (go) go->setActive(false);
+    if (GameplayListenerVessim* listener = gameplayListener()) listener->onPlayerReachedBed();
 }
 
 engine::Routine VessimCitadelController::lifetimeLoop() {
@@ -290,16 +359,6 @@ void VessimCitadelController::onUpgradeBuilding(RoomItemType itemType, int32_t l
 
 // ---- control and the view -----------------------------------------------------------------------
 
-void VessimCitadelController::applyCameraLimits() const {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera || !gameplayMapAsset_) return;
-    const float x = std::abs(static_cast<float>(gameplayMapAsset_->width()) / 2.f - CAMERA_MARGIN_X);
-    const float y = std::abs(static_cast<float>(gameplayMapAsset_->height()) / 2.f - CAMERA_MARGIN_Y);
-    camera->gameObject()->getOrAddComponent<CameraAreaLimiter>()->setLimit(x, y);
-    // A drag handler that started before the limits were known sized its touch area to none.
-    if (auto* drag = camera->getComponent<CameraDragHandler>()) drag->setTileSize(x, y);
-}
-
 void VessimCitadelController::setUiDragging() {
     if (joystick) joystick->gameObject()->setActive(false);
     if (dragReceiver) dragReceiver->gameObject()->setActive(true);
@@ -345,4 +404,108 @@ void VessimCitadelController::pushRoomItemEffectMarkerToPooler(TileEffectType ef
 ObjectPoolerInactive* VessimCitadelController::getTurretProjectilePooler(int32_t level) const {
     if (level < 0 || static_cast<size_t>(level) >= listTurretProjectilePooler.size()) return nullptr;
     return listTurretProjectilePooler[static_cast<size_t>(level)].get();
+}
+
+// ---- how the night ends ---------------------------------------------------------------------------
+
+int32_t VessimCitadelController::totalBosses() const {
+    return survivalAsset_ ? static_cast<int32_t>(survivalAsset_->listBossTimer.size()) : 0;
+}
+
+float VessimCitadelController::timeleftForDawn() const {
+    return survivalAsset_ ? static_cast<float>(survivalAsset_->duration) - elapsedTime_ : 0.f;
+}
+
+void VessimCitadelController::onTimeUp() {
+    if (gameState_ == GameStateVessim::Ended) return;
+    if (fxDawnLight) fxDawnLight->setActive(true);
+    // Moving the camera onto the monster spawned last waits for the monsters: none is placed yet.
+    gameState_ = GameStateVessim::Ended;
+    showPopupUpPlayerWin(WinningReason::Timeup, WIN_DELAY_TIMEUP);
+    EventManager::TriggerEvent<int>(EVENT_TIME_UP);
+}
+
+void VessimCitadelController::onPlayerDie(Player* player) {
+    if (!player) return;
+    std::erase_if(listPlayer_, [player](const engine::Ref<Player>& p) { return !p || p.get() == player; });
+    if (player->isMain()) {
+        pauseGame();
+        // Whatever the night had running on the controller ends here: the clock, spawning, delayed calls.
+        stopAllRoutines();
+        setUiDragging();
+        showPopupUpPlayerLose(LOSE_DELAY);
+    } else if (const Player* user = Player::main();
+               user && user->persistentBuff.buildingOnTeamateDie && gameState_ != GameStateVessim::Ended) {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGetRandomItem();
+    }
+    ++killedHumanCount_;
+    if (isModeReaper() && killedHumanCount_ == static_cast<int32_t>(listBotPlayerId.size())) {
+        gameState_ = GameStateVessim::Ended;
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReaperWin();
+        // Every hunted survivor is down: a win for the user, who steers the monster.
+        onCompletedGame(GameResult::Win);
+        AnalyticHelper::logEventCompleteLevel(enumName(AnalyticFeature::VessimReaper),
+                                              AnalyticHelper::buildLevelId(gameplayMapId), STATUS_WIN);
+    }
+}
+
+void VessimCitadelController::onCompletedGame(GameResult gameResult) {
+    SessionRecorder* session = SessionRecorder::instance().get();
+    if (!session) return;
+    session->onCompletedGame();
+    session->setLastGameResult(gameResult);
+}
+
+void VessimCitadelController::showPopupUpPlayerWin(WinningReason winningReason, float delay) {
+    startRoutine(winSequence(engine::Ref<VessimCitadelController>(this), winningReason, delay));
+}
+
+void VessimCitadelController::showPopupUpPlayerLose(float delay) {
+    startRoutine(loseSequence(engine::Ref<VessimCitadelController>(this), delay));
+}
+
+engine::Routine VessimCitadelController::winSequence(engine::Ref<VessimCitadelController> self, WinningReason reason,
+                                                     float delay) {
+    co_await engine::seconds(delay);
+    if (!self) co_return;
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupPlayerWin(reason);
+    // Map ids are stage index + 1: recording the map id as the reached index unlocks the next night.
+    if (self->isModeSurvival() && gameplayMapId >= StageHelper::reachedNightNumber())
+        StageHelper::setReached(GameMode::Night, gameplayMapId);
+    self->onCompletedGame(GameResult::Win);
+    self->logCompleteLevel(STATUS_WIN);
+}
+
+engine::Routine VessimCitadelController::loseSequence(engine::Ref<VessimCitadelController> self, float delay) {
+    co_await engine::seconds(delay);
+    if (!self) co_return;
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupPlayerLose();
+    self->onCompletedGame(GameResult::Lose);
+    self->logCompleteLevel(STATUS_LOSE);
+}
+
+void VessimCitadelController::logCompleteLevel(std::string_view status) const {
+    AnalyticHelper::logEventCompleteLevel(enumName(isModeEndless() ? AnalyticFeature::VessimEndless : AnalyticFeature::VessimSurvival),
+                                          AnalyticHelper::buildLevelId(gameplayMapId), status);
+}
+
+const std::vector<PackageItem>& VessimCitadelController::getListResultReward() const {
+    static const std::vector<PackageItem> none;
+    static const std::vector<PackageItem> reaper{{PackageRewardType::Blueprint, REAPER_REWARD_BLUEPRINT, 0},
+                                                 {PackageRewardType::Gold, REAPER_REWARD_GOLD, 0}};
+    if (isModeEndless()) return endlessAsset_ ? endlessAsset_->listReward : none;
+    if (isModeReaper()) return reaper;
+    return survivalAsset_ ? survivalAsset_->listReward : none;
+}
+
+float VessimCitadelController::getCompletePercent() const {
+    if (isModeEndless()) return std::clamp(elapsedTime_ / ENDLESS_FULL_SHARE_SECONDS, 0.f, 1.f);
+    if (isModeReaper()) {
+        const auto bots = static_cast<float>(listBotPlayerId.size());
+        const float share = bots > 0.f ? static_cast<float>(killedHumanCount_) / bots : 0.f;
+        return std::max(share, REAPER_MIN_SHARE);
+    }
+    if (timeleftForDawn() <= 0.f || killedBossCount_ == totalBosses()) return 1.f;
+    const auto duration = static_cast<float>(survivalAsset_ ? survivalAsset_->duration : 0);
+    return duration > 0.f ? std::clamp(elapsedTime_ / duration, 0.f, 1.f) : 1.f;
 }

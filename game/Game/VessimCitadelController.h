@@ -16,6 +16,7 @@
 // the preparation countdown -> a clock frame per unpaused frame.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,13 @@
 #include "Game/StageAssetNight.h"
 #include "Game/StageAssetNightEndless.h"
 #include "Game/TileEffectType.h"
+#include "Game/BossCounter.h"
 #include "Game/VessimMapAsset.h"
+#include "Game/WinningReason.h"
 #include "Helper/EnumNames.h"
+#include "Kestrum/UI/TransitionOption.h"
+#include "Helper/PackageItem.h"
+#include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/Delegates.h"
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
@@ -43,6 +49,13 @@
 enum class PlayMode : int32_t { Suvival = 1, Endless = 2, Christmas = 3, Reaper = 4 };
 
 struct VessimCitadelSettings;
+class Boss;
+class Player;
+class ReaperMap;
+class VessimMap;
+namespace engine {
+class Pathfinder;
+}
 
 class VessimCitadelController : public engine::Behaviour, public GameplayListenerHost, public MetaFeaturing {
 public:
@@ -56,6 +69,9 @@ public:
     static constexpr float PREPARATION_SECONDS_REAPER = 24.f;
     // Scaled engine seconds between the survivors' placing and the preparation countdown.
     static constexpr float START_DELAY_SECONDS = 1.f;
+    // How far from the spawn point a survivor may be placed, across and up or down.
+    static constexpr float SPAWN_SPREAD_X = 1.5f;
+    static constexpr float SPAWN_SPREAD_Y = 1.f;
     // Analytics names the mode by this prefix and the play mode's name.
     static constexpr std::string_view ANALYTICS_MODE_PREFIX = "Vessim";
 
@@ -66,6 +82,15 @@ public:
     static inline int32_t mainPlayerId = 0;
     // Hero ids of the computer-driven survivors (repeats possible).
     static inline std::vector<int32_t> listBotPlayerId;
+    // Only one endless map is authored: every endless night is played on it, whatever map id the
+    // run carries (the id still names the run in analytics).
+    static constexpr int32_t ENDLESS_MAP_ID = 1;
+
+    // The map object of this run (a ReaperMap in the reaper night); none before a map was built or
+    // once it is gone.
+    static VessimMap* gameplayMap() { return gameplayMap_.get(); }
+    // The map as a ReaperMap; none when it is not one.
+    static ReaperMap* reaperMap();
 
     // Settings as the scene authors them (the default ones: no test switch).
     VessimCitadelController();
@@ -130,12 +155,12 @@ public:
     std::function<void()> spawnCheck;
 
     // ---- control and the view ----
-    // The camera may show half the map's size less these margins around the map's centre.
-    static constexpr float CAMERA_MARGIN_X = 2.f;
-    static constexpr float CAMERA_MARGIN_Y = 5.f;
     // The scene that the restart button loads: this night again, with the same run parameters.
     static constexpr const char* SCENE_RESTART = SceneHelper::SCENE_GAME_NIGHT;
 
+    // The scene's path-finding service: each of its grid graphs is laid over the map and scanned
+    // when the night starts. May be missing.
+    engine::Ref<engine::Pathfinder> pathfinder;
     // Scene objects: the on-screen stick, the full-screen receiver of camera drags and the darkness
     // over the building. Each may be missing; the switches below then leave it alone.
     engine::Ref<engine::Joystick> joystick;
@@ -169,6 +194,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listShowOnReachedBed;
     std::vector<engine::Ref<engine::GameObject>> listHideOnReachedBed;
 
+    // How the monster's vine-locking markers fly onto a tile: 0.3 s out-quad flights that stay where
+    // they land, each item growing from nothing to its size in 0.4 s.
+    static constexpr float VINE_LOCKING_FLIGHT_SECONDS = 0.3f;
+    static constexpr float VINE_LOCKING_GROW_SECONDS = 0.4f;
+    const TransitionOption& fxVineLockingOption() const { return fxVineLockingOption_; }
+
     // The marker pool of a tile effect: Shock and VineLocking have one, nothing else.
     ObjectPoolerInactive* getPoolerRoomEffect(TileEffectType effect) const;
     // A marker from the effect's pool; none (false) when the effect has no pool.
@@ -177,6 +208,9 @@ public:
     // Entry `level` of the turret projectile pools; none past the list.
     ObjectPoolerInactive* getTurretProjectilePooler(int32_t level) const;
 
+    // The user's survivor lay down on its bed: the camera is set free, the reached-bed objects are
+    // shown and hidden, and the novice guide is told.
+    void onMainPlayerReachedBed();
     // The user drags the camera freely: the stick is hidden, the drag receiver shown, and the main
     // camera stops following anything.
     void setUiDragging();
@@ -186,6 +220,51 @@ public:
     void setLightUpEntireCastle(bool isLightened);
     // Loads SCENE_RESTART asynchronously; logs an error when there is no such scene.
     void onClickButtonRestart();
+
+    // ---- how the night ends ----
+    // Seconds between the end and its window, on scaled engine time: a paused night does not hold them.
+    static constexpr float WIN_DELAY_TIMEUP = 4.f;
+    static constexpr float WIN_DELAY_DEFEAT_BOSSES = 3.f;
+    static constexpr float LOSE_DELAY = 1.f;
+    // An endless night has earned its full reward share after this many night seconds.
+    static constexpr float ENDLESS_FULL_SHARE_SECONDS = 1200.f;
+    // The smallest reward share of a reaper night.
+    static constexpr float REAPER_MIN_SHARE = 0.05f;
+    static constexpr int32_t REAPER_REWARD_BLUEPRINT = 15;
+    static constexpr int32_t REAPER_REWARD_GOLD = 800;
+    // The status texts of the "level completed" analytics.
+    static constexpr std::string_view STATUS_WIN = "win";
+    static constexpr std::string_view STATUS_LOSE = "lose";
+
+    // Dawn of a survival night: the dawn light, the win window 4 s later, event 104 at once. Nothing
+    // once the night has ended.
+    void onTimeUp();
+    // A survivor died. The user's: the night pauses, every routine of the controller stops (clock,
+    // spawning, delayed calls) and the lose window opens 1 s later. A bot: the user may get a free
+    // item (the teammate buff); in the reaper night the last bot's death is the user's victory.
+    void onPlayerDie(Player* player);
+    // One more completed run in the session record, with its result.
+    void onCompletedGame(GameResult gameResult);
+    // The delayed win and lose sequences, started on the controller.
+    void showPopupUpPlayerWin(WinningReason winningReason, float delay);
+    void showPopupUpPlayerLose(float delay);
+    // The rewards of this run: the authored list of the survival stage or the endless table (the
+    // list itself), a fixed pair in the reaper night; empty when there is no record.
+    const std::vector<PackageItem>& getListResultReward() const;
+    // The share of the rewards earned, in [0, 1]; at least 0.05 in the reaper night.
+    float getCompletePercent() const;
+    // Survival night seconds left before dawn; 0 without a stage record.
+    float timeleftForDawn() const;
+    // The monsters of the survival stage.
+    int32_t totalBosses() const;
+    // Monsters alive, in spawn order.
+    const std::vector<engine::Ref<Boss>>& listBossAlive() const { return listBossAlive_; }
+    std::vector<engine::Ref<Boss>>& listBossAlive() { return listBossAlive_; }
+    // Spawned and dead monsters per monster id.
+    const std::map<int32_t, BossCounter>& mapBossCounter() const { return mapBossCounter_; }
+    std::map<int32_t, BossCounter>& mapBossCounter() { return mapBossCounter_; }
+    // Survivors alive in the scene: the bots first, then the user's.
+    const std::vector<engine::Ref<Player>>& listPlayer() const { return listPlayer_; }
 
     // ---- run state ----
     GameStateVessim gameState() const { return gameState_; }
@@ -218,22 +297,32 @@ private:
     // the reason, when the run cannot be played.
     bool loadMap(std::string& reason);
     void refuseRun(const std::string& reason);
-    // Limits the main camera to this night's map.
-    void applyCameraLimits() const;
+    // The map object of the record just loaded.
+    void buildMap(MapKind kind);
     void logRunStarted() const;
     void initData();
     void initObjects();
     void spawnPlayers();
+    // A survivor from its template at the spawn point (spread by up to 1.5 across, 1 up or down),
+    // appended to listPlayer and given its hero record; none without a template or a spawn point.
+    Player* spawnPlayer(const std::optional<std::string>& prefab, int32_t heroId);
     engine::Routine startNight();
     engine::Routine lifetimeLoop();
     static engine::Routine waitUnpaused(engine::Ref<VessimCitadelController> self, float time);
     static engine::Routine invokeAfter(engine::Ref<VessimCitadelController> self, float delay,
                                        std::function<void()> callback);
+    static engine::Routine winSequence(engine::Ref<VessimCitadelController> self, WinningReason reason, float delay);
+    static engine::Routine loseSequence(engine::Ref<VessimCitadelController> self, float delay);
+    // "level completed" of this survival or endless night.
+    void logCompleteLevel(std::string_view status) const;
 
     std::unique_ptr<VessimCitadelSettings> settings_;
     std::optional<StageAssetNight> survivalAsset_;
     std::optional<StageAssetNightEndless> endlessAsset_;
     std::optional<VessimMapAsset> gameplayMapAsset_;
+    std::vector<engine::Ref<Player>> listPlayer_;
+    std::vector<engine::Ref<Boss>> listBossAlive_;
+    std::map<int32_t, BossCounter> mapBossCounter_;
 
     GameStateVessim gameState_ = GameStateVessim::Waiting;
     float prepairationTime_ = PREPARATION_SECONDS;
@@ -247,11 +336,13 @@ private:
     int32_t killedBossCount_ = 0;
     int32_t killedHumanCount_ = 0;
     engine::Signal<> onGameplayFrame_;
+    TransitionOption fxVineLockingOption_;
     engine::WaitWhile waitWhilePausing_{nullptr};
 
     // A listener that is destroyed reads as none.
     engine::Ref<GameplayListenerVessim> gameplayListener_;
     static inline engine::Ref<VessimCitadelController> instance_;
+    static inline engine::Ref<VessimMap> gameplayMap_;
 };
 
 template <>

@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"Christmas", PlayMode::Christmas, 1, "play mode Christmas"},
                       RefusedCase{"UnknownMode", static_cast<PlayMode>(7), 1, "play mode 7"},
                       RefusedCase{"NoSuchSurvivalMap", PlayMode::Suvival, 999, "map 999"},
-                      RefusedCase{"NoSuchEndlessMap", PlayMode::Endless, 999, "map 999"}),
+                      RefusedCase{"NoSuchReaperMap", PlayMode::Reaper, 999, "map 999"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // ---- what the controller installs, and the scene -----------------------------------------------

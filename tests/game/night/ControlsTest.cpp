@@ -5,7 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "App/GameContent.h"
+#include "App/ModeScenes.h"
+#include "Game/GameplayListenerVessim.h"
 #include "Game/VessimCitadelController.h"
+#include "Game/VessimMap.h"
+#include "Kestrum/Utility/ObjectPooler.h"
+#include "engine/path/Pathfinder.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/DragReceiver.h"
@@ -111,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, ControlsLimitTest,
 
 TEST_F(ControlsTest, WithTheStickTheCameraFollowsItsTargetInsideTheLimitsAndDragsDoNothing) {
     VessimCitadelController* c = nightScene();
-    frames(1);
+    frames(3);  // the night has begun: its own stick target is set
     engine::Transform* player = engine::GameObject::create("Player")->transform();
     player->setPosition({3, 0.5f, 0});
     c->setUiJoystick(player);
@@ -138,7 +144,7 @@ TEST_F(ControlsTest, WithTheStickTheCameraFollowsItsTargetInsideTheLimitsAndDrag
 
 TEST_F(ControlsTest, DraggingStopsTheFollowingAndPansTheCameraInsideTheLimits) {
     VessimCitadelController* c = nightScene();
-    frames(1);
+    frames(3);
     engine::Transform* player = engine::GameObject::create("Player")->transform();
     c->setUiJoystick(player);
     frames(1);
@@ -232,6 +238,87 @@ TEST_F(ControlsTest, RestartWithoutTheNightSceneSaysSo) {
     c->onClickButtonRestart();
     frames(2);
     EXPECT_TRUE(h.logged(VessimCitadelController::SCENE_RESTART));
+}
+
+// ---- the night scene as it is built --------------------------------------------------------------
+
+TEST_F(ControlsTest, TheNightSceneHoldsTheMapTheCameraRigTheStickTheOverlaysAndThePools) {
+    vessim::registerGameContent();
+    vessim::registerNightScene();  // over any stand-in builder an earlier test left registered
+    VessimCitadelController::mainPlayerId = 0;  // no entry point: the first survival night
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
+    VessimCitadelController* c = VessimCitadelController::instance();
+    ASSERT_NE(c, nullptr);
+    ASSERT_FALSE(c->isRefused());
+    frames(3);
+
+    ASSERT_NE(VessimCitadelController::gameplayMap(), nullptr);
+    EXPECT_EQ(VessimCitadelController::gameplayMap()->listRoom.size(), c->gameplayMapAsset()->listRoom.size());
+    EXPECT_EQ(engine::GameObject::find("Panel"), nullptr) << "no placeholder panel";
+    ASSERT_TRUE(c->pathfinder);
+    EXPECT_TRUE(c->pathfinder->graphs().front().isScanned());
+    ASSERT_TRUE(c->darknessEnv);
+    EXPECT_TRUE(c->darknessEnv->activeSelf()) << "the building starts dark";
+    ASSERT_TRUE(c->fxDawnLight);
+    EXPECT_FALSE(c->fxDawnLight->activeSelf()) << "dawn has not come";
+    for (const ObjectPoolerInactive* pool :
+         {c->floatGoldPooler.get(), c->floatEnergyPooler.get(), c->placableStickerPooler.get(), c->upgradableStickerPooler.get(),
+          c->projectilePooler.get(), c->fxDoorHitPooler.get(), c->fxBossBloodPooler.get(), c->fxUpgradePooler.get(),
+          c->fxPropRepair.get(), c->fxRefrigPooler.get(), c->fxMirrorPooler.get(), c->fxDoorPoisonedPooler.get(),
+          c->fxProtectDoorPooler.get(), c->fxStunPooler.get(), c->fxVineLockingPooler.get()}) {
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GT(pool->pooled().size(), 0u) << pool->gameObject()->name() << " makes copies of its template";
+    }
+
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    auto* limiter = main->getComponent<CameraAreaLimiter>();
+    ASSERT_NE(limiter, nullptr);
+    EXPECT_FLOAT_EQ(limiter->limitX(), 9.f);
+    EXPECT_FLOAT_EQ(limiter->limitY(), 1.f);
+
+    // Once the survivor is in bed, a drag of the mouse pans the camera, never past the limits.
+    c->onMainPlayerReachedBed();
+    EXPECT_FALSE(c->joystick->gameObject()->activeSelf());
+    EXPECT_TRUE(c->dragReceiver->gameObject()->activeSelf());
+    frames(2);
+    camera = main->transform();
+    drag({-5000, 3000});
+    EXPECT_NEAR(camera->position().x, 9.f, 1e-4);
+    EXPECT_NEAR(camera->position().y, -1.f, 1e-4);
+    EXPECT_EQ(h.exceptions(), 0);
+}
+
+TEST_F(ControlsTest, ReachingTheBedFreesTheCameraSwitchesTheBedObjectsAndTellsTheGuide) {
+    struct Guide : engine::Behaviour, GameplayListenerVessim {
+        int reachedBed = 0;
+        void onPlayerReachedBed() override { ++reachedBed; }
+        void onUpgradeBed() override {}
+        void onUpgradeDoor() override {}
+        void onBuildBuilding(RoomItemType) override {}
+        void onUpgradeTurret(int32_t) override {}
+        const char* typeName() const override { return "Guide"; }
+    };
+    VessimCitadelController* c = nightScene();
+    engine::GameObject* shown = engine::GameObject::create("Shown on bed");
+    engine::GameObject* hidden = engine::GameObject::create("Hidden on bed");
+    c->listShowOnReachedBed = {shown, nullptr};
+    c->listHideOnReachedBed = {hidden, nullptr};
+    frames(3);
+    EXPECT_FALSE(shown->activeSelf()) << "hidden when the night begins";
+    EXPECT_TRUE(hidden->activeSelf());
+
+    c->setUiJoystick(engine::GameObject::create("Player")->transform());
+    auto* guide = engine::GameObject::create("Guide")->addComponent<Guide>();
+    c->setGamePlayListener(guide);
+    c->onMainPlayerReachedBed();
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_FALSE(stickShown());
+    EXPECT_TRUE(dragAreaShown());
+    EXPECT_EQ(guide->reachedBed, 1);
+    frames(1);
+    EXPECT_EQ(followers(), 0u);
 }
 
 }  // namespace

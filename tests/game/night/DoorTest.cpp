@@ -1,6 +1,6 @@
 // The room door: its HP and reductions, the siren, the extend-only timers on the night clock, the
-// corrosion that a paused night holds, the repairs, and the user's revive offer answered through
-// the window's own buttons.
+// corrosion that a paused night holds, the repairs, the user's revive offer answered through the
+// window's own buttons, and doors that replace a door under sleepers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,42 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "Game/AssetHolderVc.h"
-#include "Game/Room.h"
-#include "Game/RoomDoor.h"
-#include "Game/VessimCitadelController.h"
 #include "Helper/DiamondHelper.h"
 #include "Kestrum/Utility/EventManager.h"
-#include "Popup/PopupReviveDoor.h"
-#include "game/ui/UiTestSupport.h"
+#include "game/night/RoomFixture.h"
 
 namespace {
 
-// Door levels: 1000, 1200, 1500 HP.
-constexpr int64_t DOOR_HP[] = {1000, 1200, 1500};
-
-// Hits the door of a room every `interval` seconds of engine time (paused or not), as a monster
-// standing at the door would.
-class Hammer : public engine::Behaviour {
-public:
-    engine::Ref<Room> room;
-    double damage = 0;
-    float interval = 1.f;
-    int hits = 0;
-    void start() override { startRoutine(swing(engine::Ref<Hammer>(this))); }
-    const char* typeName() const override { return "Hammer"; }
-
-private:
-    static engine::Routine swing(engine::Ref<Hammer> self) {
-        auto beat = engine::seconds(self->interval);
-        while (self) {
-            co_await beat;
-            if (!self || !self->room) co_return;
-            ++self->hits;
-            self->room->onDoorAttacked(self->damage);
-        }
-    }
-};
+using roomtest::DOOR_HP;
+using roomtest::Hammer;
 
 class IntEvents : public EventListener<int> {
 public:
@@ -54,36 +26,14 @@ public:
     std::vector<int> heard;
 };
 
-class DoorTest : public uitest::UiTest {
+class DoorTest : public roomtest::RoomFixture {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        PopupReviveDoor::registerTemplate();
-        auto* assets = engine::GameObject::create("Assets")->addComponent<AssetHolderVc>(std::string());
-        for (int64_t hp : DOOR_HP) {
-            auto level = std::make_shared<RoomItemAsset>();
-            level->effectValue = hp;
-            assets->listAssetDoor.push_back(level);
-        }
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
-        night = engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
-        int clockFrames = 0;
-        night->onGameplayFrame().add([&clockFrames] { ++clockFrames; });
-        for (int i = 0; i < 40 * 60 && clockFrames == 0; ++i) frames(1);
-        ASSERT_GT(clockFrames, 0) << "the night is underway";
-        night->onGameplayFrame().clear();
-        room = engine::GameObject::create("Room")->addComponent<Room>();
-        door = room->spawnDoor(0);
-        ASSERT_NE(door, nullptr);
-    }
-
-    // Runs frames until the night clock has advanced by `s` seconds (pauses included in engine time).
-    void nightSeconds(float s) {
-        const float end = night->elapsedTime() + s;
-        for (int i = 0; i < 600 * 60 && night->elapsedTime() < end - 1e-4f; ++i) frames(1);
+    // A sleeper whose gems carry these door values.
+    Player* sleeperWithGems(Room* r, float reduction, float early) {
+        return lieDown(r, 0, [reduction, early](Player& p) {
+            p.gemBuff.skillCd = reduction;             // the door damage reduction
+            p.gemBuff.first5WaveDmgBoost = early;      // the early-night reduction
+        });
     }
     // The revive windows shown on the global canvas.
     std::vector<PopupReviveDoor*> shownOffers() const {
@@ -106,10 +56,6 @@ protected:
         tap(part(window, button));
         seconds(0.5f);  // the close, then the answer
     }
-
-    VessimCitadelController* night = nullptr;
-    Room* room = nullptr;
-    RoomDoor* door = nullptr;
 };
 
 // ---- HP and reductions --------------------------------------------------------------------------
@@ -145,8 +91,9 @@ TEST_F(DoorTest, ReductionsApplyEarlyAndLateAndAreHeldWithinZeroAndOne) {
         if (!early) nightSeconds(60.f - night->elapsedTime() + 0.1f);
         for (const ReductionCase& c : cases) {
             if (c.earlyNight != early) continue;
-            door = room->spawnDoor(0);
-            door->onPlayerReachedBed(c.reduction, c.early);
+            Room* r = makeRoom(1, 0);
+            sleeperWithGems(r, c.reduction, c.early);
+            door = r->door.get();
             door->changeHp(-500);
             const double before = door->hp();
             door->takeDamage(c.hit);
@@ -158,12 +105,41 @@ TEST_F(DoorTest, ReductionsApplyEarlyAndLateAndAreHeldWithinZeroAndOne) {
 
 TEST_F(DoorTest, TheMaximumFollowsTheSleepersBonusesAndKeepsTheHpRatio) {
     door->changeHp(-500);
-    door->refreshMaxHp(0.2f, 0.5f);
+    lieDown(room, 0, [](Player& p) {
+        p.gemBuff.rampartStrength = 0.2f;  // the gem door HP bonus
+        p.persistentBuff.doorHp = 0.5f;
+    });
     EXPECT_EQ(door->maxHp(), 1700);
     EXPECT_DOUBLE_EQ(door->hp(), 850.0);
-    door->refreshMaxHp(-1.f, -1.f);
-    EXPECT_EQ(door->maxHp(), 1000) << "negative bonuses count as none";
-    EXPECT_DOUBLE_EQ(door->hp(), 500.0);
+
+    Room* weak = makeRoom(1, 0);
+    weak->door->changeHp(-500);
+    lieDown(weak, 0, [](Player& p) {
+        p.gemBuff.rampartStrength = -1.f;
+        p.persistentBuff.doorHp = -1.f;
+    });
+    EXPECT_EQ(weak->door->maxHp(), 1000) << "negative bonuses count as none";
+    EXPECT_DOUBLE_EQ(weak->door->hp(), 500.0);
+}
+
+TEST_F(DoorTest, ADoorThatReplacesTheDoorUnderSleepersKeepsTheirBonusesAndReductions) {
+    lieDown(room, 0, [](Player& p) {
+        p.gemBuff.rampartStrength = 0.2f;
+        p.persistentBuff.doorHp = 0.5f;
+        p.gemBuff.skillCd = 0.1f;
+    });
+    ASSERT_EQ(door->maxHp(), 1700);
+    door->changeHp(-1000);
+    const engine::Ref<RoomDoor> old(door);
+    room->tileDoor->upgradeItem();
+    RoomDoor* upgraded = room->door.get();
+    ASSERT_NE(upgraded, door);
+    EXPECT_EQ(room->tileDoor->level, 1);
+    EXPECT_EQ(upgraded->maxHp(), 2040) << "1.7 x the next level's 1200";
+    EXPECT_EQ(upgraded->hp(), 2040.0) << "a new door is full";
+    EXPECT_FLOAT_EQ(upgraded->damageReduction(), 0.1f);
+    nightSeconds(1.f);
+    EXPECT_FALSE(old) << "the old door is gone";
 }
 
 // ---- the siren ----------------------------------------------------------------------------------
@@ -183,7 +159,9 @@ TEST_F(DoorTest, TheSirenProtectsOnlyAHitThatCrossesThirtyPercentAndTheHitStillL
     EXPECT_FALSE(room->isDoorInvincible());
 
     // Below 30 % already: the siren stays silent and the door falls.
-    door = room->spawnDoor(0);
+    room = makeRoom(1, 0);
+    room->hasSiren = true;
+    door = room->door.get();
     door->changeHp(-710);
     room->onDoorAttacked(100);
     EXPECT_FALSE(room->isDoorInvincible());
@@ -243,8 +221,9 @@ TEST_F(DoorTest, CorrosionTicksOnNightSecondsSoAPausedNightLosesNoHp) {
     EXPECT_FALSE(room->isPoisonedShown());
 
     // Invincibility does not stop it; the door's reductions do lessen it.
-    door = room->spawnDoor(0);
-    door->onPlayerReachedBed(0.5f, 0.f);
+    room = makeRoom(1, 0);
+    sleeperWithGems(room, 0.5f, 0.f);
+    door = room->door.get();
     room->makeDoorInvincible(30);
     room->corrodeTheDoor(2);
     nightSeconds(2.05f);
@@ -262,11 +241,16 @@ TEST_F(DoorTest, RepairsHealTheirShareAndStopOnABrokenRoom) {
     const double beforeRegen = door->hp();
     room->regenDoor();
     EXPECT_NEAR(door->hp() - beforeRegen, 5.0, 1e-4);
+    // A monster's death heals the best gem share of the sleepers, and nothing without one.
     const double beforeHeal = door->hp();
-    room->healDoorOnBossDie(0.f);
+    OnBossLifeEvent::trigger(nullptr, BossLife::Die);
     EXPECT_EQ(door->hp(), beforeHeal);
-    room->healDoorOnBossDie(0.1f);
-    EXPECT_NEAR(door->hp() - beforeHeal, 100.0, 1e-4);
+    lieDown(room, 0, [](Player& p) { p.gemBuff.rampartRecoverBoss = 0.1f; });
+    const double sleeping = door->hp();
+    OnBossLifeEvent::trigger(nullptr, BossLife::Spawned);
+    EXPECT_EQ(door->hp(), sleeping) << "a spawn heals nothing";
+    OnBossLifeEvent::trigger(nullptr, BossLife::Die);
+    EXPECT_NEAR(door->hp() - sleeping, 100.0, 1e-4);
 
     // The endless recovery runs on the controller and ends at once on a broken room.
     door->destroy();
@@ -287,7 +271,7 @@ TEST_F(DoorTest, EndlessRecoveryHealsItsSpeedPerSecondForItsDuration) {
 // ---- the revive offer ---------------------------------------------------------------------------
 
 TEST_F(DoorTest, TheUserIsOfferedTwoRevivesThroughTheWindowThenTheDoorBreaksTheRoom) {
-    room->hasMainPlayer = true;
+    PlayerMain* user = lieDownUser(room);
     DiamondHelper::update(100, false);
     IntEvents events;
     auto* hammer = engine::GameObject::create("Hammer")->addComponent<Hammer>();
@@ -311,8 +295,10 @@ TEST_F(DoorTest, TheUserIsOfferedTwoRevivesThroughTheWindowThenTheDoorBreaksTheR
         answer("ButtonReviveDiamond");
         EXPECT_EQ(DiamondHelper::value(), diamonds - PopupReviveDoor::DIAMOND_PRICE);
         EXPECT_FALSE(night->isPausing());
-        EXPECT_EQ(room->doorReviveCount, revive + 1);
-        EXPECT_EQ(room->doorLevel, revive + 1);
+        EXPECT_EQ(user->doorReviveCount, revive + 1);
+        EXPECT_EQ(room->tileDoor->level, revive + 1);
+        ASSERT_NE(room->door.get(), door) << "the revive replaces the door with a new one";
+        door = room->door.get();
         EXPECT_EQ(door->maxHp(), DOOR_HP[revive + 1]);
         EXPECT_EQ(door->hp(), static_cast<double>(DOOR_HP[revive + 1])) << "a full door one level up";
         EXPECT_TRUE(room->isDoorInvincible());
@@ -336,7 +322,7 @@ TEST_F(DoorTest, TheUserIsOfferedTwoRevivesThroughTheWindowThenTheDoorBreaksTheR
 
 TEST_F(DoorTest, ADeclinedOrUnaffordableOfferAndABotDoorEndAsTheyShould) {
     // Too few diamonds: the window stays and the night stays paused.
-    room->hasMainPlayer = true;
+    PlayerMain* user = lieDownUser(room);
     DiamondHelper::update(-DiamondHelper::value(), false);
     DiamondHelper::update(10, false);
     room->onDoorAttacked(2000);
@@ -352,11 +338,12 @@ TEST_F(DoorTest, ADeclinedOrUnaffordableOfferAndABotDoorEndAsTheyShould) {
     EXPECT_TRUE(room->isBroken());
     EXPECT_TRUE(door->isDestroyed());
     EXPECT_FALSE(night->isPausing());
-    EXPECT_EQ(room->doorReviveCount, 0);
+    EXPECT_EQ(user->doorReviveCount, 0);
 
     // A bot's door falls at once, without a pause.
-    auto* botRoom = engine::GameObject::create("BotRoom")->addComponent<Room>();
-    RoomDoor* botDoor = botRoom->spawnDoor(0);
+    Room* botRoom = makeRoom(1, 0);
+    lieDown(botRoom, 0);
+    RoomDoor* botDoor = botRoom->door.get();
     botRoom->onDoorAttacked(2000);
     EXPECT_TRUE(botRoom->isBroken());
     EXPECT_TRUE(botDoor->isDestroyed());

@@ -8,6 +8,8 @@
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Meta/Airdrop.h"
+#include "Popup/PopupAirdrop.h"
+#include "Kestrum/UI/ItemNode.h"
 #include "Progress3TestSupport.h"
 
 namespace {
@@ -19,6 +21,7 @@ protected:
     void SetUp() override {
         Progress3Test::SetUp();
         Airdrop::registerTemplate();
+        PopupAirdrop::registerTemplate();
         MetaServices::setRunControllerCheck([this] { return runAlive; });
         canvas = engine::createUiObject("CanvasGlobal");
         engine::createUiObject("Hud", canvas.get());
@@ -145,8 +148,11 @@ TEST_F(AirdropTest, TappingOpensTheWindowWithTheCratesRewardOnce) {
     crate->onClick();  // a second tap in the same frame
     frames(1);
     EXPECT_FALSE(tapped);
-    ASSERT_EQ(windows.count("PopupAirdrop"), 1);
-    EXPECT_EQ((windows.data<AirdropKind, bool>("PopupAirdrop")), std::tuple(AirdropKind::Turret, true));
+    const auto open = WindowLog::live<PopupAirdrop>();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.front()->reward, ClaimRewardType::Turret);
+    ASSERT_TRUE(open.front()->nodeButtonReceive);
+    EXPECT_TRUE(open.front()->nodeButtonReceive->isPositive()) << "a free crate offers the free receive button";
 }
 
 }  // namespace

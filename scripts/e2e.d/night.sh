@@ -1,0 +1,33 @@
+# The night scene, drawn offscreen: the lower half of the screen, where the stick takes the finger,
+# shows the dark building (corridors, walls or a room's tinted floor under the darkness overlay),
+# not the empty background. Sourced by scripts/e2e (check, exe, work, assets, near).
+night_colour() {  # night_colour NAME: a palette entry of the sprite tables, as '#RRGGBB'
+  grep -ho "\"$1\": *\"#[0-9A-Fa-f]\{6\}" "$assets/sprites.json" "$assets/sprites/night-map.json" | grep -o '#.*' | head -1
+}
+night_darkened() {  # the colour NAME under the darkness overlay (its colour and alpha from the table)
+  local c d a i out="#"
+  c="$(night_colour "$1")"; c="${c#\#}"
+  d="$(grep -ho '"nightDarkness": *"#[0-9A-Fa-f]\{8\}' "$assets/sprites/night-map.json" | grep -o '#.*')"; d="${d#\#}"
+  a=$((16#${d:6:2}))
+  for i in 0 2 4; do out+="$(printf '%02X' $(( (16#${c:$i:2} * (255 - a) + 16#${d:$i:2} * a) / 255 )))"; done
+  echo "$out"
+}
+night_screenshot() {
+  local d="$work/night-shot" seen name
+  "$exe" --screenshot "$work/night.png" --frames 180 --seed 1 --scene GameNight --data-dir "$d" ${1:+--device "$1"} \
+    --probe Joystick > "$work/night-probe.txt"
+  cat "$work/night-probe.txt"
+  [ "$(head -c 8 "$work/night.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
+  seen="$(grep '^widget Joystick ' "$work/night-probe.txt" | awk '{print $NF}')"
+  [ -n "$seen" ] || { echo "the stick's area is not on the screen"; return 1; }
+  for name in nightCorridor nightWall nightRoom0 nightRoom1 nightRoom2 nightRoom3 nightRoom4 \
+              nightRoom5 nightRoom6 nightRoom7; do
+    near "$seen" "$(night_darkened "$name")" >/dev/null && { echo "the building shows: $name"; return 0; }
+  done
+  echo "the lower half of the night shows $seen, none of the building's darkened colours"
+  return 1
+}
+check "a screenshot of the night shows the dark building" night_screenshot
+for device in notch-phone tablet; do
+  check "the night on a simulated $device" night_screenshot "$device"
+done
