@@ -1,8 +1,198 @@
+#include "App/DayAutoplay.h"
 #include "App/ModeScenes.h"
+#include "Game/DayHud.h"
+#include "Game/DayTemplates.h"
+#include "Game/Enemy.h"
+#include "Game/FeedbackTemplates.h"
+#include "Game/FloatDamageDirector.h"
+#include "Game/GameController.h"
+#include "Game/Hero.h"
+#include "Game/SkillRangeDetector.h"
+#include "Game/Wall.h"
+#include "Helper/GameplayHelper.h"
+#include "Kestrum/Utility/GameConfig.h"
+#include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace vessim {
+namespace {
 
-void registerDayScene() { registerPlaceholderScene(SceneHelper::SCENE_GAME_DAY, {"musicDay"}); }
+// The play field on a phone held upright: 16 units high, 9 across.
+constexpr float CAMERA_SIZE = 8.f;
+constexpr float CAMERA_Z = -10.f;
+constexpr float FIELD_WIDTH = 9.f;
+constexpr float SPAWN_Y = 5.4f;
+constexpr float SPAWN_HALF_WIDTH = 3.9f;
+constexpr float WALL_Y = -4.3f;
+constexpr float WALL_HEIGHT = 1.1f;
+constexpr float NEAR_WALL_HEIGHT = 2.4f;
+constexpr float HERO_Y = WALL_Y - 0.05f;  // on the wall
+// Skills reach enemies once they are well inside the field.
+constexpr float SKILL_RANGE_TOP = 4.8f;
+constexpr int ORDER_GROUND = -100;
+constexpr int ORDER_ZONE = -90;
+constexpr int ORDER_WALL = 10;
+constexpr int32_t WALL_PICTURES = 4;
+
+engine::GameObject* spriteObject(const char* name, engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
+                                 int order) {
+    engine::GameObject* go = engine::GameObject::create(name, parent);
+    auto* r = go->addComponent<engine::SpriteRenderer>();
+    r->setSprite(sprite);
+    r->setDrawMode(engine::SpriteDrawMode::Sliced);
+    r->setSize(size);
+    r->setSortingOrder(order);
+    return go;
+}
+
+engine::BoxCollider2D* zone(engine::GameObject* go, const char* tag, engine::Vector2 size) {
+    go->setTag(tag);
+    go->setLayer(DayTemplates::LAYER_ZONE);
+    auto* box = go->addComponent<engine::BoxCollider2D>();
+    box->setIsTrigger(true);
+    box->setSize(size);
+    return box;
+}
+
+ObjectPoolerInactive* pool(engine::GameObject* parent, const char* name, std::string_view prefab, int32_t size) {
+    engine::GameObject* go = engine::GameObject::create(name, parent);
+    auto* p = go->addComponent<ObjectPoolerInactive>();
+    p->initSize = size;
+    p->prefab = std::string(prefab);
+    return p;
+}
+
+Wall* buildWall() {
+    // The zone enemies strike stays put while the wall's picture shakes.
+    engine::GameObject* strikeZone = engine::GameObject::create("WallZone");
+    strikeZone->transform()->setPosition({0, WALL_Y, 0});
+    strikeZone->setTag(GameConfig::TAG_WALL);
+    strikeZone->setLayer(DayTemplates::LAYER_WALL);
+    auto* box = strikeZone->addComponent<engine::BoxCollider2D>();
+    box->setIsTrigger(true);
+    box->setSize({FIELD_WIDTH + 2, WALL_HEIGHT});
+    engine::GameObject* root = engine::GameObject::create("Wall");
+    root->transform()->setPosition({0, WALL_Y, 0});
+    auto* wall = root->addComponent<Wall>();
+    for (int32_t i = 0; i < WALL_PICTURES; ++i)
+        wall->listWall.emplace_back(spriteObject("Picture", root, "day/wall/" + std::to_string(i), {FIELD_WIDTH, WALL_HEIGHT}, ORDER_WALL)
+                                        ->getComponent<engine::SpriteRenderer>());
+    engine::GameObject* barGo = engine::GameObject::create("HpBar", root);
+    barGo->transform()->setLocalPosition({0, -WALL_HEIGHT / 2 - 0.25f, 0});
+    auto* bar = barGo->addComponent<ProgressBarNonCanvasSliced>();
+    const float width = FIELD_WIDTH - 1;
+    // The bar's origin is its left end, so that the fill point's x is the fill's width.
+    barGo->transform()->setLocalPosition({-FIELD_WIDTH / 2, -WALL_HEIGHT / 2 - 0.25f, 0});
+    for (const char* part : {"Back", "Fill"}) {
+        engine::GameObject* go = spriteObject(part, barGo, std::string("World/Bar/") + part, {width, 0.22f}, ORDER_WALL + 2);
+        if (std::string_view(part) == "Back") bar->background = go->getComponent<engine::SpriteRenderer>();
+        else bar->fill = go->getComponent<engine::SpriteRenderer>();
+    }
+    bar->width = width;
+    wall->progressBar = bar;
+    engine::GameObject* fill = engine::GameObject::create("FillPoint", barGo);
+    fill->transform()->setLocalPosition({width, 0.35f, 0});
+    wall->fillPoint = fill->transform();
+    engine::GameObject* lowest = engine::GameObject::create("LowestPoint", root);
+    lowest->transform()->setLocalPosition({0, -WALL_HEIGHT / 2, 0});
+    wall->lowestPoint = lowest->transform();
+    engine::GameObject* text = engine::GameObject::create("TextHp", root);
+    text->transform()->setLocalPosition({-FIELD_WIDTH / 2 + 1.f, 0, 0});
+    auto* label = text->addComponent<engine::TextRenderer>();
+    label->setFontSize(4);
+    label->setSortingOrder(ORDER_WALL + 3);
+    label->setColor(engine::Color::white());
+    wall->textHp = label;
+    if (engine::GameObject* number = engine::Resources::instantiate(std::string(FeedbackTemplates::PATH_DAMAGE_WALL), root))
+        number->transform()->setLocalScale({0, 0, 0});
+    return wall;
+}
+
+void buildHero() {
+    engine::GameObject* root = engine::GameObject::create("Hero");
+    root->transform()->setPosition({0, HERO_Y, 0});
+    auto* hero = root->addComponent<Hero>();
+    engine::GameObject* shooting = engine::GameObject::create("ShootingPoint", root);
+    shooting->transform()->setLocalPosition({0, 0.4f, 0});
+    hero->shootingPoint = shooting->transform();
+    engine::GameObject* model = engine::GameObject::create("ModelPoint", root);
+    hero->modelPoint = model->transform();
+    // One range zone per skill, switched on when the skill is unlocked.
+    const float height = SKILL_RANGE_TOP - WALL_Y;
+    for (int32_t id = 1; id <= 15; ++id) {
+        const auto skillId = static_cast<HeroSkillId>(id);
+        if (skillId == HeroSkillId::Grenade) continue;
+        engine::GameObject* go = engine::GameObject::create("SkillRange" + enumName(skillId));
+        go->transform()->setPosition({0, WALL_Y + height / 2, 0});
+        zone(go, Enemy::TAG_SKILL_RANGE, {FIELD_WIDTH + 2, height});
+        auto* detector = go->addComponent<SkillRangeDetector>();
+        detector->skillId = skillId;
+        engine::GameObject* border = spriteObject("Border", go, "day/rangeBorder", {FIELD_WIDTH - 0.2f, height}, ORDER_ZONE + 1);
+        border->setActive(false);
+        detector->border = border;
+        go->setActive(false);
+        hero->mapSkillRangeDetector[skillId] = detector;
+    }
+}
+
+void buildDay() {
+    engine::Engine::BuildScope build;
+    FeedbackTemplates::registerAll();
+    DayTemplates::registerAll();
+    GameplayHelper::setContainerScale(1.f, FIELD_WIDTH / (2 * CAMERA_SIZE));
+
+    engine::GameObject* cameraGo = engine::GameObject::create("Main Camera");
+    cameraGo->setTag(engine::Camera::kMainCameraTag);
+    cameraGo->transform()->setPosition({0, 0, CAMERA_Z});
+    auto* camera = cameraGo->addComponent<engine::Camera>();
+    camera->setOrthographicSize(CAMERA_SIZE);
+    camera->setBackgroundColor(engine::Palette::get("dayGround"));
+
+    engine::GameObject* ground = spriteObject("Ground", nullptr, "day/ground/0", {FIELD_WIDTH + 2, 2 * CAMERA_SIZE + 2}, ORDER_GROUND);
+    auto* meta = ground->addComponent<MetaGroundDay>();
+    meta->spriteRenderer = ground->getComponent<engine::SpriteRenderer>();
+    for (int i = 0; i < 3; ++i) meta->listGroundSprite.push_back("day/ground/" + std::to_string(i));
+
+    engine::GameObject* nearWall = spriteObject("NearWallZone", nullptr, "day/nearWall", {FIELD_WIDTH, NEAR_WALL_HEIGHT}, ORDER_ZONE);
+    nearWall->transform()->setPosition({0, WALL_Y + WALL_HEIGHT / 2 + NEAR_WALL_HEIGHT / 2, 0});
+    zone(nearWall, Enemy::TAG_NEAR_WALL, {FIELD_WIDTH + 2, NEAR_WALL_HEIGHT});
+
+    engine::GameObject* controllerGo = engine::GameObject::create("GameController");
+    engine::GameObject* container = engine::GameObject::create("EnemyContainer");
+    engine::GameObject* left = engine::GameObject::create("SpawningPointLeft");
+    left->transform()->setPosition({-SPAWN_HALF_WIDTH, SPAWN_Y, 0});
+    engine::GameObject* right = engine::GameObject::create("SpawningPointRight");
+    right->transform()->setPosition({SPAWN_HALF_WIDTH, SPAWN_Y, 0});
+    auto* controller = controllerGo->addComponent<GameController>();
+    controller->enemyContainer = container->transform();
+    controller->spawningPointLeft = left->transform();
+    controller->spawningPointRight = right->transform();
+    controller->fxEnemyDiePooler = pool(controllerGo, "FxEnemyDie", DayTemplates::PATH_FX_ENEMY_DIE, 4);
+
+    buildWall();
+    buildHero();
+
+    engine::GameObject* numbers = engine::GameObject::create("FloatDamageDirector");
+    auto* director = numbers->addComponent<FloatDamageDirector>();
+    director->pooler = pool(numbers, "Damage", FeedbackTemplates::PATH_DAMAGE, 8);
+    director->poolerMiss = pool(numbers, "Miss", FeedbackTemplates::PATH_MISS, 2);
+    director->poolerHeal = pool(numbers, "Heal", FeedbackTemplates::PATH_HEAL, 2);
+
+    DayHud::build(buildSceneCanvas());
+    buildSceneMusic({"musicDay"});
+}
+
+}  // namespace
+
+void registerDayScene() {
+    engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_DAY, buildDay);
+    registerDayAutoplay();
+}
 
 }  // namespace vessim

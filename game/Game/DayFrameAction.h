@@ -1,8 +1,9 @@
 #pragma once
-// The day controller's per-frame action: the day mode emits it once per game frame, with that
-// frame's step in seconds, while a day game runs; components that move with the day game's clock
-// (not the engine's) add their step to it while they are enabled. It is emptied at every engine
-// shutdown, which tears objects down without disabling them first.
+// The day mode's per-frame action (GameController::onGameplayFrame): the day controller emits it
+// once per gameplay frame, with that frame's step on the day clock, and not while the run is
+// paused. Components that move with the day clock (not the engine's) add their step to it while
+// they are enabled. It is emptied at every engine shutdown, which tears objects down without
+// disabling them first.
 #include "engine/core/Engine.h"
 #include "engine/core/Signal.h"
 

@@ -3,6 +3,7 @@
 // above the point hit and scattered a little so that numbers of one target do not cover each other.
 #include <cstdint>
 
+#include "Game/DamageData.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/core/Core.h"
 
@@ -22,6 +23,8 @@ public:
 
     // A hit of `damage`, in the critical colour when isCrit.
     void show(engine::Vector3 position, int32_t damage, bool isCrit);
+    // A hit as the enemy took it (its damage after the enemy's modifiers).
+    void show(engine::Vector3 position, const DamageData& damageData) { show(position, damageData.damage, damageData.isCrit); }
     void showValueHeal(engine::Vector3 position, int32_t amount);
     void showDamageMissed(engine::Vector3 position);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/EnemyAsset.h"
 #include "Game/GameController.h"
 #include "Game/StageAssetNight.h"
 #include "Game/VessimCitadelController.h"
@@ -171,4 +172,26 @@ std::vector<TdRoomItemType> GameplayHelper::getListTypeForTalentRandomTdItem() {
 void GameplayHelper::setContainerScale(float scale, float aspect) {
     containerScale_ = scale;
     containerAspect_ = aspect;
+}
+
+namespace {
+int32_t truncatedToInt(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int32_t>(std::clamp(v, -2147483520.f, 2147483520.f));
+}
+}  // namespace
+
+int32_t GameplayHelper::getEnemyHp(const EnemyAsset& enemyAsset) {
+    const GameController* controller = GameController::instance();
+    if (!controller || !controller->hasStage()) return enemyAsset.hp;
+    const StageAsset& s = controller->stageAsset();
+    return truncatedToInt((s.hpBuff + static_cast<float>(GameController::stageId())) *
+                          (s.hpMultiplier * static_cast<float>(enemyAsset.hp)));
+}
+
+int32_t GameplayHelper::getEnemyAttack(const EnemyAsset& enemyAsset) {
+    const GameController* controller = GameController::instance();
+    if (!controller || !controller->hasStage()) return enemyAsset.attack;
+    const StageAsset& s = controller->stageAsset();
+    return truncatedToInt((s.attackBuff + 1) * (s.attackMultiplier * static_cast<float>(enemyAsset.attack)));
 }

@@ -18,6 +18,8 @@
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Math.h"
 
+struct EnemyAsset;
+
 class GameplayHelper {
 public:
     // The first skill record of the game database with that id; none when no record has it.
@@ -34,6 +36,13 @@ public:
     static constexpr float FADE_OUT_SECONDS = 0.3f;
     // More survivors than any map holds: a larger authored count is refused.
     static constexpr int32_t MAX_SURVIVORS = 16;
+
+    // ---- day enemies: numbers scaled by the running day controller's stage ----
+    // (hpBuff + stage number) x (hpMultiplier x hp) and (attackBuff + 1) x (attackMultiplier x
+    // attack), in single precision, cut toward zero. Without a running day controller the
+    // record's own numbers.
+    static int32_t getEnemyHp(const EnemyAsset& enemyAsset);
+    static int32_t getEnemyAttack(const EnemyAsset& enemyAsset);
 
     // ---- shared questions ----
     static bool isGroundSkill(HeroSkillId skillId);

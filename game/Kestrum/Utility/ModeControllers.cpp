@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-std::array<engine::Ref<engine::Behaviour>, 3>& slots() {
-    static std::array<engine::Ref<engine::Behaviour>, 3> s;
+std::array<engine::Ref<engine::Behaviour>, 4>& slots() {
+    static std::array<engine::Ref<engine::Behaviour>, 4> s;
     return s;
 }
 size_t slotOf(ControlledMode mode) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Core.h"
 
-enum class ControlledMode : int32_t { VessimCitadel = 0, Survivor = 1, TowerDefense = 2 };
+enum class ControlledMode : int32_t { VessimCitadel = 0, Survivor = 1, TowerDefense = 2, Day = 3 };
 
 class ModeControllers {
 public:

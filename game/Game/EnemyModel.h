@@ -1,0 +1,58 @@
+#pragma once
+// The model of a day enemy: what the enemy asks of its picture. The base does nothing;
+// EnemyModelSpine plays the skeleton's animations and tints the body while it is hit.
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+class EnemyModel : public engine::Behaviour {
+public:
+    virtual void playAnimIdle() {}
+    virtual void setMovementTimeScale(float /*timeScale*/) {}
+    virtual void setHitting(bool /*isHitting*/) {}
+    virtual void playAnimAttack() {}
+    virtual void setFreeze(bool /*isFreeze*/) {}
+    virtual void playAnimMove() {}
+
+    const char* typeName() const override { return "EnemyModel"; }
+};
+
+struct ScaledSpineAnimation {
+    std::string animationName;
+    float timeScale = 1;
+};
+
+class EnemyModelSpine : public EnemyModel {
+public:
+    static constexpr engine::Color colorNormal{1, 1, 1, 1};
+    static constexpr engine::Color colorHitting{1, 64.f / 255.f, 64.f / 255.f, 1};
+
+    ScaledSpineAnimation animIdle{"idle", 1};
+    ScaledSpineAnimation animMove{"move", 1};
+    ScaledSpineAnimation animAttack{"attack", 1};
+    // The body picture that takes the hit tint, and the skeleton (either may be absent).
+    engine::Ref<engine::SpriteRenderer> mesh;
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+
+    void playAnimIdle() override;
+    void playAnimMove() override;
+    void setMovementTimeScale(float timeScale) override;
+    void playAnimAttack() override;
+    void setFreeze(bool isFreeze) override;
+    void setHitting(bool isHitting) override;
+
+    float movementTimeScale() const { return movementTimeScale_; }
+    bool isFrozen() const { return isFrozen_; }
+    bool isHitting() const { return isHitting_; }
+
+    const char* typeName() const override { return "EnemyModelSpine"; }
+
+private:
+    std::shared_ptr<engine::TrackEntry> moveTrackEntry_;
+    float movementTimeScale_ = 1;
+    bool isFrozen_ = false;
+    bool isHitting_ = false;
+};

@@ -1,0 +1,185 @@
+// The day controller: the clock and the wave schedule, kills and level-ups with their pauses,
+// victory, defeat by the wall, and the skills' target queries.
+#include "DayTestSupport.h"
+#include "Kestrum/Utility/EventRegister.h"
+
+namespace day_test {
+namespace {
+
+struct LevelUps : EventListener<OnIngameLevelIncreased> {
+    int count = 0;
+    LevelUps() { EventRegister::StartEventListener<OnIngameLevelIncreased>(this); }
+    ~LevelUps() override { EventRegister::StopEventListener<OnIngameLevelIncreased>(this); }
+    void OnEvent(OnIngameLevelIncreased) override { ++count; }
+};
+
+class DayControllerTest : public DayTest {};
+
+TEST_F(DayControllerTest, TwoWavesLevelUpAndTheLastDeathWinsOnce) {
+    GameController* c = play(stageOf({{{1, 10}}, {{1, 3}}}));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->hasStage());
+    EXPECT_EQ(c->totalEnemyCount(), 13);
+    seconds(0.95f);
+    EXPECT_EQ(c->time(), 0.f) << "the clock waits 1 s of engine time";
+    EXPECT_EQ(c->spawningWaveIndex(), -1);
+    seconds(0.1f);
+    EXPECT_EQ(c->spawningWaveIndex(), 0) << "the first wave starts on the first gameplay frame";
+    const float firstWave = c->waveData().startTime;
+    EXPECT_NEAR(c->nextWaveTime() - firstWave, 9.f, 1e-4f) << "10 x 0.4 s of spawning, then 5 s";
+    gameSeconds(4.2f);
+    EXPECT_EQ(c->spawnedCount(), 10);
+    EXPECT_EQ(c->spawningWaveIndex(), 0);
+    gameSeconds(5.f);
+    EXPECT_EQ(c->spawningWaveIndex(), 1);
+    EXPECT_NEAR(c->waveData().startTime - firstWave, 9.f, 0.02f);
+
+    // The ten kills of wave 1 reach the level-up: paused, the pick opens.
+    LevelUps levelUps;
+    std::vector<engine::Ref<Enemy>> firstTen;
+    for (const auto& e : c->listEnemy())
+        if (firstTen.size() < 10) firstTen.push_back(e);
+    for (auto& e : firstTen) e->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
+    EXPECT_EQ(c->gameState(), GameState::Paused);
+    EXPECT_TRUE(c->isUpgradePickOpen());
+    EXPECT_EQ(count("PopupUpgradeSkill"), 1);
+    EXPECT_EQ(c->levelNumber(), 2);
+    EXPECT_EQ(c->externalKilledCountInLevelingWave(), 10) << "the bar stays full until the pick closes";
+    const float pausedAt = c->time();
+    seconds(1.f);
+    EXPECT_EQ(c->time(), pausedAt) << "nothing ages while the pick is open";
+
+    c->onUpgradePickClosed();
+    EXPECT_EQ(levelUps.count, 1);
+    EXPECT_EQ(c->gameState(), GameState::Playing);
+    EXPECT_EQ(c->externalKilledCountInLevelingWave(), 0);
+    c->onUpgradePickClosed();
+    EXPECT_EQ(levelUps.count, 1) << "a second close of the same pick does nothing";
+
+    gameSeconds(2.f);
+    ASSERT_EQ(c->spawnedCount(), 13);
+    killAll();
+    EXPECT_EQ(c->gameResult(), GameResult::Win);
+    EXPECT_EQ(count("PopupResult"), 1);
+    EXPECT_EQ(count("PopupUpgradeSkill"), 1) << "the last wave's count wins instead of levelling up";
+    frames(5);
+    EXPECT_EQ(count("PopupResult"), 1);
+}
+
+TEST_F(DayControllerTest, PauseStopsTheClockAndTheTimeScaleSpeedsItUp) {
+    GameController* c = play(stageOf({{{1, 3}}}));
+    seconds(1.5f);
+    const float t0 = c->time();
+    c->pause();
+    seconds(0.5f);
+    EXPECT_EQ(c->time(), t0);
+    c->resume();
+    frames(60);
+    const float normal = c->time() - t0;
+    c->setTimeScale(2);
+    const float t1 = c->time();
+    frames(60);
+    EXPECT_NEAR(c->time() - t1, 2 * normal, 1e-3f);
+    EXPECT_NEAR(c->deltaTime(), 2.f / 60.f, 1e-5f);
+}
+
+TEST_F(DayControllerTest, WithoutSkillsTheWallBreaksAndTheLossShowsOneSecondLater) {
+    GameController* c = play(stageOf({{{2, 1}}, {{1, 1}}}));
+    Wall* wall = Wall::instance();
+    ASSERT_NE(wall, nullptr);
+    for (int i = 0; i < 60 * 60 && !c->isWallBroken(); ++i) frames(1);
+    ASSERT_TRUE(c->isWallBroken()) << "the enemy walked to the wall and struck it";
+    EXPECT_EQ(wall->hp(), 0);
+    EXPECT_EQ(c->gameResult(), GameResult::Lose);
+    EXPECT_EQ(count("PopupResult"), 0);
+    seconds(0.9f);
+    EXPECT_EQ(count("PopupResult"), 0);
+    seconds(0.2f);
+    EXPECT_EQ(count("PopupResult"), 1);
+    EXPECT_EQ(c->gameState(), GameState::Paused);
+    c->onWallBroken();
+    wall->takeDamage(50);
+    seconds(2.f);
+    EXPECT_EQ(count("PopupResult"), 1) << "further breaks start no second defeat";
+}
+
+TEST_F(DayControllerTest, TheStrikeComesAtTheIntervalAfterReachingTheWall) {
+    GameController* c = play(stageOf({{{1, 1}}}));
+    seconds(1.05f);
+    gameSeconds(0.5f);
+    Wall* wall = Wall::instance();
+    // Walk the spawned enemy to the wall and time its strikes on the day clock.
+    Enemy* e = c->listEnemy().front().get();
+    std::vector<float> strikes;
+    float reached = -1;
+    int32_t hp = wall->hp();
+    for (int i = 0; i < 60 * 60 && strikes.size() < 3; ++i) {
+        frames(1);
+        if (reached < 0 && e->isWallInRange()) reached = c->time();
+        if (wall->hp() != hp) {
+            strikes.push_back(c->time());
+            hp = wall->hp();
+        }
+    }
+    ASSERT_EQ(strikes.size(), 3u);
+    EXPECT_NEAR(strikes[0] - reached, 0.7f * 2 + 0.4f, 0.05f) << "first start 0.7 x interval after arrival, hit attackDelay later";
+    EXPECT_NEAR(strikes[1] - strikes[0], 2.f, 0.05f);
+    EXPECT_NEAR(strikes[2] - strikes[1], 2.f, 0.05f);
+}
+
+TEST_F(DayControllerTest, ABossKillThatLevelsUpWaitsForBothWindows) {
+    GameController* c = play(stageOf({{{9, 1}}, {{1, 2}}}));
+    seconds(1.05f);
+    gameSeconds(0.5f);
+    ASSERT_EQ(c->listEnemy().size(), 1u);
+    c->listEnemy().front()->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
+    EXPECT_TRUE(c->isUpgradePickOpen());
+    EXPECT_EQ(c->openBossWheelCount(), 1);
+    ASSERT_EQ(windows.size() >= 2, true);
+    EXPECT_EQ(count("PopupUpgradeSkill"), 1);
+    EXPECT_EQ(count("PopupBossWheel"), 1);
+    EXPECT_LT(std::find(windows.begin(), windows.end(), "PopupUpgradeSkill"), std::find(windows.begin(), windows.end(), "PopupBossWheel"));
+    c->onBossWheelClosed();
+    EXPECT_EQ(c->gameState(), GameState::Paused) << "the pick is still open";
+    c->onUpgradePickClosed();
+    EXPECT_EQ(c->gameState(), GameState::Playing);
+}
+
+TEST_F(DayControllerTest, TwoLevelUpsInOneStepOpenOnePickAfterTheOther) {
+    GameController* c = play(stageOf({{{1, 1}}, {{1, 1}}, {{1, 2}}}));
+    seconds(1.05f);
+    gameSeconds(0.5f);
+    Enemy* a = place(1, {0, 3, 0});
+    LevelUps levelUps;
+    c->listEnemy().front()->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
+    a->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
+    EXPECT_EQ(count("PopupUpgradeSkill"), 1) << "the second level-up waits for the first pick";
+    EXPECT_EQ(c->queuedLevelUpCount(), 1);
+    c->onUpgradePickClosed();
+    EXPECT_EQ(count("PopupUpgradeSkill"), 2);
+    EXPECT_EQ(c->gameState(), GameState::Paused);
+    c->onUpgradePickClosed();
+    EXPECT_EQ(levelUps.count, 2);
+    EXPECT_EQ(c->gameState(), GameState::Playing);
+    EXPECT_EQ(c->levelNumber(), 3);
+}
+
+TEST_F(DayControllerTest, ShotTargets) {
+    GameController* c = play(stageOf({{{1, 1}}}));
+    EXPECT_EQ(c->getEnemyTargetForProjectile(2), nullptr);
+    EXPECT_EQ(c->getEnemyTargetForProjectile(0), nullptr);
+    std::vector<Enemy*> five;
+    for (int i = 0; i < 5; ++i) five.push_back(place(1, {-2.f + i, 6.f - i, 0}));
+    EXPECT_EQ(c->getEnemyTargetForProjectile(2), five[2]) << "the middle of the spawn order";
+    EXPECT_EQ(c->getEnemyTargetForProjectile(0), five[4]) << "the closest to the hero";
+    Enemy* one = c->getEnemyTargetForProjectile(1);
+    EXPECT_TRUE(one == five[0] || one == five[1]);
+    c->addToListNearby(five[3]);
+    EXPECT_EQ(c->getEnemyTargetForProjectile(0), five[3]) << "the first near the wall comes first";
+    EXPECT_EQ(c->getEnemyTargetForProjectile(1), five[3]);
+    c->removeEnemyFromListAll(five[3]);
+    EXPECT_TRUE(c->listEnemyNearby().empty());
+}
+
+}  // namespace
+}  // namespace day_test
