@@ -1,8 +1,412 @@
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "App/Autoplay.h"
+#include "App/GameContent.h"
 #include "App/ModeScenes.h"
+#include "Game/TowerDefense/AssetHolderTd.h"
+#include "Game/TowerDefense/TdConstants.h"
+#include "Game/TowerDefense/TdController.h"
+#include "Game/TowerDefense/TdHud.h"
+#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Game/TowerDefense/TdMap.h"
+#include "Game/TowerDefense/TdMonster.h"
+#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdRoom.h"
+#include "Game/TowerDefense/TdRoomItem.h"
+#include "Game/TowerDefense/TdRoomTile.h"
+#include "Game/TowerDefense/TdScene.h"
+#include "Game/TowerDefense/TdTemplates.h"
+#include "Game/TowerDefense/TutorialTdMeta.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
+#include "Kestrum/Utility/DragReceiver.h"
+#include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/PopupReviveDoor.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 
 namespace vessim {
+namespace {
 
-void registerTowerDefenseScene() { registerPlaceholderScene(SceneHelper::SCENE_TOWER_DEFENSE, {"musicTowerDefense"}); }
+engine::GameObject* controllerObject(TdController* c) { return c->gameObject(); }
+
+
+engine::Slider* bar(engine::GameObject* parent, const std::string& name, engine::Vector2 size, engine::Vector2 pos,
+                    engine::Vector2 anchor, std::string_view fillSprite) {
+    engine::GameObject* root = UiBuild::element(name, parent, size, pos, anchor);
+    UiBuild::image(root, "td/ui/barBack")->setRaycastTarget(false);
+    engine::GameObject* fill = UiBuild::stretched("Fill", root, 6);
+    UiBuild::image(fill, fillSprite)->setRaycastTarget(false);
+    auto* slider = root->addComponent<engine::Slider>();
+    slider->setFillRect(fill->getComponent<engine::RectTransform>());
+    slider->setMinValue(0);
+    slider->setMaxValue(1);
+    slider->setInteractable(false);
+    slider->setValueWithoutNotify(1);
+    return slider;
+}
+
+void buildHud(TdController* controller) {
+    engine::GameObject* canvas = buildSceneCanvas();
+    engine::GameObject* hud = UiBuild::stretched("HudTd", canvas);
+    auto* fader = hud->addComponent<GameStartUiFader>();
+    fader->canvasGroup = hud->addComponent<engine::CanvasGroup>();
+    fader->canvasGroup->setAlpha(0);
+    UiBuild::LabelStyle big;
+    big.size = 64;
+    big.bold = true;
+    big.color = UiBuild::titleColor();
+    UiBuild::LabelStyle small;
+    small.size = 34;
+    small.color = UiBuild::textColor();
+
+    // The next-wave timer, top centre, with its boss banner below it.
+    engine::GameObject* timerGo = UiBuild::element("WaveTimer", hud, {340, 150}, {0, -24}, {0.5f, 1.f});
+    UiBuild::image(timerGo, "UI/Panel")->setRaycastTarget(false);
+    auto* timer = timerGo->addComponent<UiTdWaveTimer>();
+    timer->textTime = UiBuild::label("Time", timerGo, "00:00", {340, 80}, {0, 20}, big);
+    timer->textWave = UiBuild::label("Wave", timerGo, "0", {340, 50}, {0, -45}, small);
+    timer->endingPoint = UiBuild::element("TimerEmphasis", hud, {10, 10}, {0, -420}, {0.5f, 1.f})->transform();
+    engine::GameObject* banner = UiBuild::element("BossWarning", hud, {760, 120}, {0, -560}, {0.5f, 1.f});
+    UiBuild::image(banner, "UI/Toast")->setRaycastTarget(false);
+    UiBuild::LabelStyle warn = big;
+    warn.color = engine::Palette::get("danger");
+    UiBuild::label("Text", banner, std::string(TdHudTexts::TEXT_BOSS_WARNING), {740, 110}, {0, 0}, warn);
+    timer->bannerWarning = banner->addComponent<engine::CanvasGroup>();
+
+    // Monster and wave counters, top left.
+    engine::GameObject* countGo = UiBuild::element("MonsterCount", hud, {330, 190}, {24, -24}, {0.f, 1.f});
+    UiBuild::image(countGo, "UI/Panel")->setRaycastTarget(false);
+    auto* counter = countGo->addComponent<UiMonsterQueuingCount>();
+    counter->textWave = UiBuild::label("Waves", countGo, "", {310, 60}, {0, 55}, small);
+    counter->textCount = UiBuild::label("Monsters", countGo, "", {310, 60}, {0, 0}, small);
+    counter->sliderWave = bar(countGo, "WaveProgress", {290, 34}, {0, -58}, {0.5f, 0.5f}, "td/ui/waveFill");
+
+    // The door's bar, top right, and the pause button in the corner.
+    engine::GameObject* doorGo = UiBuild::element("DoorHp", hud, {330, 130}, {-24, -24}, {1.f, 1.f});
+    UiBuild::image(doorGo, "UI/Panel")->setRaycastTarget(false);
+    auto* doorHp = doorGo->addComponent<UiDirectorDoorHpTd>();
+    doorHp->textPercent = UiBuild::label("Percent", doorGo, "", {300, 50}, {0, 28}, small);
+    doorHp->progressBar = bar(doorGo, "Bar", {290, 36}, {0, -28}, {0.5f, 0.5f}, "td/ui/doorFill");
+    ButtonText* pause = UiBuild::textButton("ButtonPauseTd", hud, "UI/Button", std::string(TdHudTexts::TEXT_PAUSE), {110, 110},
+                                            {-90, -230}, 52);
+    auto* pauseTd = pause->gameObject()->addComponent<UiButtonPauseTd>();
+    const engine::Ref<UiButtonPauseTd> pauseRef(pauseTd);
+    pause->onClick().add([pauseRef] {
+        if (pauseRef) pauseRef->onClick();
+    });
+    if (auto* rt = pause->gameObject()->getComponent<engine::RectTransform>()) {
+        rt->setAnchorMin({1.f, 1.f});
+        rt->setAnchorMax({1.f, 1.f});
+    }
+
+    // The preparation countdown, in the middle of the screen.
+    engine::GameObject* countdown = UiBuild::element("FirstWaveCountdown", hud, {800, 120}, {0, 200});
+    auto* first = countdown->addComponent<UiCountdownFirstWaveTd>();
+    first->textCooldown = UiBuild::label("Text", countdown, "", {800, 120}, {0, 0}, big);
+    first->cooldownSound = SoundBuilder(engine::AudioClip::find("countdownTick"));
+
+    engine::GameObject::create("FxTdRoomDoor")->addComponent<FxTdRoomDoor>();
+    (void)controller;
+}
+
+void buildTowerDefense() {
+    PopupReviveDoor::registerTemplate();
+    TdController* c = TdScene::buildWorld(std::nullopt);
+    controllerObject(c)->addComponent<TutorialTdMeta>();
+    buildHud(c);
+    buildSceneMusic({"musicTowerDefense"});
+}
+
+// ---- the automated player ------------------------------------------------------------------------
+
+struct TdRunRecord {
+    int32_t level = 1;
+    bool started = false;
+    bool finished = false;
+    bool invariantBroken = false;
+    std::string brokenWhy;
+    GameResult result = GameResult::None;
+    int32_t results = 0;
+    float elapsed = 0;
+    int32_t wave = 0, waves = 0, killed = 0, built = 0, upgraded = 0, revives = 0, reached = 0;
+    int64_t gold = 0, energy = 0;
+    double doorHp = 0;
+    std::unique_ptr<std::ofstream> trace;
+};
+
+// The scripted hand: two turrets by the door first, then the bed, then more turrets and their
+// upgrades, the repair prop when the door is low, and the revive offer taken through its ad
+// button. Purchases do what the build windows' buttons do: pay the price, then build or upgrade.
+class TdAutoplayPolicy : public engine::Behaviour {
+public:
+    std::shared_ptr<TdRunRecord> record;
+    const char* typeName() const override { return "TdAutoplayPolicy"; }
+
+protected:
+    void update() override {
+        TdRunRecord& r = *record;
+        if (r.finished) return;
+        if (!entered_) {
+            enterFromHome(r);
+            return;
+        }
+        TdController* c = TdController::instance().get();
+        if (!c) return;
+        r.started = true;
+        checkInvariants(*c, r);
+        answerRevive(r);
+        TdPlayer* p = TdPlayer::main();
+        if (p && p->room() && !c->isPausing()) {
+            decideTimer_ -= engine::Time::deltaTime();
+            if (decideTimer_ <= 0) {
+                decideTimer_ = 0.5f;
+                decide(*c, *p, r);
+            }
+        }
+        if (static_cast<int32_t>(c->elapsedTime()) > lastSecond_) {
+            lastSecond_ = static_cast<int32_t>(c->elapsedTime());
+            writeTrace(r, "tick");
+        }
+        watchResult(*c, r);
+    }
+
+private:
+    // The program starts as a person's would (the loading scene, then home); from home the run is
+    // entered as the level selection enters it: the map number is written, the scene is loaded.
+    void enterFromHome(const TdRunRecord& r) {
+        if (engine::SceneManager::activeSceneName() != SceneHelper::SCENE_HOME) return;
+        TdController::gameplayMapId = r.level;
+        SceneHelper::loadScene(SceneHelper::SCENE_TOWER_DEFENSE);
+        entered_ = true;
+    }
+
+    void checkInvariants(const TdController& c, TdRunRecord& r) {
+        r.elapsed = c.elapsedTime();
+        r.wave = c.nextWaveIndex();
+        r.waves = c.waveCount();
+        r.killed = c.killedMonsterCount();
+        if (const TdPlayer* p = TdPlayer::main()) {
+            r.gold = p->gold();
+            r.energy = p->energy();
+            if (p->gold() < 0 || p->energy() < 0) broken(r, "negative balance");
+        }
+        if (const TdRoom* room = c.room())
+            if (const TdRoomDoor* door = room->door()) {
+                r.doorHp = door->hp();
+                if (door->hp() < 0 || door->hp() > static_cast<double>(door->maxHp()) + 1e-6) broken(r, "door hp out of range");
+            }
+        for (const engine::Ref<TdMonster>& m : c.listMonsterAlive)
+            if (m && (m->hp < 0 || m->hp > m->stat.hp + 1e-6)) broken(r, "monster hp out of range");
+        if (wasPaused_ && c.isPausing() && c.elapsedTime() != pausedClock_) broken(r, "the clock ran while paused");
+        wasPaused_ = c.isPausing();
+        pausedClock_ = c.elapsedTime();
+    }
+
+    static bool affordable(const TdPlayer& p, const TdRoomItemAsset& a) {
+        return (a.priceGold <= 0 || p.gold() >= a.priceGold) && (a.priceEnergy <= 0 || p.energy() >= a.priceEnergy) &&
+               p.isPassedPrecondition(a.preconditionType, a.preconditionLevel);
+    }
+    static void pay(TdPlayer& p, const TdRoomItemAsset& a) {
+        p.updateGoldEnergy(-std::max<int64_t>(0, a.priceGold), -std::max<int32_t>(0, a.priceEnergy));
+    }
+
+    bool build(TdController& c, TdPlayer& p, TdRunRecord& r, TdRoomItemType type) {
+        const TdRoomItemAssetPtr asset = c.getItemAsset(type, 0);
+        TdRoomTile* tile = nearestEmptyTile(c);
+        if (!asset || !tile || p.isReachedItemLimit(type) || !affordable(p, *asset)) return false;
+        const int64_t before = p.gold();
+        pay(p, *asset);
+        tile->initItem(&p, type, 0);
+        c.onBuildBuilding(type);
+        p.onResourceUpdated();
+        if (tile->itemType != type || (asset->priceGold > 0 && p.gold() != before - asset->priceGold)) broken(r, "payment without the building");
+        ++r.built;
+        writeTrace(r, "build");
+        return true;
+    }
+
+    bool upgrade(TdController& c, TdPlayer& p, TdRunRecord& r, TdRoomTile* tile) {
+        if (!tile || !tile->nextItemAsset || !affordable(p, *tile->nextItemAsset)) return false;
+        const TdRoomItemAssetPtr next = tile->nextItemAsset;
+        const int32_t level = tile->level;
+        pay(p, *next);
+        tile->upgradeItem(next);
+        c.onUpgradeBuilding(tile->itemType, tile->level);
+        p.onResourceUpdated();
+        if (tile->level != level + 1) broken(r, "payment without the upgrade");
+        ++r.upgraded;
+        writeTrace(r, "upgrade");
+        return true;
+    }
+
+    static TdRoomTile* nearestEmptyTile(const TdController& c) {
+        const TdRoom* room = c.room();
+        if (!room || !room->tileDoor) return nullptr;
+        const engine::Vector3 door = room->tileDoor->transform()->position();
+        TdRoomTile* best = nullptr;
+        float bestD = std::numeric_limits<float>::max();
+        for (const engine::Ref<TdRoomTile>& t : room->listTile) {
+            if (!t || !t->isEmpty()) continue;
+            const engine::Vector3 q = t->transform()->position();
+            const float d = (q.x - door.x) * (q.x - door.x) + (q.y - door.y) * (q.y - door.y);
+            if (d < bestD) {
+                bestD = d;
+                best = t.get();
+            }
+        }
+        return best;
+    }
+
+    void decide(TdController& c, TdPlayer& p, TdRunRecord& r) {
+        const TdRoom* room = c.room();
+        if (!room) return;
+        if (const TdRoomDoor* door = room->door(); door && door->hpRate() < 0.5f && p.canUsePropRepair()) p.usePropRepair();
+        if (p.turretCount() < 2) {
+            build(c, p, r, TdRoomItemType::Turret);
+            return;
+        }
+        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 2 && upgrade(c, p, r, bed)) return;
+        if (p.turretCount() < 4 && build(c, p, r, TdRoomItemType::Turret)) return;
+        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 4 && upgrade(c, p, r, bed)) return;
+        if (build(c, p, r, TdRoomItemType::Turret)) return;
+        TdRoomTile* cheapest = nullptr;
+        for (const engine::Ref<TdRoomTile>& t : room->listTile)
+            if (t && t->itemType == TdRoomItemType::Turret && t->nextItemAsset &&
+                (!cheapest || t->nextItemAsset->priceGold < cheapest->nextItemAsset->priceGold))
+                cheapest = t.get();
+        upgrade(c, p, r, cheapest);
+    }
+
+    static PopupReviveDoor* openReviveOffer() {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        engine::Transform* t = canvas ? canvas->canvasTransform.get() : nullptr;
+        for (int i = 0; t && i < t->childCount(); ++i) {
+            engine::GameObject* go = t->getChild(i)->gameObject();
+            if (auto* w = go->getComponent<PopupReviveDoor>(); w && go->activeInHierarchy()) return w;
+        }
+        return nullptr;
+    }
+
+    // The revive offer is taken through its ad button; should the ad not come, it is declined.
+    void answerRevive(TdRunRecord& r) {
+        PopupReviveDoor* window = openReviveOffer();
+        if (!window) {
+            reviveFrames_ = 0;
+            return;
+        }
+        ++reviveFrames_;
+        const bool accept = reviveFrames_ == 30, decline = reviveFrames_ == 300;
+        if (!accept && !decline) return;
+        engine::Transform* part = window->transform()->find(accept ? "ButtonReviveAd" : "ButtonClose");
+        if (auto* b = part ? part->gameObject()->getComponent<ButtonText>() : nullptr) {
+            b->press();
+            if (accept) ++r.revives;
+            writeTrace(r, accept ? "reviveAccept" : "reviveDecline");
+        }
+    }
+
+    void watchResult(const TdController& c, TdRunRecord& r) {
+        const SessionRecorder* session = SessionRecorder::instance().get();
+        GameResult seen = GameResult::None;
+        if (c.gameState == GameStateVessim::Ended && TdLevelHelper::reached() > r.level) seen = GameResult::Win;
+        else if (!TdPlayer::main() && session && session->lastGameResult() == GameResult::Lose) seen = GameResult::Lose;
+        if (seen == GameResult::None) return;
+        if (r.result == GameResult::None) {
+            r.result = seen;
+            ++r.results;
+            r.reached = TdLevelHelper::reached();
+            writeTrace(r, "result");
+            endFrames_ = 30;
+        } else if (seen != r.result) {
+            broken(r, "two results");
+        }
+        if (--endFrames_ <= 0) r.finished = true;
+    }
+
+    void writeTrace(TdRunRecord& r, const char* event) {
+        if (!r.trace) return;
+        std::ostringstream line;
+        line << "{\"event\":\"" << event << "\",\"frame\":" << engine::Time::frameCount() << ",\"elapsed\":" << r.elapsed
+             << ",\"wave\":" << r.wave << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold << ",\"energy\":" << r.energy
+             << ",\"door\":" << r.doorHp << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded << "}\n";
+        *r.trace << line.str();
+        r.trace->flush();
+    }
+
+    void broken(TdRunRecord& r, const char* why) {
+        if (r.invariantBroken) return;
+        r.invariantBroken = true;
+        r.brokenWhy = why;
+        r.finished = true;
+    }
+
+    bool entered_ = false;
+    float decideTimer_ = 0;
+    int32_t lastSecond_ = -1;
+    int32_t reviveFrames_ = 0;
+    int32_t endFrames_ = 0;
+    bool wasPaused_ = false;
+    float pausedClock_ = 0;
+};
+
+class TdAutoplay : public AutoplayDriver {
+public:
+    bool start(const AutoplayOptions& options) override {
+        if (options.level < 1 || options.level > TdLevelHelper::MAX_LEVEL) {
+            std::fprintf(stderr, "td: --level must be 1..%d\n", TdLevelHelper::MAX_LEVEL);
+            return false;
+        }
+        record_->level = options.level;
+        if (!options.trace.empty()) {
+            record_->trace = std::make_unique<std::ofstream>(options.trace);
+            if (!*record_->trace) {
+                std::fprintf(stderr, "td: cannot write the trace '%s'\n", options.trace.c_str());
+                return false;
+            }
+        }
+        engine::GameObject* go = engine::GameObject::create("TdAutoplay");
+        engine::dontDestroyOnLoad(go);
+        go->addComponent<TdAutoplayPolicy>()->record = record_;
+        SceneHelper::loadScene(firstSceneName());
+        return true;
+    }
+    bool finished() const override { return record_->finished; }
+    std::string resultLine() const override {
+        const TdRunRecord& r = *record_;
+        std::ostringstream out;
+        out << "{\"mode\":\"td\",\"level\":" << r.level << ",\"result\":\"" << enumName(r.result) << "\",\"elapsed\":" << r.elapsed
+            << ",\"wave\":" << r.wave << ",\"waves\":" << r.waves << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold
+            << ",\"energy\":" << r.energy << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded
+            << ",\"revives\":" << r.revives << ",\"reachedLevel\":" << r.reached
+            << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
+            << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";
+        return out.str();
+    }
+    int status() const override {
+        const TdRunRecord& r = *record_;
+        return r.invariantBroken || !r.started || r.results != 1 ? 1 : 0;
+    }
+
+private:
+    std::shared_ptr<TdRunRecord> record_ = std::make_shared<TdRunRecord>();
+};
+
+}  // namespace
+
+void registerTowerDefenseScene() {
+    engine::SceneManager::registerScene(SceneHelper::SCENE_TOWER_DEFENSE, [] { buildTowerDefense(); });
+    registerAutoplay("td", [] { return std::make_unique<TdAutoplay>(); });
+}
 
 }  // namespace vessim

@@ -1,0 +1,53 @@
+#include "Game/TowerDefense/TdMap.h"
+
+#include <cmath>
+
+#include "Game/TowerDefense/TdDraw.h"
+#include "Game/TowerDefense/TdRoom.h"
+#include "Game/TowerDefense/TdRoomTile.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
+#include "engine/render/Camera.h"
+
+engine::Vector2 TdMap::cameraLimit(int32_t width, int32_t height) {
+    return {std::fabs(static_cast<float>(width) * 0.5f - 3.f), std::fabs(static_cast<float>(height) * 0.5f - 6.f)};
+}
+
+TdMap* TdMap::build(const TdMapAsset& record) {
+    engine::GameObject* root = engine::GameObject::create("TdMap");
+    auto* map = root->addComponent<TdMap>();
+    map->asset = record;
+    const auto w = static_cast<float>(record.width), h = static_cast<float>(record.height);
+    TdDraw::box(root, "Ground", "td/ground", {w, h}, TdDraw::ORDER_FLOOR);
+
+    engine::GameObject* roomGo = engine::GameObject::create("Room", root);
+    for (size_t i = 0; i < record.room.listWall.size(); ++i) {
+        const TdWall& wall = record.room.listWall[i];
+        TdDraw::box(roomGo, "Wall" + std::to_string(i), "td/wall", {wall.size.x, wall.size.y}, TdDraw::ORDER_ROOM + 1,
+                    {wall.center.x, wall.center.y});
+    }
+    auto* room = roomGo->addComponent<TdRoom>();
+    for (size_t i = 0; i < record.room.listTile.size(); ++i) {
+        const TdPoint& spot = record.room.listTile[i];
+        engine::GameObject* tileGo = engine::GameObject::create("Tile" + std::to_string(i), roomGo);
+        tileGo->transform()->setPosition(spot.position());
+        TdDraw::box(tileGo, "Slot", "td/tile", {1.3f, 1.3f}, TdDraw::ORDER_TILE);
+        auto* tile = tileGo->addComponent<TdRoomTile>();
+        room->listTile.emplace_back(tile);
+        if (static_cast<int32_t>(i) == record.room.tileDoor) room->tileDoor = tile;
+        if (static_cast<int32_t>(i) == record.room.tileBed) room->tileBed = tile;
+    }
+    map->room = room;
+
+    for (size_t i = 0; i < record.listMonsterPortal.size(); ++i) {
+        engine::GameObject* portal = engine::GameObject::create("Portal" + std::to_string(i), root);
+        portal->transform()->setPosition(record.listMonsterPortal[i].position());
+        TdDraw::box(portal, "Mark", "td/portalMark", {1.2f, 1.2f}, TdDraw::ORDER_ROOM);
+        map->listMonsterPortal.emplace_back(portal->transform());
+    }
+
+    if (engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector2 limit = cameraLimit(record.width, record.height);
+        camera->gameObject()->getOrAddComponent<CameraAreaLimiter>()->setLimit(limit.x, limit.y);
+    }
+    return map;
+}
