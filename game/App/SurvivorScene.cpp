@@ -1,8 +1,224 @@
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "App/Autoplay.h"
+#include "App/GameContent.h"
 #include "App/ModeScenes.h"
+#include "Game/Brakkan/AssetHolderSurvivor.h"
+#include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/IngameUI.h"
+#include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/SurvivorController.h"
+#include "Game/Brakkan/SurvivorTemplates.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Popup/PopupCharacterInfoSvv.h"
+#include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupTalentSurvivor.h"
+#include "engine/ui/Button.h"
 
 namespace vessim {
+namespace {
 
-void registerSurvivorScene() { registerPlaceholderScene(SceneHelper::SCENE_SURVIVOR, {"musicSurvivor"}); }
+void buildSurvivor() {
+    PopupResultSurvivor::registerTemplate();
+    SvvTemplates::buildScene();
+    buildSceneMusic({"musicSurvivor"});
+}
+
+// What the automated player saw of the run.
+struct SurvivorRunRecord {
+    bool started = false;
+    bool resultSeen = false;
+    bool rewardTaken = false;
+    bool finished = false;
+    bool invariantBroken = false;
+    std::string brokenWhy;
+    GameResult result = GameResult::None;
+    int32_t results = 0;
+    float elapsed = 0;
+    int32_t kills = 0, gold = 0, levelUps = 0, reached = 0;
+    float level = 1, hp = 0;
+    int32_t diamondsBefore = 0, diamondsAfter = 0, reward = 0;
+    std::unique_ptr<std::ofstream> trace;
+};
+
+// The scripted hand: it circles the monsters (walking a wide circle, stepping aside from the
+// nearest one), takes each level-up's first offered step, and claims the result's reward.
+class SurvivorAutoplayPolicy : public engine::Behaviour {
+public:
+    std::shared_ptr<SurvivorRunRecord> record;
+    SvvDifficulty difficulty = SvvDifficulty::Easy;
+    const char* typeName() const override { return "SurvivorAutoplayPolicy"; }
+
+protected:
+    void update() override {
+        SurvivorRunRecord& r = *record;
+        if (!entered_) {
+            enter(r);
+            return;
+        }
+        SurvivorController* c = SurvivorController::instance();
+        if (c && !stickGiven_) {
+            if (IngameUI* ui = IngameUI::instance()) {
+                ui->setDirectionSource(stick_);
+                stickGiven_ = true;
+                r.started = true;
+            }
+        }
+        if (c) steer(*c, r);
+        if (c && c->isWaitingForUpgradeChoice()) {
+            for (UpgradeSingleTypeAsset& track : AssetHolderSurvivor::shared().listUpgradeAsset) {
+                if (track.isFullyUpgraded()) continue;
+                c->chooseUpgrade(track);
+                ++r.levelUps;
+                writeTrace(r, "levelUp");
+                break;
+            }
+        }
+        claimResult(r);
+        if (r.rewardTaken && engine::SceneManager::activeSceneName() == SceneHelper::SCENE_HOME) r.finished = true;
+    }
+
+private:
+    // From the lobby, once the start-up has reached it, as the mode's entry does.
+    void enter(SurvivorRunRecord& r) {
+        if (engine::SceneManager::activeSceneName() != SceneHelper::SCENE_HOME) return;
+        if (++homeFrames_ < 30) return;
+        entered_ = true;
+        if (!SurvivorController::enterRun(difficulty)) broken(r, "the difficulty is locked");
+    }
+
+    void steer(SurvivorController& c, SurvivorRunRecord& r) {
+        const BrakkanHero* hero = c.hero();
+        if (!hero) return;
+        r.elapsed = c.elapsedTime();
+        r.kills = c.killedCount();
+        r.gold = c.goldEarned();
+        r.level = hero->level();
+        r.hp = hero->hp();
+        if (hero->hp() < -0.001f || hero->hp() > hero->maxHp() + 0.001f) broken(r, "hp out of range");
+        if (static_cast<int32_t>(c.elapsedTime()) > lastSecond_) {
+            lastSecond_ = static_cast<int32_t>(c.elapsedTime());
+            writeTrace(r, "tick");
+        }
+        // A slow circle of about 8 units across, turned away from a monster that comes close.
+        angle_ += engine::Time::deltaTime() * 0.35f;
+        engine::Vector2 d{std::cos(angle_), std::sin(angle_)};
+        if (const Monster* m = c.findClosestMonster()) {
+            const engine::Vector3 hp = hero->transform()->position(), mp = m->transform()->position();
+            const engine::Vector2 away{hp.x - mp.x, hp.y - mp.y};
+            const float dist = away.magnitude();
+            if (dist < 2.f && dist > 0.0001f) d = {d.x * 0.3f + away.x / dist, d.y * 0.3f + away.y / dist};
+        }
+        stick_->setDirection(d);
+    }
+
+    void claimResult(SurvivorRunRecord& r) {
+        SurvivorController* c = SurvivorController::instance();
+        engine::GameObject* window = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
+        auto* popup = window ? window->getComponent<PopupResultSurvivor>() : nullptr;
+        if (!popup || !popup->hasData() || popup->isAnimating()) return;
+        if (!r.resultSeen) {
+            r.resultSeen = true;
+            ++r.results;
+            r.result = popup->gameResult();
+            r.reward = popup->totalReward();
+            r.diamondsBefore = DiamondHelper::value();
+            if (c) r.reached = SvvDifficultyHelper::reached();
+            writeTrace(r, "result");
+            waitFrames_ = 60;
+            return;
+        }
+        if (r.rewardTaken || --waitFrames_ > 0) return;
+        engine::GameObject* button = engine::GameObject::find("ButtonGetReward");
+        if (auto* b = button ? button->getComponent<engine::Button>() : nullptr) b->press();
+        if (popup->isRewardTaken()) {
+            r.rewardTaken = true;
+            r.diamondsAfter = DiamondHelper::value();
+            if (r.diamondsAfter - r.diamondsBefore != r.reward) broken(r, "reward credited wrong");
+        }
+    }
+
+    void writeTrace(SurvivorRunRecord& r, const char* event) {
+        if (!r.trace) return;
+        std::ostringstream line;
+        line << "{\"event\":\"" << event << "\",\"frame\":" << engine::Time::frameCount() << ",\"elapsed\":" << r.elapsed
+             << ",\"kills\":" << r.kills << ",\"gold\":" << r.gold << ",\"level\":" << r.level << ",\"hp\":" << r.hp << "}\n";
+        *r.trace << line.str();
+        r.trace->flush();
+    }
+
+    void broken(SurvivorRunRecord& r, const char* why) {
+        if (r.invariantBroken) return;
+        r.invariantBroken = true;
+        r.brokenWhy = why;
+        r.finished = true;
+    }
+
+    std::shared_ptr<ScriptedJoystickSvv> stick_ = std::make_shared<ScriptedJoystickSvv>();
+    bool stickGiven_ = false;
+    float angle_ = 0;
+    int32_t lastSecond_ = -1;
+    int32_t waitFrames_ = 0;
+    int32_t homeFrames_ = 0;
+    bool entered_ = false;
+};
+
+class SurvivorAutoplay : public AutoplayDriver {
+public:
+    bool start(const AutoplayOptions& options) override {
+        if (options.difficulty < 0 || options.difficulty > 2) {
+            std::fprintf(stderr, "survivor: --difficulty must be 0 (Easy), 1 (Normal) or 2 (Hard)\n");
+            return false;
+        }
+        difficulty_ = options.difficulty;
+        if (!options.trace.empty()) {
+            record_->trace = std::make_unique<std::ofstream>(options.trace);
+            if (!*record_->trace) {
+                std::fprintf(stderr, "survivor: cannot write the trace '%s'\n", options.trace.c_str());
+                return false;
+            }
+        }
+        engine::GameObject* go = engine::GameObject::create("SurvivorAutoplay");
+        engine::dontDestroyOnLoad(go);
+        auto* policy = go->addComponent<SurvivorAutoplayPolicy>();
+        policy->record = record_;
+        policy->difficulty = static_cast<SvvDifficulty>(options.difficulty);
+        if (!engine::SceneManager::loadSceneNow(firstSceneName())) return false;
+        return true;
+    }
+    bool finished() const override { return record_->finished; }
+    std::string resultLine() const override {
+        const SurvivorRunRecord& r = *record_;
+        std::ostringstream out;
+        out << "{\"mode\":\"survivor\",\"difficulty\":" << difficulty_ << ",\"result\":\"" << enumName(r.result)
+            << "\",\"elapsed\":" << r.elapsed << ",\"kills\":" << r.kills << ",\"gold\":" << r.gold << ",\"level\":" << r.level
+            << ",\"hp\":" << r.hp << ",\"levelUps\":" << r.levelUps << ",\"reward\":" << r.reward
+            << ",\"credited\":" << (r.diamondsAfter - r.diamondsBefore) << ",\"reachedDifficulty\":" << r.reached
+            << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
+            << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";
+        return out.str();
+    }
+    int status() const override { return record_->invariantBroken || !record_->started ? 1 : 0; }
+
+private:
+    std::shared_ptr<SurvivorRunRecord> record_ = std::make_shared<SurvivorRunRecord>();
+    int32_t difficulty_ = 0;
+};
+
+}  // namespace
+
+void registerSurvivorScene() {
+    SvvTemplates::registerAll();
+    PopupResultSurvivor::registerTemplate();
+    PopupCharacterInfoSvv::registerTemplate();
+    PopupTalentSurvivor::registerTemplate();
+    engine::SceneManager::registerScene(SceneHelper::SCENE_SURVIVOR, [] { buildSurvivor(); });
+    registerAutoplay("survivor", [] { return std::make_unique<SurvivorAutoplay>(); });
+}
 
 }  // namespace vessim

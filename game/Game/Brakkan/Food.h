@@ -1,0 +1,55 @@
+#pragma once
+// The food a dead monster leaves (experience for the hero), its pools, and the pool of death
+// effects. Food and effects are reused for the whole scene.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Kestrum/Utility/ObjectPooler.h"
+#include "engine/core/Core.h"
+
+class Food : public engine::Behaviour {
+public:
+    int32_t xp() const { return xp_; }
+    void setXp(int32_t xp) { xp_ = xp; }
+    const char* typeName() const override { return "Food"; }
+
+private:
+    int32_t xp_ = 0;
+};
+
+class FoodPooler : public engine::Behaviour {
+public:
+    static FoodPooler* instance() { return instance_.get(); }
+    // One pool per food template.
+    std::vector<engine::Ref<ObjectPoolerInactive>> listPool;
+
+    // Adds a pool of that template under the pooler.
+    ObjectPoolerInactive* addPool(const std::string& foodTemplate, int32_t initSize);
+    // A free food of the pool of that template (a new one when none is free); none when no pool
+    // holds the template.
+    Food* getFoodFromPool(const std::string& foodTemplate);
+    void returnToPool(Food* food);
+
+    void awake() override { instance_ = this; }
+    const char* typeName() const override { return "FoodPooler"; }
+
+private:
+    static inline engine::Ref<FoodPooler> instance_;
+};
+
+class DieFxPooler : public ObjectPoolerInactive {
+public:
+    static DieFxPooler* instance() { return instance_.get(); }
+    void showFxAtPosition(engine::Vector3 pos);
+    const char* typeName() const override { return "DieFxPooler"; }
+
+protected:
+    void awake() override {
+        instance_ = this;
+        ObjectPoolerInactive::awake();
+    }
+
+private:
+    static inline engine::Ref<DieFxPooler> instance_;
+};

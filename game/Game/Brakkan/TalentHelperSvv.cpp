@@ -1,0 +1,65 @@
+#include "Game/Brakkan/TalentHelperSvv.h"
+
+#include <string>
+
+#include "Game/Brakkan/SvvConstants.h"
+#include "Helper/StaticReset.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "engine/core/Prefs.h"
+
+namespace {
+std::string keyOf(SvvUpgradeType type) { return std::string(SvvText::KEY_TALENT_PREFIX) + enumName(type); }
+
+struct TalentList {
+    std::vector<UpgradeSingleTypeAsset> listTalentSvv;
+};
+void from_json(const nlohmann::json& j, TalentList& v) { v.listTalentSvv = j.value("listTalentSvv", std::vector<UpgradeSingleTypeAsset>{}); }
+}  // namespace
+
+const std::vector<UpgradeSingleTypeAsset>& TalentHelperSvv::listTalentSvv() {
+    static const std::vector<UpgradeSingleTypeAsset> list =
+        ResourceLoader::load<TalentList>(SvvText::PATH_TALENTS).value_or(TalentList{}).listTalentSvv;
+    return list;
+}
+
+const UpgradeSingleTypeAsset* TalentHelperSvv::findTrack(SvvUpgradeType type) {
+    for (const auto& track : listTalentSvv())
+        if (track.type == type) return &track;
+    return nullptr;
+}
+
+void TalentHelperSvv::reset() {
+    talentIndexes_.clear();
+    loaded_ = false;
+}
+
+void TalentHelperSvv::init() {
+    whenRestarted<TalentHelperSvv>(&reset);
+    talentIndexes_.clear();
+    for (const auto& track : listTalentSvv()) talentIndexes_[track.type] = std::max(0, engine::Prefs::getInt(keyOf(track.type), 0));
+    loaded_ = true;
+}
+
+void TalentHelperSvv::ensureLoaded() {
+    if (!loaded_) init();
+}
+
+int32_t TalentHelperSvv::getNextTalentIndex(SvvUpgradeType type) {
+    ensureLoaded();
+    const auto it = talentIndexes_.find(type);
+    return it == talentIndexes_.end() ? 0 : it->second;
+}
+
+bool TalentHelperSvv::isMaxed(SvvUpgradeType type) {
+    const UpgradeSingleTypeAsset* track = findTrack(type);
+    if (!track) return true;
+    return getNextTalentIndex(type) >= static_cast<int32_t>(track->listStep.size());
+}
+
+void TalentHelperSvv::increaseTalentLevel(SvvUpgradeType type) {
+    if (isMaxed(type)) return;
+    const int32_t next = getNextTalentIndex(type) + 1;
+    talentIndexes_[type] = next;
+    engine::Prefs::setInt(keyOf(type), next);
+    engine::Prefs::save();
+}

@@ -1,0 +1,26 @@
+#include "Helper/SvvDifficultyHelper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Helper/StaticReset.h"
+#include "engine/core/Prefs.h"
+
+namespace {
+const std::string KEY = "svv_reached_difficulty";
+}
+
+void SvvDifficultyHelper::init() {
+    whenRestarted<SvvDifficultyHelper>(&reset);
+    reached_ = engine::Prefs::getInt(KEY, 1);
+}
+
+void SvvDifficultyHelper::setReachedLevel(int32_t level) {
+    whenRestarted<SvvDifficultyHelper>(&reset);
+    if (level <= reached_) return;
+    reached_ = level;
+    engine::Prefs::setInt(KEY, level);
+    engine::Prefs::save();
+}
+
+bool SvvDifficultyHelper::isLocked(int32_t level) { return std::min(reached_, MAX_LEVEL) < level; }

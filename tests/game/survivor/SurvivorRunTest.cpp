@@ -1,0 +1,424 @@
+// A Brakkan run in its real scene: waves at their times and shapes, contact damage, kills, food
+// and experience, the one level-up queue, the closest monster with formations, the stat layers,
+// the end of time and the loss, the ground's tiles, and the result's reward exactly once (also
+// across a crash while it shows).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "App/GameContent.h"
+#include "Game/Brakkan/AssetHolderSurvivor.h"
+#include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Game/Brakkan/Food.h"
+#include "Game/Brakkan/GroundGenerator.h"
+#include "Game/Brakkan/IngameUI.h"
+#include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/SurvivorController.h"
+#include "Game/Brakkan/TalentHelperSvv.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/SvvDifficultyHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/ModeControllers.h"
+#include "Kestrum/Utility/SceneHelper.h"
+#include "Popup/PopupResultSurvivor.h"
+#include "engine/core/Prefs.h"
+#include "support/Headless.h"
+
+namespace {
+
+using T = SvvUpgradeType;
+
+class IntEvents : public EventListener<int> {
+public:
+    IntEvents() { EventManager::AddListener<int>(this); }
+    ~IntEvents() override { EventManager::RemoveListener<int>(this); }
+    void OnEvent(int type) override { heard.push_back({type, SurvivorController::instance() ? SurvivorController::instance()->elapsedTime() : -1.f}); }
+    std::vector<std::pair<int, float>> heard;
+};
+
+class SurvivorRunTest : public vessim::test::HeadlessTest {
+protected:
+    void SetUp() override { boot(); }
+
+    void boot() {
+        vessim::registerGameContent();
+        DiamondHelper::init();
+        SvvDifficultyHelper::init();
+        CharacterHelperSvv::init();
+        TalentHelperSvv::init();
+        engine::GameObject* global = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
+        engine::dontDestroyOnLoad(global);
+    }
+
+    // The run scene with its stick held by the test; its waves replaced by `waves` when given.
+    SurvivorController* run(std::vector<MonsterWave> waves = {}, bool keepWaves = false) {
+        savedWaves_ = AssetHolderSurvivor::shared().listMonsterWaveAsset;
+        if (!keepWaves) AssetHolderSurvivor::shared().listMonsterWaveAsset = std::move(waves);
+        SurvivorController::setDifficulty(SvvDifficulty::Easy);
+        EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_SURVIVOR));
+        frames(1);
+        if (IngameUI* ui = IngameUI::instance()) ui->setDirectionSource(stick);
+        return SurvivorController::instance();
+    }
+    void TearDown() override {
+        if (!savedWaves_.empty()) AssetHolderSurvivor::shared().listMonsterWaveAsset = savedWaves_;
+    }
+
+    std::vector<Monster*> monsters() const {
+        std::vector<Monster*> out;
+        SurvivorController* c = SurvivorController::instance();
+        if (!c || !c->monsterContainer.get()) return out;
+        for (engine::Transform* t : c->monsterContainer.get()->children())
+            if (Monster* m = t->gameObject()->getComponent<Monster>(); m && !m->isDying()) out.push_back(m);
+        return out;
+    }
+
+    static MonsterWave wave(bool grouped, SpawnShape shape, int32_t count, float duration, float at, const char* monster = "Survivor/Monster/Bat") {
+        MonsterWave w;
+        w.isGrouped = grouped;
+        w.shape = shape;
+        w.count = count;
+        w.spawnDuration = duration;
+        w.appearingTime = at;
+        w.monster = monster;
+        w.killingXp = 10;
+        return w;
+    }
+
+    bool runUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) frames(1);
+        return done();
+    }
+
+    std::shared_ptr<ScriptedJoystickSvv> stick = std::make_shared<ScriptedJoystickSvv>();
+    std::vector<MonsterWave> savedWaves_;
+};
+
+TEST_F(SurvivorRunTest, TheRunStartsWithItsLengthHeroAndSlotFilled) {
+    SurvivorController* c = run();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(ModeControllers::get(ControlledMode::Survivor), c);
+    EXPECT_EQ(c->maxDuration(), 600);
+    EXPECT_EQ(SurvivorController::maxDurationOf(SvvDifficulty::Normal), 1200);
+    EXPECT_EQ(SurvivorController::maxDurationOf(static_cast<SvvDifficulty>(9)), 1800) << "an unknown difficulty is Hard";
+    BrakkanHero* hero = BrakkanHero::instance();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->level(), 1.f);
+    EXPECT_FLOAT_EQ(hero->hp(), hero->maxHp());
+    EXPECT_EQ(c->getCurrentUpgradingLevel(T::Freeze), 1) << "the selected hero (id 1) brings its talent skill";
+    EXPECT_EQ(c->getCurrentUpgradingLevel(T::BasicAttack), 1) << "the base sword is owned from the start";
+    EXPECT_GT(c->elapsedTime(), 0.f);
+}
+
+TEST_F(SurvivorRunTest, AnEquallyWaveRingsTheHeroAndAGroupedWaveSendsFormationsOnTime) {
+    SurvivorController* c = run({wave(false, SpawnShape::Equally, 8, 0, 0), wave(true, SpawnShape::Random, 4, 20, 1, "Survivor/Monster/Slime"),
+                                 wave(false, SpawnShape::Random, 1, 0, 1000)});
+    BrakkanHero::instance()->upgradeSkill({T::ImmortalShield, 1000, {}});  // the run must go on
+    // Each monster as it appears: its distance and angle from the hero, and the run time.
+    std::set<uint64_t> seen;
+    std::vector<float> distances, angles;
+    std::vector<std::pair<float, uint64_t>> appeared;  // (time, id) of the formation walkers
+    for (int i = 0; i < 60 * 24; ++i) {
+        frames(1);
+        const engine::Vector3 h = BrakkanHero::instance()->transform()->position();
+        for (Monster* m : monsters()) {
+            if (!seen.insert(m->instanceId()).second) continue;
+            const engine::Vector3 p = m->transform()->position();
+            if (m->isMovingByPair()) {
+                appeared.emplace_back(c->elapsedTime(), m->instanceId());
+                continue;
+            }
+            distances.push_back(std::hypot(p.x - h.x, p.y - h.y));
+            angles.push_back(float(std::atan2(p.y - h.y, p.x - h.x) * 180.0 / 3.14159265));
+        }
+    }
+    ASSERT_EQ(distances.size(), 8u);
+    for (float d : distances) EXPECT_NEAR(d, 6.f, 0.05f);
+    std::vector<float> sorted = angles;
+    for (float& a : sorted) a = std::fmod(a + 360.f, 360.f);
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i) EXPECT_NEAR(sorted[i] - sorted[i - 1], 45.f, 1.f);
+
+    // The grouped wave: one formation of six walkers at 0, 5, 10 and 15 s after its start.
+    ASSERT_EQ(appeared.size(), 4u * 6u);
+    const float start = appeared[0].first;
+    for (size_t f = 0; f < 4; ++f) EXPECT_NEAR(appeared[f * 6].first - start, 5.f * float(f), 0.6f) << f;
+    EXPECT_LE(c->monsterCount(), 8) << "formation walkers are not counted";
+}
+
+TEST_F(SurvivorRunTest, TheClosestMonsterIsFoundAmongFormationWalkers) {
+    SurvivorController* c = run({wave(true, SpawnShape::Random, 1, 0, 0)});
+    ASSERT_TRUE(runUntil([&] { return !monsters().empty(); }, 120));
+    EXPECT_EQ(c->monsterCount(), 0);
+    Monster* closest = c->findClosestMonster();
+    ASSERT_NE(closest, nullptr) << "formation monsters are live monsters";
+    const engine::Vector3 h = BrakkanHero::instance()->transform()->position();
+    float best = 1e9f;
+    for (Monster* m : monsters()) {
+        const engine::Vector3 p = m->transform()->position();
+        best = std::min(best, (p.x - h.x) * (p.x - h.x) + (p.y - h.y) * (p.y - h.y));
+    }
+    const engine::Vector3 p = closest->transform()->position();
+    EXPECT_FLOAT_EQ((p.x - h.x) * (p.x - h.x) + (p.y - h.y) * (p.y - h.y), best);
+}
+
+TEST_F(SurvivorRunTest, ContactHurtsKillsDropFoodAndFoodGivesExperience) {
+    CharacterHelperSvv::setCurrentPlayerId(2);  // no experience buff: a food of 10 gives 10
+    SurvivorController* c = run({wave(false, SpawnShape::Equally, 1, 0, 0), wave(false, SpawnShape::Random, 1, 0, 1000)});
+    ASSERT_TRUE(runUntil([&] { return !monsters().empty(); }, 120));
+    BrakkanHero* hero = BrakkanHero::instance();
+    const float full = hero->hp();
+    ASSERT_TRUE(runUntil([&] { return hero->hp() < full; }, 60 * 8)) << "the monster walks in and hurts";
+    EXPECT_LE(full - hero->hp(), 10.f);
+
+    Monster* m = monsters().front();
+    m->takeHit(1000);
+    m->takeHit(1000);
+    m->die(0.1f);
+    EXPECT_EQ(c->killedCount(), 1) << "a dead monster dies once";
+    frames(20);
+    EXPECT_TRUE(monsters().empty());
+    // Its food lies at its place; walking the hero onto it gives its experience.
+    ASSERT_NE(FoodPooler::instance(), nullptr);
+    EXPECT_TRUE(runUntil([&] { return hero->xp() == 10; }, 120)) << "the food within the pickup radius is taken";
+}
+
+TEST_F(SurvivorRunTest, TimeUpKillsEveryMonsterOnceWithoutCountingAKill) {
+    SurvivorController* c = run({wave(false, SpawnShape::Random, 5, 0, 0)});
+    ASSERT_TRUE(runUntil([&] { return monsters().size() >= 5; }, 120));
+    Monster* dying = monsters().front();
+    dying->die(0.3f);
+    std::vector<engine::Ref<Monster>> all;
+    for (Monster* m : monsters()) all.emplace_back(m);
+    int32_t foodsBefore = 0;
+    for (const auto& pool : FoodPooler::instance()->listPool)
+        for (const auto& f : pool.get()->pooled()) foodsBefore += f.get() && f.get()->activeInHierarchy() ? 1 : 0;
+    EventManager::TriggerEvent<int>(SurvivorController::EVENT_TIME_UP);
+    int32_t foodsAfter = 0;
+    for (const auto& pool : FoodPooler::instance()->listPool)
+        for (const auto& f : pool.get()->pooled()) foodsAfter += f.get() && f.get()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(foodsAfter - foodsBefore, int32_t(all.size())) << "the already-dying monster drops no second food";
+    EXPECT_EQ(c->killedCount(), 0);
+    frames(int(2.6f * 60));
+    for (const auto& m : all) EXPECT_EQ(m.get(), nullptr);
+}
+
+TEST_F(SurvivorRunTest, LevelUpsJoinOneQueueAndAreOfferedInTurn) {
+    CharacterHelperSvv::setCurrentPlayerId(2);  // no experience buff
+    SurvivorController* c = run();
+    BrakkanHero* hero = BrakkanHero::instance();
+    hero->gainXp(90);
+    EXPECT_NEAR(hero->level(), 1.9f, 1e-4f);
+    hero->gainXp(170);
+    EXPECT_NEAR(hero->level(), 3.04f, 1e-4f);
+    EXPECT_EQ(c->pendingLevelUps(), 2) << "90 -> 260 gains two levels";
+    frames(10);
+    ASSERT_TRUE(c->isWaitingForUpgradeChoice());
+    hero->gainXp(240);  // 500: a third level while the first choice is open
+    EXPECT_EQ(c->pendingLevelUps(), 3) << "the new level joins the same queue";
+    auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+    UpgradeSingleTypeAsset* hp = nullptr;
+    for (auto& t : tracks)
+        if (t.type == T::HpLimit) hp = &t;
+    ASSERT_NE(hp, nullptr);
+    int chosen = 0;
+    for (int i = 0; i < 60 && chosen < 3; ++i) {
+        if (c->isWaitingForUpgradeChoice()) {
+            c->chooseUpgrade(*hp);
+            ++chosen;
+        }
+        frames(1);
+    }
+    EXPECT_EQ(chosen, 3) << "no level-up is lost";
+    EXPECT_EQ(hero->runUpgrades().hpPercent, 3 * int32_t(hp->listStep[0].numberValue));
+    EXPECT_EQ(c->pendingLevelUps(), 0);
+}
+
+TEST_F(SurvivorRunTest, StatLayersBuffsAndPickupsFollowTheirFormulas) {
+    run();
+    BrakkanHero* hero = BrakkanHero::instance();
+    // Hero 1: expGain 0.2, no hp buff; base hp 100.
+    EXPECT_FLOAT_EQ(hero->maxHp(), 100.f);
+    hero->takeDamageFromMonster(30);
+    hero->upgradeSkill({T::HpLimit, 10, {}});
+    EXPECT_FLOAT_EQ(hero->maxHp(), 110.f);
+    EXPECT_FLOAT_EQ(hero->hp(), 70.f) << "a new maximum leaves the HP alone";
+    hero->gainXp(10);
+    EXPECT_EQ(hero->xp(), 12) << "expGain 0.2 makes 10 worth 12";
+
+    hero->upgradeSkill({T::ImmortalShield, 2, {}});
+    frames(2);
+    hero->takeDamageFromMonster(50);
+    EXPECT_FLOAT_EQ(hero->hp(), 70.f) << "immortal";
+    seconds(2.2f);
+    EXPECT_FALSE(hero->isImmortal());
+
+    // A halfway push moves at full speed.
+    stick->setDirection({0.5f, 0});
+    const float x0 = hero->transform()->position().x;
+    seconds(1.f);
+    EXPECT_NEAR(hero->transform()->position().x - x0, hero->moveSpeed(), hero->moveSpeed() * 0.1f);
+}
+
+TEST_F(SurvivorRunTest, TheTalentStepsBoughtBeforeARestartReachTheNextRun) {
+    TalentHelperSvv::increaseTalentLevel(T::Speed);
+    TalentHelperSvv::increaseTalentLevel(T::Speed);
+    h.restart();
+    boot();
+    run();
+    BrakkanHero* hero = BrakkanHero::instance();
+    const auto* track = TalentHelperSvv::findTrack(T::Speed);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(hero->talentUpgrades().speedPercent, 2 * int32_t(track->listStep[0].numberValue));
+}
+
+TEST_F(SurvivorRunTest, AnEasyRunIsWonAtTenMinutesAndUnlocksNormal) {
+    IntEvents events;
+    SurvivorController* c = run({wave(false, SpawnShape::Random, 3, 5, 590)});
+    BrakkanHero* hero = BrakkanHero::instance();
+    hero->upgradeSkill({T::ImmortalShield, 2000, {}});
+    ASSERT_TRUE(runUntil([&] { return c->result() == GameResult::Win; }, 60 * 605));
+    EXPECT_GE(c->elapsedTime(), 600.f);
+    EXPECT_LT(c->elapsedTime(), 600.1f);
+    ASSERT_FALSE(events.heard.empty());
+    EXPECT_EQ(events.heard.back().first, SurvivorController::EVENT_TIME_UP);
+    EXPECT_EQ(events.heard[events.heard.size() - 2].first, SurvivorController::EVENT_PAUSE);
+    EXPECT_GE(SvvDifficultyHelper::reached(), 2);
+    const int32_t kills = c->killedCount();
+    engine::GameObject* window = nullptr;
+    frames(int(3.9f * 60));
+    EXPECT_EQ(engine::GameObject::find(PopupResultSurvivor::TYPE_NAME), nullptr) << "the result waits 4 s";
+    frames(12);
+    window = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getComponent<PopupResultSurvivor>()->gameResult(), GameResult::Win);
+    EXPECT_TRUE(monsters().empty()) << "every monster died at time up";
+    EXPECT_EQ(c->killedCount(), kills);
+    hero->changeHp(-10000);
+    EXPECT_EQ(c->result(), GameResult::Win) << "dying after time up loses nothing";
+}
+
+// ---- the ground ----
+
+TEST(SurvivorGround, CellsRoundToTheNearestTile) {
+    const struct {
+        engine::Vector3 p;
+        std::pair<int32_t, int32_t> cell;
+    } cases[] = {{{9.9f, -10.1f, 0}, {0, -1}}, {{10, 0, 0}, {1, 0}}, {{-10, 0, 0}, {-1, 0}}, {{29.9f, 30, 0}, {1, 2}}, {{0, 0, 0}, {0, 0}}};
+    for (const auto& c : cases) EXPECT_EQ(GroundGenerator::cellOf(c.p), c.cell) << c.p.x << "," << c.p.y;
+}
+
+TEST_F(SurvivorRunTest, TheGroundKeepsNineTilesAndReusesThem) {
+    run();
+    auto* ground = engine::GameObject::find("GroundGenerator")->getComponent<GroundGenerator>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->activePlanes().size(), 9u);
+    BrakkanHero* hero = BrakkanHero::instance();
+    hero->transform()->setPosition({40, 0, 0});
+    ground->trackOnce();
+    EXPECT_EQ(ground->heroCell(), (std::pair<int32_t, int32_t>{2, 0}));
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (const auto& p : ground->activePlanes()) cells.insert(p.get()->indexPosition());
+    std::set<std::pair<int32_t, int32_t>> expected;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = -1; j <= 1; ++j) expected.insert({i, j});
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(ground->tilesMade(), 9) << "the tiles left behind were reused";
+    const size_t decorated = ground->decoratedCells().size();
+    hero->transform()->setPosition({20, 0, 0});
+    ground->trackOnce();
+    EXPECT_EQ(ground->decoratedCells().size(), decorated) << "cells decorated before get nothing new";
+    EXPECT_LE(ground->activePlanes().size(), 9u);
+}
+
+// ---- the result ----
+
+TEST(SurvivorReward, RewardIsLevelShareKillShareAndGold) {
+    EXPECT_EQ(PopupResultSurvivor::computeReward(4.9f, 1200, 7), 10);
+    EXPECT_EQ(PopupResultSurvivor::computeReward(5.0f, 499, 0), 2);
+    EXPECT_EQ(PopupResultSurvivor::computeReward(1.f, 0, 0), 1);
+    EXPECT_EQ(PopupResultSurvivor::computeReward(1.f, 0, INT32_MAX), INT32_MAX) << "held at the limit";
+}
+
+class SurvivorResultTest : public SurvivorRunTest {
+protected:
+    // A lost run at level 4.9 with 1200 kills and 7 gold.
+    PopupResultSurvivor* lostRun() {
+        SurvivorController* c = run();
+        BrakkanHero* hero = BrakkanHero::instance();
+        hero->gainXp(int32_t(LevelHelperSvvXp(4.9f)));
+        for (int i = 0; i < 1200; ++i) c->onMonsterDie();
+        c->onGoldEarned(7);
+        while (c->isWaitingForUpgradeChoice()) c->chooseUpgrade(AssetHolderSurvivor::shared().listUpgradeAsset[0]);
+        hero->changeHp(-100000);
+        frames(30);
+        engine::GameObject* go = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
+        return go ? go->getComponent<PopupResultSurvivor>() : nullptr;
+    }
+    static float LevelHelperSvvXp(float level) {
+        // 4.9: 90 % of the way from 500 to 850, before the buff of hero 1 (x 1.2)
+        (void)level;
+        return 815.f / 1.2f;
+    }
+};
+
+TEST_F(SurvivorResultTest, ALostRunCreditsItsRewardOnceOrThriceByAd) {
+    PopupResultSurvivor* window = lostRun();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->gameResult(), GameResult::Lose);
+    EXPECT_NEAR(BrakkanHero::instance()->level(), 4.9f, 0.01f);
+    EXPECT_EQ(window->totalReward(), 10);
+    const int32_t before = DiamondHelper::value();
+    window->onClickButtonGetReward();
+    window->onClickButtonGetReward();
+    EXPECT_EQ(DiamondHelper::value(), before + 10) << "tapping twice grants once";
+    EXPECT_EQ(PopupResultSurvivor::pendingReward(), 0);
+    h.restart();
+    boot();
+    PopupResultSurvivor::creditPendingReward();
+    EXPECT_EQ(DiamondHelper::value(), before + 10) << "nothing is credited again after a restart";
+}
+
+TEST_F(SurvivorResultTest, WithoutAnAdTheAdButtonCreditsNothingAndThePlainRewardStays) {
+    PopupResultSurvivor* window = lostRun();
+    ASSERT_NE(window, nullptr);
+    const int32_t before = DiamondHelper::value();
+    window->onClickButtonGetRewardAd();
+    frames(120);
+    EXPECT_EQ(DiamondHelper::value(), before);
+    EXPECT_FALSE(window->isRewardTaken());
+    window->onClickButtonGetReward();
+    EXPECT_EQ(DiamondHelper::value(), before + 10);
+}
+
+TEST_F(SurvivorResultTest, ACrashWhileTheResultShowsCreditsTheRewardOnceAtTheNextStart) {
+    PopupResultSurvivor* window = lostRun();
+    ASSERT_NE(window, nullptr);
+    const int32_t before = DiamondHelper::value();
+    h.restart();  // as a kill -9: nothing unsaved survives
+    boot();
+    PopupResultSurvivor::creditPendingReward();
+    EXPECT_EQ(DiamondHelper::value(), before + 10);
+    h.restart();
+    boot();
+    PopupResultSurvivor::creditPendingReward();
+    EXPECT_EQ(DiamondHelper::value(), before + 10) << "credited once";
+}
+
+TEST_F(SurvivorResultTest, PlayingAgainTakesTheRewardFirst) {
+    PopupResultSurvivor* window = lostRun();
+    ASSERT_NE(window, nullptr);
+    const int32_t before = DiamondHelper::value();
+    window->onClickButtonPlayAgain();
+    EXPECT_EQ(DiamondHelper::value(), before + 10);
+    EXPECT_TRUE(window->isRewardTaken());
+}
+
+}  // namespace

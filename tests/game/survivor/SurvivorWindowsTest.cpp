@@ -1,0 +1,132 @@
+// The Brakkan lobby windows: the hero card (arrows, buy with diamonds, select) and the talents
+// window (items, the detail panel's rows and price, unlocking to the maximum).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "App/GameContent.h"
+#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Game/Brakkan/ILvPanelCharacterSvv.h"
+#include "Game/Brakkan/TalentHelperSvv.h"
+#include "Helper/DiamondHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/ItemNode.h"
+#include "Kestrum/UI/UiConstants.h"
+#include "Popup/PopupCharacterInfoSvv.h"
+#include "Popup/PopupTalentSurvivor.h"
+#include "engine/ui/Text.h"
+#include "support/Headless.h"
+
+namespace {
+
+using T = SvvUpgradeType;
+
+class SurvivorWindowsTest : public vessim::test::HeadlessTest {
+protected:
+    void SetUp() override {
+        vessim::registerGameContent();
+        DiamondHelper::init();
+        CharacterHelperSvv::init();
+        TalentHelperSvv::init();
+        global_ = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
+    }
+    template <class W>
+    W* open() {
+        engine::GameObject* go = engine::Resources::instantiate(std::string("Popup/") + std::string(W::TYPE_NAME),
+                                                                CanvasGlobal::instanceTransform()->gameObject());
+        return go ? go->getComponent<W>() : nullptr;
+    }
+    static bool shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go.get()->activeSelf(); }
+    engine::GameObject* global_ = nullptr;
+};
+
+TEST_F(SurvivorWindowsTest, TheCardShowsOneActionAndBuysOnlyWhatTheBalancePays) {
+    auto* card = open<PopupCharacterInfoSvv>();
+    ASSERT_NE(card, nullptr);
+    card->setData(3);  // hero 1, 300 diamonds, not owned, yet selected on a first start
+    EXPECT_EQ(card->playerInfo()->id, 1);
+    EXPECT_EQ(CharacterHelperSvv::currentPlayerId(), 1);
+    EXPECT_TRUE(shown(card->buttonDiamond));
+    EXPECT_FALSE(shown(card->buttonSelect));
+    EXPECT_EQ(card->textPriceDiamond.get()->text(), "300");
+
+    DiamondHelper::setValue(250, true);
+    card->onClickButtonBuyWithDiamond();
+    EXPECT_EQ(DiamondHelper::value(), 250);
+    EXPECT_FALSE(CharacterHelperSvv::isOwned(1));
+    EXPECT_TRUE(shown(card->buttonDiamond));
+
+    DiamondHelper::setValue(320, true);
+    card->onClickButtonBuyWithDiamond();
+    EXPECT_EQ(DiamondHelper::value(), 20);
+    EXPECT_TRUE(CharacterHelperSvv::isOwned(1));
+    EXPECT_TRUE(shown(card->buttonSelect));
+    EXPECT_FALSE(shown(card->buttonDiamond));
+
+    card->setData(0);  // the free hero
+    EXPECT_TRUE(shown(card->buttonSelect));
+    EXPECT_FALSE(shown(card->buttonArrowLeft));
+    EXPECT_TRUE(shown(card->buttonArrowRight));
+    card->onClickButtonSelect();
+    EXPECT_EQ(CharacterHelperSvv::currentPlayerId(), 2);
+    card->setData(6);
+    EXPECT_FALSE(shown(card->buttonArrowRight));
+    h.restart();
+    CharacterHelperSvv::init();
+    EXPECT_EQ(CharacterHelperSvv::currentPlayerId(), 2) << "the selection persists";
+}
+
+TEST_F(SurvivorWindowsTest, ALobbyCellHidesItsPriceOnceBought) {
+    engine::GameObject* go = engine::GameObject::create("Cell");
+    engine::GameObject* price = engine::GameObject::create("Price", go);
+    engine::GameObject* diamond = engine::GameObject::create("Diamond", price);
+    diamond->setActive(false);
+    auto* cell = go->addComponent<ILvPanelCharacterSvv>();
+    cell->groupPrice = price;
+    cell->groupPriceDiamond = diamond;
+    cell->setData(CharacterHelperSvv::getPlayerInfo(5));
+    EXPECT_TRUE(diamond->activeSelf());
+    CharacterHelperSvv::setOwned(5);
+    EventManager::TriggerEvent(OnHeroChangedEvent{});
+    EXPECT_FALSE(price->activeSelf());
+}
+
+TEST_F(SurvivorWindowsTest, TalentsRiseStepByStepToTheirMaximum) {
+    auto* popup = open<PopupTalentSurvivor>();
+    ASSERT_NE(popup, nullptr);
+    frames(2);
+    ASSERT_EQ(popup->items.size(), TalentHelperSvv::listTalentSvv().size());
+    TalentBinder* binder = popup->talentBinder.get();
+    EXPECT_FALSE(binder->root.get()->activeSelf());
+    ILvTalentSurvivor* speed = nullptr;
+    for (const auto& i : popup->items)
+        if (i.get()->skillType() == T::Speed) speed = i.get();
+    ASSERT_NE(speed, nullptr);
+    speed->onClick();
+    EXPECT_TRUE(binder->root.get()->activeSelf());
+    EXPECT_EQ(binder->textPrice.get()->text(), "10");
+    ASSERT_EQ(binder->rowTexts().size(), 1u);
+
+    DiamondHelper::setValue(150, true);
+    const UpgradeSingleTypeAsset* track = TalentHelperSvv::findTrack(T::Speed);
+    ASSERT_EQ(track->listStep.size(), 5u);
+    for (int i = 0; i < 5; ++i) binder->onClickButtonUnlock();
+    EXPECT_EQ(DiamondHelper::value(), 0) << "10 + 20 + 30 + 40 + 50";
+    EXPECT_TRUE(binder->itemMaxed());
+    EXPECT_FALSE(binder->nodeBuyable.get()->isPositive());
+    binder->onClickButtonUnlock();
+    EXPECT_EQ(TalentHelperSvv::getNextTalentIndex(T::Speed), 5);
+
+    // A skill talent with one step owned: a row per value owned or coming.
+    ILvTalentSurvivor* sword = nullptr;
+    for (const auto& i : popup->items)
+        if (i.get()->skillType() == T::BasicAttack) sword = i.get();
+    ASSERT_NE(sword, nullptr);
+    DiamondHelper::setValue(10, true);
+    sword->onClick();
+    binder->onClickButtonUnlock();
+    EXPECT_EQ(binder->rowTexts().size(), 2u) << "count (owned) and damage (owned and next)";
+    EXPECT_EQ(binder->textPrice.get()->text(), "20");
+}
+
+}  // namespace
