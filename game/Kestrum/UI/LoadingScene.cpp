@@ -61,8 +61,9 @@ void LoadingScene::enterGame() {
     CanvasGlobal* canvas = CanvasGlobal::instance();
     Popup* story = canvas ? canvas->showPopupStory() : nullptr;
     if (!story) {
-        // Until the story window exists the first run goes on to the home scene.
-        engine::Log::warning("first run: no story window to show; going on to the home scene");
+        // A story that cannot be shown (no canvas, no template) must not leave the player on the
+        // loading screen.
+        engine::Log::error("first run: no story window can be shown; going on to the home scene");
         SceneHelper::loadSceneAsync(SceneHelper::SCENE_HOME);
     }
 }

@@ -1,0 +1,543 @@
+#include "Game/Home/HomeLobby.h"
+
+#include <string>
+
+#include "Game/Home/HudDirector.h"
+#include "Game/Home/ILvBattlePlayMode.h"
+#include "Game/Home/ItemStageInfo.h"
+#include "Game/Home/LobbyExitAnimation.h"
+#include "Game/Home/LobbyWidgets.h"
+#include "Game/Home/MainUIPanel.h"
+#include "Game/Home/MetaTutorialLobby.h"
+#include "Game/Home/PageChallenge.h"
+#include "Game/Home/PageShop.h"
+#include "Game/Home/PageWorld.h"
+#include "Game/Home/ShopTemplates.h"
+#include "Game/Home/TabDayNight.h"
+#include "Game/Home/UiButtonRaid.h"
+#include "Game/Home/UiStageDayNight.h"
+#include "Game/Home/UiStartPrice.h"
+#include "Helper/HeroHelper.h"
+#include "Helper/PersistenceAsset.h"
+#include "Helper/ClientUser.h"
+#include "Kestrum/UI/NotificationNode.h"
+#include "Kestrum/UI/ResourceTemplates.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "Meta/AchievementMeta.h"
+#include "Meta/DailyRewardMeta.h"
+#include "Meta/FreeAdTicketMeta.h"
+#include "Meta/GetFreeDiamondMeta.h"
+#include "Meta/MusicPlayer.h"
+#include "Meta/PickNameMeta.h"
+#include "Meta/PopupQueueMeta.h"
+#include "Meta/ShowingRatingMeta.h"
+#include "Meta/StaminaRecoverMeta.h"
+#include "Meta/StartupPopupQueuingMeta.h"
+#include "Meta/SurvivalPassMeta.h"
+#include "Meta/ValueMonthlyPassRewardMeta.h"
+#include "Meta/WheelMeta.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupStory.h"
+#include "Popup/PopupTutorialSelectStage.h"
+#include "Popup/PopupValuePack.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Palette.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace HomeLobby {
+namespace {
+
+constexpr float kTopBarHeight = 230.f;
+constexpr float kPageBarHeight = 200.f;
+constexpr float kPageWidth = MainUIPanel::DESIGN_WIDTH;
+constexpr const char* kPageNames[] = {"Shop", "Heroes", "Battle", "Castle", "Challenge"};
+
+UiBuild::LabelStyle style(float size, engine::Color color = UiBuild::textColor(), bool bold = false) {
+    UiBuild::LabelStyle s;
+    s.size = size;
+    s.color = color;
+    s.bold = bold;
+    return s;
+}
+
+// A button on the object, calling `action` of the component while it lives.
+template <class T>
+engine::Button* tapCalls(engine::GameObject* go, T* component, void (T::*action)()) {
+    auto* button = go->getComponent<engine::Button>();
+    if (!button) button = go->addComponent<engine::Button>();
+    engine::Ref<T> ref(component);
+    button->onClick().add([ref, action] {
+        if (ref) (ref.get()->*action)();
+    });
+    return button;
+}
+
+// An element anchored to the top (or bottom) edge, spanning the design width, centred.
+engine::GameObject* edgeStrip(const std::string& name, engine::GameObject* parent, float height, bool top) {
+    // The pivot sits at the anchor: the strip's edge lies on the parent's edge.
+    engine::GameObject* go = UiBuild::element(name, parent, {kPageWidth, height}, {0, 0}, {0.5f, top ? 1.f : 0.f});
+    return go;
+}
+
+MusicPlayer* music(engine::GameObject* parent, const char* clip) {
+    auto* go = engine::GameObject::create(std::string("Music_") + clip, parent);
+    go->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
+    auto* player = go->addComponent<MusicPlayer>();
+    player->soundBuilder = SoundBuilder(engine::AudioClip::find(clip), 1.f, 0.f, true);
+    player->playManually = true;
+    return player;
+}
+
+// ---- top bar and HUD --------------------------------------------------------------------------
+
+void buildTopBar(engine::GameObject* canvas, HudDirector* hud) {
+    engine::GameObject* bar = edgeStrip("TopBar", canvas, kTopBarHeight, true);
+    UiBuild::image(bar, "Home/TopBar", engine::Color::white(), false);
+    auto* exit = bar->addComponent<TweenDirectorOnEnterGameplay>();
+    exit->hidingRange = kTopBarHeight + 40.f;
+
+    engine::GameObject* level = UiBuild::element("Level", bar, {110, 110}, {75, 40}, {0, 0.5f});
+    UiBuild::image(level, "Home/Level");
+    UiBuild::label("Text", level, std::to_string(ClientUser::mainUser() ? ClientUser::mainUser()->levelRounded() : 1), {110, 110}, {0, 0},
+                   style(52, engine::Palette::get("textDark"), true));
+    engine::GameObject* profile = UiBuild::element("UiUserProfile", bar, {290, 60}, {170, -60}, {0, 0.5f});
+    auto* user = profile->addComponent<UiUserProfile>();
+    UiBuild::LabelStyle nameStyle = style(32, UiBuild::textDimColor(), true);
+    nameStyle.alignment = engine::TextAnchor::MiddleLeft;
+    user->textName = UiBuild::label("TextName", profile, "", {290, 60}, {0, 0}, nameStyle);
+
+    const std::string_view counters[] = {ResourceTemplates::PATH_COUNTER_STAMINA, ResourceTemplates::PATH_COUNTER_GOLD,
+                                         ResourceTemplates::PATH_COUNTER_DIAMOND};
+    float x = -160.f;
+    for (std::string_view path : counters) {
+        if (engine::GameObject* counter = engine::Resources::instantiate(std::string(path), bar)) {
+            auto* rt = engine::RectTransform::cast(counter->transform());
+            rt->setAnchors({1, 0.5f}, {1, 0.5f});
+            rt->setSizeDelta({240, 86});
+            rt->setAnchoredPosition({x, 40});
+        }
+        x -= 275.f;
+    }
+
+    // One HUD line per page, under the counters.
+    engine::GameObject* hudLine = UiBuild::element("Hud", bar, {440, 70}, {0, -60});
+    engine::Ref<engine::GameObject>* huds[] = {&hud->hudShop, &hud->hudHero, &hud->hudBattle, &hud->hudTalent, &hud->hudChallenge};
+    for (int i = 0; i < 5; ++i) {
+        engine::Text* t = UiBuild::label(std::string("Hud") + kPageNames[i], hudLine, kPageNames[i], {440, 70}, {0, 0},
+                                         style(46, UiBuild::titleColor(), true));
+        *huds[i] = t->gameObject();
+        t->gameObject()->setActive(i == MainUIPanel::PAGE_WORLD_INDEX);
+    }
+}
+
+// ---- page bar -------------------------------------------------------------------------------
+
+void buildPageBar(engine::GameObject* canvas, MainUIPanel* panel) {
+    engine::GameObject* bar = edgeStrip("PageBar", canvas, kPageBarHeight, false);
+    UiBuild::image(bar, "Home/Bar", engine::Color::white(), false);
+    const float w = kPageWidth / 6.f;
+    engine::GameObject* handle = UiBuild::element("ScrollBarHandle", bar, {2 * w, 180}, {-kPageWidth / 2 + w, 0});
+    UiBuild::image(handle, "Home/BarHandle")->setRaycastTarget(false);
+    panel->scrollBarHandle = engine::RectTransform::cast(handle->transform());
+    for (int i = 0; i < 5; ++i) {
+        // Laid out as if page 0 were focused; the first switch slides them to page 2.
+        const float x = i == 0 ? w - kPageWidth / 2 : (static_cast<float>(i) + 1.5f) * w - kPageWidth / 2;
+        engine::GameObject* go = UiBuild::element(std::string("PageButton") + kPageNames[i], bar, {i == 0 ? 2 * w : w, 180}, {x, 0});
+        UiBuild::image(go, "", engine::Color(0, 0, 0, 0), false);
+        auto* button = go->addComponent<engine::Button>();
+        auto* item = go->addComponent<PageScrollbarItem>();
+        item->buttonClick = button;
+        UiBuild::image(UiBuild::element("Icon", go, {96, 96}, {0, 25}), "Home/PageIcon/" + std::to_string(i))->setRaycastTarget(false);
+        UiBuild::label("Name", go, kPageNames[i], {w * 2, 50}, {0, -55}, style(32, UiBuild::textDimColor()));
+        engine::GameObject* lock = UiBuild::element("IconLocked", go, {56, 56}, {40, 55});
+        UiBuild::image(lock, "Home/Lock")->setRaycastTarget(false);
+        item->iconLocked = lock;
+        engine::GameObject* fx = UiBuild::element("Fx", go, {120, 8}, {0, -85});
+        UiBuild::image(fx, "UI/White", engine::Palette::get("selected"))->setRaycastTarget(false);
+        fx->setActive(false);
+        item->fx = fx;
+        panel->scrollBarItems.emplace_back(item);
+    }
+}
+
+// ---- the play page --------------------------------------------------------------------------
+
+void buildTab(engine::GameObject* page) {
+    engine::GameObject* tabGo = UiBuild::element("TabDayNight", page, {660, 110}, {0, -75}, {0.5f, 1.f});
+    auto* tab = tabGo->addComponent<TabDayNight>();
+    auto node = [&](const char* name, const char* sprite, float x, const char* text) {
+        engine::GameObject* go = UiBuild::element(name, tabGo, {310, 100}, {x, 0});
+        auto* n = go->addComponent<ItemNode>();
+        engine::GameObject* on = UiBuild::element("On", go, {310, 100});
+        UiBuild::image(on, sprite);
+        engine::GameObject* off = UiBuild::element("Off", go, {310, 100});
+        UiBuild::image(off, "Home/TabOff");
+        UiBuild::label("Text", go, text, {310, 100}, {0, 0}, style(44, UiBuild::textColor(), true));
+        n->itemPositive = on;
+        n->itemNegative = off;
+        go->addComponent<engine::Button>();
+        return std::pair{go, n};
+    };
+    auto [day, dayNode] = node("ButtonDay", "Home/TabDay", -165, "Day");
+    auto [night, nightNode] = node("ButtonNight", "Home/TabNight", 165, "Night");
+    tab->buttonDay = dayNode;
+    tab->buttonNight = nightNode;
+    tapCalls(day, tab, &TabDayNight::onClickButtonDay);
+    tapCalls(night, tab, &TabDayNight::onClickButtonNight);
+}
+
+ListviewPlayMode* buildStageList(engine::GameObject* parent, GameMode mode, float y, UiStageDayNight* stages) {
+    const bool day = mode == GameMode::Day;
+    engine::GameObject* row = UiBuild::element(day ? "ListDay" : "ListNight", parent, {kPageWidth, 190}, {0, y});
+    auto* list = row->addComponent<ListviewPlayMode>();
+    list->gameMode = mode;
+    list->setDirection(engine::CircularScrollList::Direction::Horizontal);
+    list->setBoxSpacing(270);
+    UiBuild::image(row, "", engine::Color(0, 0, 0, 0), false);  // the drag area
+    std::vector<engine::CircularListBox*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* boxGo = UiBuild::element("Box" + std::to_string(i), row, {240, 170});
+        auto* group = boxGo->addComponent<engine::CanvasGroup>();
+        engine::Image* image = UiBuild::image(boxGo, day ? "Home/StageBox/Day" : "Home/StageBox/Night");
+        auto* box = boxGo->addComponent<ILvBattlePlayMode>();
+        box->canvasGroup = group;
+        box->imageStage = image;
+        box->textStage = UiBuild::label("TextStage", boxGo, "", {230, 60}, {0, -50}, style(38, UiBuild::textColor(), true));
+        engine::GameObject* frame = UiBuild::element("FocusFrame", boxGo, {200, 10}, {0, -98});
+        UiBuild::image(frame, "UI/White", engine::Palette::get("selected"))->setRaycastTarget(false);
+        box->focusFrame = frame;
+        engine::GameObject* lockGo = UiBuild::element("MarkerLocked", boxGo, {230, 50}, {0, 55});
+        auto* lock = lockGo->addComponent<ItemText>();
+        lock->textContent = UiBuild::label("Text", lockGo, "", {230, 50}, {0, 0}, style(26, engine::Palette::get("warning")));
+        box->markerLocked = lock;
+        engine::GameObject* clear = UiBuild::element("MarkerClear", boxGo, {56, 56}, {-30, -30}, {1, 1});
+        UiBuild::image(clear, "UI/Check")->setRaycastTarget(false);
+        box->markerClear = clear;
+        engine::GameObject* dot = UiBuild::element("RedDot", boxGo, {40, 40}, {-18, -18}, {1, 1});
+        UiBuild::image(dot, "UI/Badge")->setRaycastTarget(false);
+        dot->setActive(false);
+        auto* node = boxGo->addComponent<NotificationNode>();
+        node->iconAlarm = dot;
+        box->notificationNode = node;
+        boxes.push_back(box);
+    }
+    list->setBoxes(boxes);
+    list->setContent(STAGE_COUNT, 0);
+    UiBuild::LabelStyle tag = style(30, day ? engine::Palette::get("homeDayTab") : engine::Palette::get("selected"), true);
+    tag.alignment = engine::TextAnchor::MiddleRight;
+    UiBuild::label("Tag", parent, day ? "DAY" : "NIGHT", {200, 40}, {410, y + 105}, tag);
+    stages->listListviewPlayMode.emplace_back(list);
+    return list;
+}
+
+void buildStageInfo(engine::GameObject* page) {
+    engine::GameObject* panel = UiBuild::element("ItemStageInfo", page, {980, 300}, {0, -320});
+    UiBuild::image(panel, "UI/PanelDark");
+    auto* info = panel->addComponent<ItemStageInfo>();
+    UiBuild::LabelStyle left = style(48, UiBuild::titleColor(), true);
+    left.alignment = engine::TextAnchor::MiddleLeft;
+    info->textStageNumber = UiBuild::label("TextStageNumber", panel, "", {500, 70}, {-200, 105}, left);
+    UiBuild::LabelStyle dim = style(32, UiBuild::textDimColor());
+    dim.alignment = engine::TextAnchor::MiddleRight;
+    info->textPlayerSurvived = UiBuild::label("TextPlayerSurvived", panel, "", {440, 60}, {240, 105}, dim);
+    engine::GameObject* clear = UiBuild::element("MarkerClear", panel, {64, 64}, {40, 105});
+    UiBuild::image(clear, "UI/Check");
+    info->markerClear = clear;
+
+    engine::GameObject* nodeGo = UiBuild::element("NodeDay_Night", panel, {940, 60}, {0, 40});
+    auto* node = nodeGo->addComponent<ItemNode>();
+    engine::GameObject* dayPart = UiBuild::element("Day", nodeGo, {940, 80});
+    engine::GameObject* nightPart = UiBuild::element("Night", nodeGo, {940, 80});
+    node->itemPositive = dayPart;
+    node->itemNegative = nightPart;
+    engine::GameObject* sliderGo = UiBuild::element("SliderProgression", dayPart, {600, 30}, {-140, 0});
+    UiBuild::image(sliderGo, "UI/Bar/Back");
+    auto* slider = sliderGo->addComponent<engine::Slider>();
+    engine::GameObject* fill = UiBuild::stretched("Fill", sliderGo);
+    UiBuild::image(fill, "UI/Bar/Fill");
+    slider->setFillRect(engine::RectTransform::cast(fill->transform()));
+    slider->setInteractable(false);
+    info->sliderProgression = slider;
+    info->textRetainedModeDay = UiBuild::label("TextRetained", dayPart, "", {260, 60}, {330, 0}, style(32, UiBuild::textDimColor()));
+    UiBuild::LabelStyle monstersStyle = style(32, UiBuild::textDimColor());
+    monstersStyle.alignment = engine::TextAnchor::MiddleLeft;
+    UiBuild::label("Monsters", nightPart, "Monsters tonight", {900, 60}, {0, 0}, monstersStyle);
+
+    // Progression chests of each mode, then the monster icons of each mode.
+    for (int mode = 0; mode < 2; ++mode) {
+        const bool day = mode == 0;
+        engine::GameObject* chests = UiBuild::element(day ? "ChestsDay" : "ChestsNight", panel, {300, 140}, {300, -70});
+        const int chestCount = day ? 3 : 1;
+        for (int c = 0; c < chestCount; ++c) {
+            engine::GameObject* chest =
+                engine::Resources::instantiate(std::string(ShopTemplates::PATH_STAGE_PROGRESSION), chests);
+            if (!chest) continue;
+            auto* rt = engine::RectTransform::cast(chest->transform());
+            rt->setAnchoredPosition({day ? -100.f + 100.f * static_cast<float>(c) : 60.f, 0});
+            rt->setLocalScale({0.35f, 0.35f, 1.f});
+            if (auto* item = chest->getComponent<ItemStageProgression>())
+                (day ? info->listItemProgressDay : info->listItemProgressNight).emplace_back(item);
+        }
+        const int monsters = day ? ItemStageInfo::MAX_MONSTER_DAY : ItemStageInfo::MAX_MONSTER_NIGHT;
+        for (int k = 0; k < monsters; ++k) {
+            engine::GameObject* icon = UiBuild::element(std::string(day ? "MonsterDay" : "MonsterNight") + std::to_string(k), panel,
+                                                        {100, 100}, {-400.f + 110.f * static_cast<float>(k), -70});
+            auto* monster = icon->addComponent<ILvStageMonster>();
+            monster->isDay = day;
+            monster->imageIcon = UiBuild::image(icon, day ? "Icons/Enemy/1" : "Icons/Boss/1");
+            icon->setActive(false);
+            (day ? info->listItemMonsterDay : info->listItemMonsterNight).emplace_back(monster);
+        }
+    }
+}
+
+void buildRaid(engine::GameObject* page, GameMode mode, float x, engine::Ref<engine::GameObject>& slot) {
+    const bool day = mode == GameMode::Day;
+    engine::GameObject* go = UiBuild::element(day ? "ButtonRaidDay" : "ButtonRaidNight", page, {200, 170}, {x, 55}, {0.5f, 0.f});
+    UiBuild::image(go, day ? "UI/ButtonOrange" : "UI/Button");
+    auto* raid = go->addComponent<UiButtonRaid>();
+    raid->gameMode = mode;
+    raid->button = tapCalls(go, raid, &UiButtonRaid::onClick);
+    UiBuild::label("Title", go, "RAID", {200, 50}, {0, 50}, style(36, UiBuild::textColor(), true));
+    raid->textStage = UiBuild::label("TextStage", go, "", {200, 44}, {0, 5}, style(30));
+    raid->textStaminaCost = UiBuild::label("TextStaminaCost", go, "", {200, 44}, {0, -45}, style(32, engine::Palette::get("stamina"), true));
+    engine::GameObject* ad = UiBuild::element("IconAd", go, {72, 48}, {-20, -20}, {1, 1});
+    UiBuild::image(ad, "UI/Ad");
+    raid->iconAd = ad;
+    slot = go;
+}
+
+void buildSidebar(engine::GameObject* page) {
+    engine::GameObject* sidebar = UiBuild::element("UiSidebar", page, {110, 500}, {65, -110}, {0, 1});
+    auto* side = sidebar->addComponent<UiSidebar>();
+    engine::GameObject* column = UiBuild::element("LayoutButton", sidebar, {110, 500}, {0, 0}, {0.5f, 1.f});
+    engine::RectTransform::cast(column->transform())->setPivot({0.5f, 1.f});
+    auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
+    layout->setSpacing(8);
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    side->layoutButton = engine::RectTransform::cast(column->transform());
+    struct Entry {
+        const char* name;
+        const char* label;
+        const char* color;
+    };
+    auto button = [&](const Entry& e) {
+        engine::GameObject* go = UiBuild::element(e.name, column, {92, 92});
+        UiBuild::image(go, "UI/Circle", engine::Palette::get(e.color));
+        UiBuild::label("Text", go, e.label, {92, 92}, {0, 0}, style(24, UiBuild::textColor(), true));
+        return go;
+    };
+    engine::GameObject* daily = button({"DailyReward", "Daily", "reward"});
+    tapCalls(daily, daily->addComponent<DailyRewardMeta>(), &DailyRewardMeta::onClick);
+    engine::GameObject* wheel = button({"Wheel", "Wheel", "buttonWarm"});
+    tapCalls(wheel, wheel->addComponent<WheelMeta>(), &WheelMeta::onClick);
+    engine::GameObject* diamond = button({"FreeDiamond", "Free", "diamond"});
+    tapCalls(diamond, diamond->addComponent<GetFreeDiamondMeta>(), &GetFreeDiamondMeta::onClick);
+    engine::GameObject* pass = button({"SurvivalPass", "Pass", "talent"});
+    tapCalls(pass, pass->addComponent<SurvivalPassMeta>(), &SurvivalPassMeta::onClick);
+    engine::GameObject* achievement = button({"Achievement", "Goals", "info"});
+    tapCalls(achievement, achievement->addComponent<AchievementMeta>(), &AchievementMeta::onClick);
+}
+
+MenuPageView* buildWorldPage(engine::GameObject* page) {
+    auto* world = page->addComponent<PageWorld>();
+    page->addComponent<NotificationNode>();
+    engine::GameObject* bg = UiBuild::element("PageWorldBg", page, {560, 560}, {0, 420});
+    UiBuild::image(bg, "UI/Circle", engine::Palette::get("panelLight").withAlpha(0.35f))->setRaycastTarget(false);
+    bg->addComponent<PageWorldBg>();
+    buildTab(page);
+
+    engine::GameObject* stage = UiBuild::element("HeroStage", page, {300, 300}, {0, 420});
+    auto* moveOut = stage->addComponent<UiDirectorHeroMoveOut>();
+    engine::GameObject* container = UiBuild::element("HeroPreviewContainer", stage, {260, 300});
+    world->heroPreviewContainer = container->transform();
+    engine::GameObject* cover = UiBuild::element("BlackCover", page, {kPageWidth, 340}, {0, 420});
+    moveOut->blackCover = UiBuild::image(cover, "UI/White", engine::Color::white().withAlpha(0.f), false);
+    moveOut->blackCover->setRaycastTarget(false);
+
+    auto* stages = page->addComponent<UiStageDayNight>();
+    stages->textColorFocus = UiBuild::textColor();
+    stages->textColorGrayScale = engine::Color(120 / 255.f, 120 / 255.f, 120 / 255.f, 1.f);
+    engine::GameObject* lists = UiBuild::element("StageLists", page, {kPageWidth, 460}, {0, 290}, {0.5f, 0.5f});
+    buildStageList(lists, GameMode::Night, 0, stages);
+    buildStageList(lists, GameMode::Day, -210, stages);
+    engine::RectTransform::cast(lists->transform())->setAnchoredPosition({0, 150});
+    buildStageInfo(page);
+    buildSidebar(page);
+
+    engine::GameObject* start = UiBuild::element("ButtonEnter", page, {560, 180}, {0, 50}, {0.5f, 0.f});
+    UiBuild::image(start, "Home/Start");
+    tapCalls(start, world, &PageWorld::onClickButtonEnter);
+    UiBuild::label("Text", start, "START", {560, 90}, {0, 25}, style(72, engine::Color::white(), true));
+    auto* price = start->addComponent<UiStartPrice>();
+    price->textCost = UiBuild::label("TextCost", start, "", {560, 60}, {0, -50}, style(44, engine::Palette::get("textDark"), true));
+    moveOut->listTouchCanvasGroup.emplace_back(page->addComponent<engine::CanvasGroup>());
+
+    buildRaid(page, GameMode::Day, -410, world->buttonRaidDay);
+    buildRaid(page, GameMode::Night, 410, world->buttonRaidNight);
+    return world;
+}
+
+// ---- the other pages ------------------------------------------------------------------------
+
+void pageTitle(engine::GameObject* page, const std::string& text) {
+    UiBuild::label("Title", page, text, {900, 100}, {0, -80}, style(64, UiBuild::titleColor(), true))
+        ->gameObject()
+        ->transform();
+    auto* rt = engine::RectTransform::cast(page->transform()->find("Title"));
+    if (rt) {
+        rt->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+        rt->setAnchoredPosition({0, -80});
+    }
+}
+
+MenuPageView* buildShopPage(engine::GameObject* page) {
+    auto* shop = page->addComponent<PageShop>();
+    page->addComponent<NotificationNode>();
+    pageTitle(page, "Shop");
+    engine::GameObject* grid = UiBuild::element("Grid", page, {960, 1000}, {0, -40});
+    auto* layout = grid->addComponent<engine::GridLayoutGroup>();
+    layout->setCellSize({300, 300});
+    layout->setSpacing({24, 24});
+    layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(3);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    engine::Resources::instantiate(std::string(ShopTemplates::PATH_VALUE_PACK), grid);
+    ShopTemplates::placeGemSupplyBox(grid, GemSupplyType::Common);
+    ShopTemplates::placeGemSupplyBox(grid, GemSupplyType::Sparkling);
+    for (PackageType type : {PackageType::Gold1, PackageType::Gold2, PackageType::Gold3})
+        ShopTemplates::placePackageTile(ShopTemplates::PATH_PACKAGE, grid, type);
+    return shop;
+}
+
+MenuPageView* buildPlainPage(engine::GameObject* page, const std::string& title) {
+    auto* view = page->addComponent<MenuPageView>();
+    page->addComponent<NotificationNode>();
+    pageTitle(page, title);
+    return view;
+}
+
+MenuPageView* buildChallengePage(engine::GameObject* page) {
+    auto* challenge = page->addComponent<PageChallenge>();
+    page->addComponent<NotificationNode>();
+    pageTitle(page, "Challenge");
+    engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, {900, 420}, {0, 260});
+    UiBuild::image(endless, "Home/Card/Endless");
+    UiBuild::label("Title", endless, "Endless night", {800, 80}, {0, 150}, style(54, UiBuild::titleColor(), true));
+    UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -150}, style(44, engine::Palette::get("stamina"), true));
+
+    engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, {900, 420}, {0, -220});
+    UiBuild::image(reaper, "Home/Card/Reaper");
+    auto* card = reaper->addComponent<CardChallengeSoulReaper>();
+    UiBuild::label("Title", reaper, "Play the reaper", {800, 80}, {0, 150}, style(54, UiBuild::titleColor(), true));
+    card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {800, 60}, {0, -60}, style(38, engine::Palette::get("warning")));
+    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {320, 110}, {0, -150});
+    return challenge;
+}
+
+// ---- the page row ---------------------------------------------------------------------------
+
+void buildPages(engine::GameObject* canvas, MainUIPanel* panel) {
+    engine::GameObject* view = UiBuild::element("Pages", canvas, {kPageWidth, 0}, {0, (kPageBarHeight - kTopBarHeight) / 2});
+    auto* viewRect = engine::RectTransform::cast(view->transform());
+    viewRect->setAnchors({0.5f, 0.f}, {0.5f, 1.f});
+    viewRect->setSizeDelta({kPageWidth, -(kTopBarHeight + kPageBarHeight)});
+    view->addComponent<engine::RectMask2D>();
+    UiBuild::image(view, "", engine::Color(0, 0, 0, 0), false);  // the drag area between the widgets
+    engine::GameObject* content = UiBuild::element("Content", view, {0, 0});
+    auto* contentRect = engine::RectTransform::cast(content->transform());
+    contentRect->setAnchors({0, 0}, {1, 1});
+    contentRect->setPivot({0, 0.5f});
+    auto* scroll = view->addComponent<ScrollRectBase>();
+    scroll->setContent(contentRect);
+    scroll->setViewport(viewRect);
+    scroll->setHorizontal(true);
+    scroll->setVertical(false);
+    scroll->setMovementType(engine::ScrollRect::MovementType::Clamped);
+    scroll->setInertia(false);
+    panel->scrollView = scroll;
+
+    using Builder = MenuPageView* (*)(engine::GameObject*);
+    const Builder builders[] = {
+        &buildShopPage, [](engine::GameObject* p) { return buildPlainPage(p, "Heroes"); }, &buildWorldPage,
+        [](engine::GameObject* p) { return buildPlainPage(p, "Castle"); }, &buildChallengePage};
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* page = UiBuild::element(std::string("Page") + kPageNames[i], content, {kPageWidth, 0});
+        auto* rt = engine::RectTransform::cast(page->transform());
+        rt->setAnchors({0, 0}, {0, 1});
+        rt->setPivot({0, 0.5f});
+        rt->setSizeDelta({kPageWidth, 0});
+        rt->setAnchoredPosition({kPageWidth * static_cast<float>(i), 0});
+        panel->pageViews.emplace_back(builders[i](page));
+        if (i == 0) panel->cellMatch = rt;
+        // Only the play page shows at first; the first switch hides page 0 as it leaves it.
+        if (i != 0 && i != MainUIPanel::PAGE_WORLD_INDEX) page->setActive(false);
+    }
+}
+
+// ---- hero previews --------------------------------------------------------------------------
+
+engine::GameObject* buildHeroPreview(engine::GameObject* parent, int32_t heroId) {
+    engine::GameObject* root = UiBuild::element("UiHeroPreview" + std::to_string(heroId), parent, {260, 300});
+    auto* preview = root->addComponent<UiHeroPreview>();
+    engine::GameObject* figure = UiBuild::stretched("Skeleton", root);
+    auto* skeleton = figure->addComponent<engine::SkeletonGraphic>();
+    skeleton->setSkeletonName("night_survivor");
+    preview->skeleton = skeleton;
+    UiBuild::label("Name", root, HeroHelper::getCharacterName(heroId), {300, 50}, {0, -170}, style(34, UiBuild::textColor(), true));
+    return root;
+}
+
+}  // namespace
+
+void registerTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    PopupNickName::registerTemplate();
+    PopupStory::registerTemplate();
+    PopupTutorialSelectStage::registerTemplate();
+    PopupValuePack::registerTemplates();
+    for (const HeroAsset& hero : PersistenceAsset::instance().listHero) {
+        const int32_t id = hero.id;
+        engine::Resources::registerTemplate(ResourceLoader::pathOf(ResourceLoader::FOLDER_HERO_PREVIEW_ANIMATED, id),
+                                            [id](engine::GameObject* parent) { return buildHeroPreview(parent, id); });
+    }
+}
+
+void build(engine::GameObject* canvas) {
+    engine::GameObject* background = UiBuild::stretched("Background", canvas);
+    UiBuild::image(background, "", engine::Palette::get("background"), false);
+    background->transform()->setAsFirstSibling();
+
+    engine::GameObject* lobby = UiBuild::stretched("Lobby", canvas);
+    lobby->setActive(false);  // the panel wakes once its fields are set
+    auto* panel = lobby->addComponent<MainUIPanel>();
+    auto* hud = lobby->addComponent<HudDirector>();
+    buildPages(lobby, panel);
+    buildTopBar(lobby, hud);
+    buildPageBar(lobby, panel);
+    panel->bgmBattle = music(lobby, MUSIC_BATTLE);
+    panel->bgmTalent = music(lobby, MUSIC_TALENT);
+    lobby->setActive(true);
+
+    // The meta features of the home scene, in the order their windows queue.
+    engine::GameObject* meta = engine::GameObject::create("HomeMeta");
+    meta->addComponent<StaminaRecoverMeta>();
+    meta->addComponent<FreeAdTicketMeta>();
+    meta->addComponent<PopupQueueMeta>();
+    meta->addComponent<StartupPopupQueuingMeta>();
+    meta->addComponent<ValueMonthlyPassRewardMeta>();
+    meta->addComponent<ShowingRatingMeta>();
+    meta->addComponent<PickNameMeta>();
+    meta->addComponent<MetaTutorialLobby>();
+}
+
+}  // namespace HomeLobby

@@ -1,0 +1,35 @@
+#pragma once
+// Asks a new player for a nickname: 3 to 20 letters or digits of any script, counted in code
+// points. A valid name is stored at once and the window closes; an invalid one shows the notice,
+// which editing hides again. The back key does not close it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Kestrum/UI/Popup.h"
+#include "engine/ui/InputField.h"
+
+class PopupNickName : public Popup {
+public:
+    static constexpr std::string_view TYPE_NAME = "PopupNickName";
+    static constexpr int32_t MIN_LENGTH = 3;
+    static constexpr int32_t MAX_LENGTH = 20;
+
+    engine::Ref<engine::InputField> inputField;
+    engine::Ref<engine::GameObject> notiInvalid;
+
+    void onClickButtonSave();
+    void onInputValueChanged();
+    bool onBackPress() override { return false; }
+
+    // 3 to 20 code points, each a letter or a digit; malformed UTF-8 is refused.
+    static bool isInputFieldValid(std::string_view text);
+    // Letters and digits of the scripts people write names in (Unicode categories L and Nd).
+    static bool isLetterOrDigit(char32_t c);
+
+    static void registerTemplate();
+    const char* typeName() const override { return "PopupNickName"; }
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,166 @@
+// The lobby's page row: unlock rules, switches and their notices, drags that end on locked pages,
+// the page bar's taps and slides, and the music of the two page groups.
+#include "Game/Home/PageScrollbarItem.h"
+#include "HomeTestSupport.h"
+#include "Kestrum/UI/MainPanelLink.h"
+#include "Meta/MusicPlayer.h"
+
+namespace {
+
+using hometest::HomeTest;
+using hometest::HudLog;
+
+struct UnlockCase {
+    int day, night;
+    std::array<bool, 5> unlocked;
+};
+
+TEST(LobbyRules, PagesUnlockByTheFurthestStagesOfEachMode) {
+    const UnlockCase cases[] = {
+        {0, 0, {false, false, true, false, false}},  // a new game: only the play page
+        {3, 2, {false, true, true, false, false}},   // shop needs day 4, castle night 3, challenge night 5
+        {4, 1, {true, false, true, false, false}},
+        {3, 3, {false, true, true, true, false}},
+        {2, 3, {false, true, true, false, false}},   // the castle needs both ladders
+        {9, 5, {true, true, true, true, true}},
+        {-1, -1, {false, false, true, false, false}},
+    };
+    for (const UnlockCase& c : cases) {
+        StageHelper::setReached(GameMode::Day, c.day);
+        StageHelper::setReached(GameMode::Night, c.night);
+        for (int page = 0; page < 5; ++page)
+            EXPECT_EQ(MainUIPanel::pageUnlockedChecker(page), c.unlocked[page]) << "day " << c.day << " night " << c.night << " page " << page;
+    }
+    EXPECT_TRUE(MainUIPanel::pageUnlockedChecker(5));  // beyond the five pages counts as unlocked
+    EXPECT_FALSE(MainUIPanel::pageUnlockedChecker(-1));
+}
+
+TEST(LobbyRules, LockedPageToastsNameTheStagesToClear) {
+    EXPECT_NE(MainUIPanel::toastTextOfLockedPage(0).find(">4<"), std::string::npos);
+    EXPECT_NE(MainUIPanel::toastTextOfLockedPage(1).find(">2<"), std::string::npos);
+    EXPECT_NE(MainUIPanel::toastTextOfLockedPage(4).find(">5<"), std::string::npos);
+    const std::string both = MainUIPanel::toastTextOfLockedPage(3);
+    EXPECT_NE(both.find(">3<"), both.rfind(">3<"));  // two numbers, both 3
+    EXPECT_TRUE(MainUIPanel::toastTextOfLockedPage(2).empty());
+}
+
+TEST_F(HomeTest, ANewPlayerOpensOnThePlayPageAndEveryDragSnapsBack) {
+    HudLog hud;
+    openHome();
+    EXPECT_EQ(panel->currentPage(), MainUIPanel::PAGE_WORLD_INDEX);
+    EXPECT_EQ(hud.heard, std::vector<LobbyHud>{LobbyHud::Battle});
+    ASSERT_TRUE(panel->bgmBattle);
+    EXPECT_TRUE(panel->bgmBattle->isPlaying());
+    seconds(1.f);
+    // Page 0 was the page before the first switch: hidden half a second later.
+    EXPECT_FALSE(panel->pageViews[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->pageViews[2]->gameObject()->activeSelf());
+    for (int target : {0, 1, 3, 4}) {
+        panel->EndDragItem(target);
+        EXPECT_EQ(panel->currentPage(), MainUIPanel::PAGE_WORLD_INDEX) << target;
+    }
+    EXPECT_EQ(hud.heard.size(), 1u);
+    seconds(1.f);
+    EXPECT_NEAR(panel->scrollView->horizontalNormalizedPosition(), 0.5f, 0.01f);
+}
+
+struct DragCase {
+    int day, night;
+    int from, dragTo, expected;
+};
+
+TEST_F(HomeTest, ADragEndingOnALockedPageLandsOnTheFirstUnlockedPageOnThatSide) {
+    const DragCase cases[] = {
+        {4, 0, 2, 1, 0},  // past the locked hero page to the shop, the leftmost unlocked on the left
+        {9, 5, 2, 1, 1},  // unlocked: taken as it is
+        {2, 5, 2, 3, 4},  // the castle needs day 3: on to the challenge page
+        {0, 2, 2, 3, 2},  // nothing unlocked to the right: back to the current page
+        {4, 2, 2, 0, 0},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + " night " + std::to_string(c.night) + " drag to " + std::to_string(c.dragTo));
+        openHome(c.day, c.night);
+        panel->goToPage(c.from);
+        panel->EndDragItem(c.dragTo);
+        EXPECT_EQ(panel->currentPage(), c.expected);
+    }
+}
+
+TEST_F(HomeTest, SwitchingPagesPostsTheHudChangesTheMusicGroupAndIgnoresRepeatsAndLockedPages) {
+    openHome(9, 5);
+    HudLog hud;
+    panel->goToPage(2);  // the current page
+    panel->goToPage(7);  // beyond the row: counts as unlocked, no page to show
+    EXPECT_TRUE(hud.heard.size() <= 1u);
+    hud.heard.clear();
+    seconds(1.1f);
+
+    panel->goToPage(3);
+    EXPECT_EQ(hud.heard.back(), LobbyHud::Talent);
+    seconds(0.6f);
+    EXPECT_FALSE(panel->bgmBattle->isPlaying());
+    EXPECT_TRUE(panel->bgmTalent->isPlaying());
+    panel->goToPage(4);
+    seconds(0.6f);
+    EXPECT_TRUE(panel->bgmTalent->isPlaying());  // same group: the music goes on
+    EXPECT_EQ(panel->lastPage, 3);
+}
+
+TEST_F(HomeTest, APageShownAgainWithinHalfASecondStaysVisible) {
+    openHome(9, 5);
+    seconds(1.f);
+    panel->goToPage(1);
+    seconds(0.2f);
+    panel->goToPage(2);
+    seconds(1.f);
+    EXPECT_TRUE(panel->pageViews[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->pageViews[1]->gameObject()->activeSelf());
+}
+
+TEST_F(HomeTest, BarTapsSwitchUnlockedPagesAndToastLockedOnes) {
+    openHome(3, 2);
+    HudLog hud;
+    tap(find("PageBar/PageButtonShop"));
+    EXPECT_EQ(panel->currentPage(), 2);
+    EXPECT_NE(toastText().find("4"), std::string::npos);
+    EXPECT_TRUE(hud.heard.empty());
+    tap(find("PageBar/PageButtonHeroes"));
+    EXPECT_EQ(panel->currentPage(), 1);
+    EXPECT_EQ(hud.heard, std::vector<LobbyHud>{LobbyHud::Hero});
+    // goToPage on a locked page: nothing, not even a toast.
+    panel->goToPage(0);
+    EXPECT_EQ(panel->currentPage(), 1);
+    // The currency counters reach the lobby through the panel link.
+    EXPECT_TRUE(MainPanelLink::goToPage(2));
+    EXPECT_EQ(panel->currentPage(), 2);
+}
+
+TEST_F(HomeTest, TheFocusedBarButtonTakesTwoSlotsAndTheOthersSlideAside) {
+    openHome(9, 5);
+    seconds(1.f);
+    const float w = panel->pageButtonWidth();
+    EXPECT_FLOAT_EQ(w, 180.f);
+    panel->goToPage(4);
+    seconds(0.5f);
+    panel->goToPage(1);
+    seconds(0.5f);
+    // Buttons 4, 3 and 2 moved right of the focus; button 1 is focused, button 0 stays left.
+    const float expected[] = {0.5f * w - 540, 2 * w - 540, 3.5f * w - 540, 4.5f * w - 540, 5.5f * w - 540};
+    for (int i = 0; i < 5; ++i) {
+        PageScrollbarItem* item = panel->scrollBarItems[static_cast<size_t>(i)].get();
+        const auto* rt = engine::RectTransform::cast(item->transform());
+        if (i != 1) EXPECT_NEAR(rt->anchoredPosition().x, expected[i], 0.5f) << i;
+        EXPECT_FLOAT_EQ(rt->sizeDelta().x, i == 1 ? 2 * w : w) << i;
+    }
+    EXPECT_NEAR(engine::RectTransform::cast(panel->scrollBarItems[1]->transform())->anchoredPosition().x, 2 * w - 540, 0.5f);
+}
+
+TEST_F(HomeTest, LockMarksFollowTheUnlockRulesAtStart) {
+    openHome(3, 2);
+    for (int i = 0; i < 5; ++i) {
+        PageScrollbarItem* item = panel->scrollBarItems[static_cast<size_t>(i)].get();
+        EXPECT_EQ(item->iconLocked->activeSelf(), !MainUIPanel::pageUnlockedChecker(i)) << i;
+    }
+}
+
+}  // namespace
