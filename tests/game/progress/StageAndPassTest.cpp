@@ -12,6 +12,8 @@
 #include "Helper/SurvivalPassHelper.h"
 #include "Meta/AchievementMeta.h"
 #include "Meta/SurvivalPassMeta.h"
+#include "Popup/PopupAchievement.h"
+#include "Popup/PopupSurvivalPass.h"
 #include "ProgressTestSupport.h"
 
 namespace {
@@ -183,8 +185,8 @@ TEST_F(StageAndPassTest, HomeButtonsShowOnceEnoughStagesAreCleared) {
     EXPECT_TRUE(node->hasNotification());
     pass->onClick();
     achievements->onClick();
-    EXPECT_EQ(windows.count("PopupSurvivalPass"), 1);
-    EXPECT_EQ(windows.count("PopupAchievement"), 1);
+    EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupSurvivalPass>());
+    EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupAchievement>());
 
     StageHelper::setReached(GameMode::Night, 0);
     StageHelper::setReached(GameMode::Day, 2);

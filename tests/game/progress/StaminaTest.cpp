@@ -12,6 +12,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Meta/StaminaRecoverMeta.h"
+#include "Popup/PopupBuyStamina.h"
 #include "ProgressTestSupport.h"
 
 namespace {
@@ -137,9 +138,15 @@ TEST_F(StaminaTest, ShortOrNegativeSpendChangesNothing) {
     EXPECT_FALSE(StaminaHelper::tryToConsume(7, true));
     ASSERT_EQ(toasts.toasts.size(), 1u);
     EXPECT_FLOAT_EQ(toasts.toasts[0].lifeTime, 1.5f);
-    EXPECT_EQ(windows.count("PopupBuyStamina"), 1);
-    EXPECT_FALSE(StaminaHelper::tryToConsume(7, false));
-    EXPECT_EQ(windows.count("PopupBuyStamina"), 1);
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    ASSERT_TRUE(canvas->isAlreadyShown<PopupBuyStamina>());
+    auto* shop = canvas->canvasTransform->gameObject()->getComponentInChildren<PopupBuyStamina>();
+    ASSERT_TRUE(shop);
+    engine::destroy(shop->gameObject());  // gone, so a second offer would place it anew
+    frames(1);
+    ASSERT_FALSE(canvas->isAlreadyShown<PopupBuyStamina>());
+    EXPECT_FALSE(StaminaHelper::tryToConsume(7, false));  // told not to offer the shop
+    EXPECT_FALSE(canvas->isAlreadyShown<PopupBuyStamina>());
 
     EXPECT_FALSE(StaminaHelper::tryToConsume(-5, false));  // would pay stamina and feed the pass
     EXPECT_EQ(StaminaHelper::stamina(), 6);

@@ -15,6 +15,8 @@
 #include "Meta/FreeAdTicketMeta.h"
 #include "Meta/GetFreeDiamondMeta.h"
 #include "Meta/WheelMeta.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupWheel.h"
 #include "Progress3TestSupport.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
@@ -230,8 +232,9 @@ TEST_F(DailyFeaturesTest, DailyRewardButtonShowsItsDotUntilTodaysRewardIsClaimed
     EXPECT_TRUE(meta->isNotificationEnabled());
     EXPECT_TRUE(meta->hasNotification());
     meta->onClick();
-    EXPECT_EQ(windows.count("PopupDailyReward"), 1);
-    TimedRewardHelper::countToNextReward(T::DailyReward, 1);  // what the window does on claim
+    auto* window = WindowLog::newest<PopupDailyReward>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WindowLog::tap(window, "ButtonGet"));
     EXPECT_FALSE(meta->hasNotification());
     at(0, 0, 1, 11);
     EXPECT_TRUE(meta->hasNotification());
@@ -241,7 +244,7 @@ TEST_F(DailyFeaturesTest, WheelButtonOpensTheWheelAndReportsTheClick) {
     WindowLog windows;
     AnalyticsLog::clearRecent();
     engine::GameObject::create("Wheel")->addComponent<WheelMeta>()->onClick();
-    EXPECT_EQ(windows.count("PopupWheel"), 1);
+    EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupWheel>());
     bool reported = false;
     for (const auto& r : AnalyticsLog::recent())
         if (r.kind == AnalyticsLog::Record::Kind::Row && r.values == std::vector<std::string>{"click_button", "Wheel"}) reported = true;
@@ -256,14 +259,14 @@ TEST_F(DailyFeaturesTest, WheelPrizesInSlotOrder) {
     EXPECT_EQ(WheelHelper::listPrize(), expected);
 }
 
-TEST_F(DailyFeaturesTest, WindowsThatDoNotExistYetOpenNothing) {
-    ASSERT_TRUE(placeGlobalCanvas());
-    windowtest::WindowRequests windows;
+TEST_F(DailyFeaturesTest, TappingTheButtonAgainKeepsOneDailyRewardWindow) {
+    WindowLog windows;
     auto* meta = engine::GameObject::create("DailyReward")->addComponent<DailyRewardMeta>();
-    meta->onClick();  // asked for by name: logged, nothing opened
-    EXPECT_EQ(windows.count("PopupDailyReward"), 1);
-    EXPECT_FALSE(windows.window("PopupDailyReward"));
-    EXPECT_TRUE(h.logged("PopupDailyReward"));
+    meta->onClick();
+    meta->onClick();  // while it is open: the same window, not a second one
+    EXPECT_EQ(WindowLog::live<PopupDailyReward>().size(), 1u);
+    EXPECT_EQ(windows.count("PopupDailyReward"), 0);  // opened as its class, not by name
+    EXPECT_FALSE(h.logged(std::string(UiConstants::LOG_NOT_BUILT_YET) + "PopupDailyReward"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the home-feature tests share: a settable local clock on a fixed day (the fixture runs in
 // UTC), the toast recorder, the recorder of the windows asked for by name (their classes come
-// later), the global canvas for the windows that exist, and the rewarded-ad gate's outcomes
+// later), the global canvas and a look at the windows that exist, and the rewarded-ad gate's outcomes
 // scripted through its real paths: a free-ad ticket grants at once; no ticket and no ad fails
 // with its toast.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Meta/MetaServices.h"
 #include "Popup/PopupListPackageReward.h"
 #include "engine/core/Core.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/helper/HelperTestSupport.h"
 #include "game/ui/WindowRequests.h"
@@ -39,40 +41,40 @@ inline void later(int minutes, int seconds = 0) { engine::Clock::advance(std::ch
 
 using windowtest::placeGlobalCanvas;
 
-// The windows the features ask for by name, through the global canvas this places. The windows a
-// test closes open as plain Popups standing in for them, so their one-shot closed actions run.
+// The windows the features ask for by name, through the global canvas this places; the nickname
+// window, which a test closes, opens as a plain Popup standing in for it, so its one-shot closed
+// action runs. The windows that exist are looked up live and answered through their buttons.
 class WindowLog : public windowtest::WindowRequests {
 public:
     WindowLog() {
-        for (const char* name :
-             {"PopupDailyReward", "PopupWheel", "PopupWorkshop", "PopupRating", "PopupNickName", "PopupReport"})
-            standIn(name);
+        standIn("PopupNickName");
         EXPECT_TRUE(placeGlobalCanvas());
     }
 
-    static constexpr std::string_view UPGRADE = "PopupWorkshopUpgrade";
-    static constexpr std::string_view ACCELERATE = "DialogConfirmAccelerateUpgrade";
-
-    // The latest upgrade window's data: the line's info and the action it runs once paid.
-    WorkshopInfo upgradeInfo() const {
-        return std::get<1>(data<PackageRewardType, WorkshopInfo, std::function<void()>>(UPGRADE));
+    // The live windows of class W under the global canvas, oldest first (none on their way out).
+    template <class W>
+    static std::vector<W*> live() {
+        std::vector<W*> out;
+        if (CanvasGlobal* canvas = CanvasGlobal::instance())
+            for (W* w : canvas->gameObject()->getComponentsInChildren<W>())
+                if (!w->gameObject()->isDestroying()) out.push_back(w);
+        return out;
     }
-    std::function<void()> upgradeCallback() const {
-        return std::get<2>(data<PackageRewardType, WorkshopInfo, std::function<void()>>(UPGRADE));
+    // The newest of them, or none.
+    template <class W>
+    static W* newest() {
+        const std::vector<W*> all = live<W>();
+        return all.empty() ? nullptr : all.back();
     }
-    // The price of every acceleration dialog asked for, and the latest one's listener.
-    std::vector<int32_t> acceleratePrices() const {
-        std::vector<int32_t> prices;
-        for (const Entry& e : requests)
-            if (e.name == ACCELERATE) prices.push_back(std::get<0>(std::any_cast<Accelerate>(e.data)));
-        return prices;
+    // Taps the active button named `path` under the window through its click binding; false when
+    // there is none or it does not take taps.
+    static bool tap(engine::Component* window, std::string_view path) {
+        engine::Transform* t = window ? window->transform()->find(path) : nullptr;
+        auto* button = t ? t->gameObject()->getComponent<engine::Button>() : nullptr;
+        if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) return false;
+        button->onClick().emit();
+        return true;
     }
-    std::shared_ptr<DialogListener> accelerateDialog() const {
-        return std::get<1>(data<int32_t, std::shared_ptr<DialogListener>>(ACCELERATE));
-    }
-
-private:
-    using Accelerate = std::tuple<int32_t, std::shared_ptr<DialogListener>>;
 };
 
 // The reward windows open now, oldest first.

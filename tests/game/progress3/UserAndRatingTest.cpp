@@ -21,6 +21,7 @@
 #include "Meta/ReportMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
+#include "Popup/PopupRating.h"
 #include "Progress3TestSupport.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
@@ -177,6 +178,8 @@ protected:
         session->setLastGameResult(result);
     }
 
+    static bool ratingShown() { return !WindowLog::live<PopupRating>().empty(); }
+
     WindowLog windows;
 };
 
@@ -218,33 +221,34 @@ TEST_F(RatingTest, AfterAWonRunTheRatingStepComesAfterTheValuePassReward) {
     seconds(0.6f);
     const auto rewardWindows = openRewardWindows();
     ASSERT_EQ(rewardWindows.size(), 1u);  // the value pass reward first
-    EXPECT_EQ(windows.count("PopupRating"), 0);
+    EXPECT_FALSE(ratingShown());
 
     rewardWindows[0]->Close();
     seconds(0.5f);
-    ASSERT_EQ(windows.count("PopupRating"), 1);  // then the rating, once the first has closed
-    RatingHelper::setDayRequestRating();               // what the rating window does when created
-    windows.window("PopupRating")->Close();
-    frames(3);
+    ASSERT_TRUE(ratingShown());  // then the rating, once the first has closed
+    EXPECT_FALSE(RatingHelper::canRequestRating());  // the window marks today as asked
+    WindowLog::newest<PopupRating>()->Close();
+    seconds(0.5f);
+    ASSERT_FALSE(ratingShown());
 
     // Home again after a second win the same day: no rating.
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count("PopupRating"), 1);
+    EXPECT_FALSE(ratingShown());
 }
 
 TEST_F(RatingTest, TheRatingStepAloneOpensAtOnce) {
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count("PopupRating"), 1);
+    EXPECT_TRUE(ratingShown());
 }
 
 TEST_F(RatingTest, NoRatingAfterALostRunOrOnceRated) {
     lastRun(GameResult::Lose);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count("PopupRating"), 0);
+    EXPECT_FALSE(ratingShown());
 
     h.restart();
     RatingHelper::init();
@@ -252,11 +256,14 @@ TEST_F(RatingTest, NoRatingAfterALostRunOrOnceRated) {
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
-    EXPECT_EQ(windows.count("PopupRating"), 0);
+    EXPECT_FALSE(ratingShown());
 }
 
 TEST_F(RatingTest, WithoutTheRatingWindowTheQueueGoesOn) {
-    WindowLog::standIn("PopupRating", false);
+    // No global canvas, so the rating window cannot open.
+    engine::destroy(CanvasGlobal::instance()->gameObject());
+    frames(1);
+    ASSERT_FALSE(CanvasGlobal::instance());
     lastRun(GameResult::Win);
     homeScene();
     seconds(0.6f);
@@ -270,7 +277,7 @@ TEST_F(RatingTest, WithoutTheRatingWindowTheQueueGoesOn) {
 
 TEST_F(RatingTest, ReportButtonOpensTheReportWindow) {
     engine::GameObject::create("Report")->addComponent<ReportMeta>()->onClick();
-    EXPECT_EQ(windows.count("PopupReport"), 1);
+    EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupReport>());
 }
 
 }  // namespace

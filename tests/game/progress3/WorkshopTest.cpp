@@ -9,6 +9,7 @@
 #include "Helper/WorkshopHelper.h"
 #include "Meta/ItemWorkshop.h"
 #include "Meta/WorkshopMeta.h"
+#include "Popup/PopupWorkshop.h"
 #include "Progress3TestSupport.h"
 #include "engine/core/Prefs.h"
 
@@ -35,13 +36,27 @@ protected:
         frames(1);
         return t;
     }
-    // What the upgrade window does when its button is pressed.
-    void payUpgradeInWindow() {
-        ASSERT_FALSE(windows.count(WindowLog::UPGRADE) == 0);
-        ASSERT_TRUE(DiamondHelper::tryToConsume(windows.upgradeInfo().upgradePriceDiamond));
-        const std::function<void()> paid = windows.upgradeCallback();
-        ASSERT_TRUE(paid);
-        paid();
+    // Presses the open upgrade window's button; the upgrade starts once the window has closed.
+    void payUpgradeInWindow(P machine = P::Gold) {
+        auto* window = WindowLog::newest<PopupWorkshopUpgrade>();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(WindowLog::tap(window, "ButtonUpgrade"));
+        for (int i = 0; i < 120 && !WorkshopHelper::isUpgrading(machine); ++i) frames(1);
+    }
+    // The one acceleration dialog open, with the price it shows.
+    static DialogConfirmAccelerateUpgrade* accelerateDialog(const std::string& price) {
+        const auto open = WindowLog::live<DialogConfirmAccelerateUpgrade>();
+        EXPECT_EQ(open.size(), 1u);
+        if (open.size() != 1u) return nullptr;
+        EXPECT_EQ(open[0]->textAmount->text(), price);
+        return open[0];
+    }
+    // Confirms the open acceleration dialog through its right button.
+    void confirmAcceleration() {
+        const auto open = WindowLog::live<DialogConfirmAccelerateUpgrade>();
+        ASSERT_EQ(open.size(), 1u);
+        ASSERT_TRUE(WindowLog::tap(open[0], "ButtonRight"));
+        frames(1);
     }
     static bool upgradeSideShown(ItemWorkshop* t) { return t->nodeUpgrade_Acceleration->isPositive(); }
 
@@ -145,8 +160,8 @@ TEST_F(WorkshopTest, AcceleratingWithTwoAndAHalfHoursLeftCosts75) {
     later(30);
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
-    ASSERT_EQ(windows.acceleratePrices(), std::vector<int32_t>{75});
-    windows.accelerateDialog()->actionOnRightButtonClick();
+    ASSERT_TRUE(accelerateDialog("75"));
+    confirmAcceleration();
     EXPECT_EQ(DiamondHelper::value(), 25);
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_FALSE(WorkshopHelper::isUpgrading(P::Gold));
@@ -158,9 +173,10 @@ TEST_F(WorkshopTest, TheConfirmChargesThePriceOfItsOwnMoment) {
     WorkshopHelper::setStartUpgradingTime(P::Gold);
     later(30);
     ItemWorkshop* t = tile();
-    t->onClickAccelerate();  // shows 75
-    later(60);               // the dialog stays open an hour: 1.5 h left
-    windows.accelerateDialog()->actionOnRightButtonClick();
+    t->onClickAccelerate();
+    ASSERT_TRUE(accelerateDialog("75"));
+    later(60);  // the dialog stays open an hour: 1.5 h left
+    confirmAcceleration();
     EXPECT_EQ(DiamondHelper::value(), 55);
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
 }
@@ -171,13 +187,13 @@ TEST_F(WorkshopTest, AConfirmAfterTheUpgradeCompletedAddsNoLevelAndChargesNothin
     later(170);  // 10 minutes left
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
-    ASSERT_EQ(windows.acceleratePrices(), std::vector<int32_t>{5});
+    ASSERT_TRUE(accelerateDialog("5"));
     later(11);
     seconds(1.2f);
     t->refresh();  // the panel completes the upgrade while the dialog is open
     ASSERT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
 
-    windows.accelerateDialog()->actionOnRightButtonClick();
+    confirmAcceleration();
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_EQ(DiamondHelper::value(), 100);
     EXPECT_TRUE(upgradeSideShown(t));
@@ -190,7 +206,7 @@ TEST_F(WorkshopTest, AConfirmWhoseTimeIsUpCompletesTheUpgradeForFree) {
     ItemWorkshop* t = tile();
     t->onClickAccelerate();
     later(11);  // time is up, the panel has not refreshed yet
-    windows.accelerateDialog()->actionOnRightButtonClick();
+    confirmAcceleration();
     EXPECT_EQ(WorkshopHelper::getWorkshopLevel(P::Gold), 2);
     EXPECT_EQ(DiamondHelper::value(), 100);
     EXPECT_TRUE(upgradeSideShown(t));
@@ -300,7 +316,7 @@ TEST_F(WorkshopTest, HomeButtonShowsFromSixStagesWithADotForAnyProduction) {
     later(470, 1);  // 470 / 60 hours in single precision is a millisecond over 470 minutes
     EXPECT_TRUE(button->hasNotification());
     button->onClick();
-    EXPECT_EQ(windows.count("PopupWorkshop"), 1);
+    EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupWorkshop>());
 }
 
 }  // namespace

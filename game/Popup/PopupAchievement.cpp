@@ -1,0 +1,191 @@
+#include "Popup/PopupAchievement.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Helper/AchievementHelper.h"
+#include "Helper/EnumNames.h"
+#include "Helper/GemGrade.h"
+#include "Helper/LocalizationHelper.h"
+#include "Helper/PersistenceAsset.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiWidgets.h"
+#include "Kestrum/Utility/GameEvent.h"
+#include "Popup/PopupKit.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+engine::Ref<PopupAchievement> PopupAchievement::instance_;
+
+using UiWidgets::setShown;
+
+namespace {
+
+engine::Color titleColorOf(int32_t sortingIndex) {
+    PopupAchievement* popup = PopupAchievement::instance();
+    const engine::Color incomplete = popup ? popup->colorIncomplete : engine::Color::rgb(169, 176, 194);
+    const engine::Color complete = popup ? popup->colorComplete : engine::Color::rgb(242, 201, 76);
+    return PopupAchievement::isInProgress(sortingIndex) ? incomplete : complete;
+}
+
+std::string stageName(bool night, int32_t number) {
+    return night ? PopupKit::localizedOr("stage_name_night", "Night {[VALUE]}", {std::to_string(number)})
+                 : PopupKit::localizedOr("stage_name_day", "Day {[VALUE]}", {std::to_string(number)});
+}
+
+}  // namespace
+
+// ---- Row ----
+
+std::string ILvAchievement::buildDescription(const AchievementAsset& a) {
+    using A = AchievementId;
+    const auto id = static_cast<int32_t>(a.achievementId);
+    const std::string goal = std::to_string(a.completeValue);
+    if (id >= static_cast<int32_t>(A::PassNight1) && id <= static_cast<int32_t>(A::PassNight20))
+        return LocalizationHelper::getLocalizedText(a.description, {stageName(true, a.completeValue)});
+    if (id >= static_cast<int32_t>(A::PassDay1) && id <= static_cast<int32_t>(A::PassDay20))
+        return LocalizationHelper::getLocalizedText(a.description, {stageName(false, a.completeValue)});
+    if (id >= static_cast<int32_t>(A::CollectGemEpic1) && id <= static_cast<int32_t>(A::CollectGemYellow10)) {
+        // Two achievements per grade, from Epic up.
+        const auto grade = static_cast<GemGrade>(static_cast<int32_t>(GemGrade::Epic) +
+                                                 (id - static_cast<int32_t>(A::CollectGemEpic1)) / 2);
+        return LocalizationHelper::getLocalizedText(a.description, {goal, enumName(grade)});
+    }
+    return LocalizationHelper::getLocalizedText(a.description, {goal});
+}
+
+void ILvAchievement::setData(const AchievementAsset& a) {
+    achievementAsset = a;
+    if (engine::Image* image = icon.get()) image->setSprite(std::string_view(a.icon));
+    PopupKit::setText(textContent, buildDescription(a));
+    const int32_t step = std::min(AchievementHelper::getCurrentStep(a.achievementId), a.completeValue);
+    PopupKit::setText(textTitle, PopupKit::localizedOr("achievement_title_format", "{[VALUE]} ({[VALUE2]}/{[VALUE3]})",
+                                                       {LocalizationHelper::getLocalizedText(a.title), std::to_string(step),
+                                                        std::to_string(a.completeValue)}));
+    if (engine::Text* t = textTitle.get()) t->setColor(titleColorOf(a.sortingIndex));
+    if (ItemResource* reward = RewardIcon::place(rewardIconContainer.get(), a.reward.rewardType, a.reward.amount))
+        reward->hideTextAmount();
+    PopupKit::setText(textRewardAmount, std::to_string(a.reward.amount));
+    setShown(buttonIncomplete, PopupAchievement::isInProgress(a.sortingIndex));
+    setShown(buttonComplete, a.sortingIndex < PopupAchievement::BAND_IN_PROGRESS);
+    setShown(buttonClaimed, a.sortingIndex >= PopupAchievement::BAND_CLAIMED);
+}
+
+void ILvAchievement::setClaimed() {
+    setShown(buttonIncomplete, false);
+    setShown(buttonComplete, false);
+    setShown(buttonClaimed, true);
+    if (engine::Text* t = textTitle.get()) t->setColor(titleColorOf(PopupAchievement::BAND_CLAIMED));
+}
+
+void ILvAchievement::onClickButtonClaim() {
+    // One reward per achievement, however often the button is reached.
+    if (AchievementHelper::isRewardClaimed(achievementAsset.achievementId) ||
+        !AchievementHelper::isClaimable(achievementAsset))
+        return;
+    const std::string description = PopupKit::localizedOr("achievement_claim_desc", "Achievement reward");
+    AchievementHelper::setRewardClaimed(achievementAsset.achievementId);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
+        canvas->showPopupListPackageReward(achievementAsset.reward.rewardType, achievementAsset.reward.amount, description, true);
+    } else {
+        PopupListPackageReward::show({PackageItem(achievementAsset.reward.rewardType, achievementAsset.reward.amount)},
+                                     description, true);
+    }
+    setClaimed();
+    CheckNotificationEvent::trigger();
+}
+
+// ---- Window ----
+
+void PopupAchievement::awake() {
+    Popup::awake();
+    instance_ = this;
+    initUi();
+}
+
+void PopupAchievement::onDestroy() {
+    if (instance_.get() == this) instance_ = {};
+    Popup::onDestroy();
+}
+
+void PopupAchievement::initUi() {
+    std::vector<AchievementAsset>& records = PersistenceAsset::instance().listAchievement;
+    for (size_t i = 0; i < records.size(); ++i) {
+        AchievementAsset& a = records[i];
+        const auto position = static_cast<int32_t>(i) + 1;
+        if (AchievementHelper::getCurrentStep(a.achievementId) < a.completeValue) {
+            a.sortingIndex = BAND_IN_PROGRESS * position;
+        } else if (AchievementHelper::isRewardClaimed(a.achievementId)) {
+            a.sortingIndex = BAND_CLAIMED * position;
+        } else {
+            a.sortingIndex = position;
+        }
+    }
+    std::vector<AchievementAsset> sorted = records;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const AchievementAsset& l, const AchievementAsset& r) { return l.sortingIndex < r.sortingIndex; });
+    engine::Transform* layout = layoutItem.get();
+    if (!layout) return;
+    for (const AchievementAsset& a : sorted) {
+        engine::GameObject* go = engine::Resources::instantiate(prefabItem, layout->gameObject());
+        if (auto* row = go ? go->getComponent<ILvAchievement>() : nullptr) row->setData(a);
+    }
+}
+
+// ---- Templates ----
+
+namespace {
+
+constexpr engine::Vector2 kPanel{1000, 1700};
+constexpr engine::Vector2 kRow{900, 200};
+
+engine::GameObject* buildRow(engine::GameObject* parent) {
+    engine::GameObject* root = UiBuild::element("ILvAchievement", parent, kRow);
+    UiBuild::image(root, "UI/PanelLight");
+    auto* row = root->addComponent<ILvAchievement>();
+    row->icon = PopupKit::picture("Icon", root, "Popup/Achievement/Icon", {130, 130}, {-370, 0});
+    row->textTitle = PopupKit::text("TextTitle", root, "", {440, 70}, {-60, 45}, 40, UiBuild::titleColor(), true);
+    row->textContent = PopupKit::text("TextContent", root, "", {440, 90}, {-60, -40}, 32, UiBuild::textDimColor());
+    engine::GameObject* holder = UiBuild::element("RewardIconContainer", root, RewardIcon::SIZE, {220, 10});
+    holder->transform()->setLocalScale({0.6f, 0.6f, 1});
+    row->rewardIconContainer = holder->transform();
+    row->textRewardAmount = PopupKit::text("TextRewardAmount", root, "", {140, 50}, {220, -70}, 36, UiBuild::textColor(), true);
+    row->buttonIncomplete =
+        PopupKit::button("ButtonIncomplete", root, "UI/ButtonGrey", "Go on", {150, 90}, {365, 0}, "")->gameObject();
+    row->buttonComplete = PopupKit::button("ButtonComplete", root, "UI/ButtonGreen", "Claim", {150, 90}, {365, 0},
+                                           ILvAchievement::ACTION_CLAIM)
+                              ->gameObject();
+    engine::GameObject* claimed = UiBuild::element("ButtonClaimed", root, {150, 90}, {365, 0});
+    UiBuild::image(claimed, "UI/ButtonDisabled");
+    PopupKit::text("Text", claimed, "Done", {150, 90}, {0, 0}, 38, UiBuild::textDimColor(), true);
+    row->buttonClaimed = claimed;
+    return root;
+}
+
+engine::GameObject* buildWindow(engine::GameObject* parent) {
+    engine::GameObject* root = nullptr;
+    auto* window = PopupKit::titledWindow<PopupAchievement>(parent, kPanel, PopupKit::localizedOr("achievement_title", "Achievements"), &root);
+    engine::GameObject* content = PopupKit::column(root, "LayoutItem", {920, 1480}, {0, -60}, kRow.x, 12, true);
+    window->layoutItem = content->transform();
+    return root;
+}
+
+void claimFromRow(engine::GameObject* sender, const std::string&) {
+    if (!sender) return;
+    if (auto* row = sender->getComponentInParent<ILvAchievement>()) row->onClickButtonClaim();
+}
+
+}  // namespace
+
+void PopupAchievement::registerTemplate() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    PopupListPackageReward::registerTemplates();
+    PopupKit::registerWindow<PopupAchievement>(buildWindow);
+    engine::Resources::registerTemplate(std::string(ILvAchievement::TEMPLATE), buildRow);
+    engine::UiActions::registerAction(std::string(ILvAchievement::ACTION_CLAIM), claimFromRow);
+}
