@@ -11,10 +11,6 @@ namespace vessim {
 void buildSceneMusic(const std::vector<const char*>& tracks);
 // The scene's own canvas (with the blocker the windows switch), or a plain one without the template.
 engine::GameObject* buildSceneCanvas();
-// A scene whose mode is still to come: its name, its music and the way back home.
-void registerPlaceholderScene(const char* scene, std::vector<const char*> music);
-// Builds that placeholder's panel into the scene being built.
-void buildPlaceholderScene(const char* scene, std::vector<const char*> music);
 
 void registerNightScene();
 void registerDayScene();

@@ -13,8 +13,20 @@
 #include "Kestrum/UI/Toast.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/TutorialDirector.h"
+#include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
 #include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupAchievement.h"
+#include "Popup/PopupBanners.h"
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupFreeAdTicket.h"
+#include "Popup/PopupRating.h"
+#include "Popup/PopupSetting.h"
+#include "Popup/PopupSurvivalPass.h"
+#include "Popup/PopupWheel.h"
+#include "Popup/PopupWorkshop.h"
 #include "Game/WinningReason.h"
 #include "engine/tween/Tween.h"
 
@@ -206,33 +218,80 @@ std::shared_ptr<DialogListener> CanvasGlobal::showDialogBuyValueMonthlyPass() {
 
 // ---- Windows whose classes are not built yet ----
 
-Popup* CanvasGlobal::showPopupSetting() { return openPopupByName(UiConstants::CLASS_POPUP_SETTING); }
+Popup* CanvasGlobal::showPopupSetting() {
+    PopupSetting::registerTemplate();
+    return openPopup<PopupSetting>();
+}
+
+Popup* CanvasGlobal::showPopupSelectLanguage() {
+    PopupSelectLanguage::registerTemplate();
+    return openPopup<PopupSelectLanguage>();
+}
 
 Popup* CanvasGlobal::showPopupStory() { return openPopupByName("PopupStory"); }
 
 Popup* CanvasGlobal::showPopupReady() { return openPopupByName("PopupReady"); }
 
-Popup* CanvasGlobal::showPopupFreeAdTicket() { return openPopupByName("PopupFreeAdTicket"); }
+Popup* CanvasGlobal::showPopupFreeAdTicket() {
+    PopupFreeAdTicket::registerTemplate();
+    return openPopup<PopupFreeAdTicket>();
+}
 
-Popup* CanvasGlobal::showPopupBuyStamina() { return openPopupByName("PopupBuyStamina"); }
+Popup* CanvasGlobal::showPopupBuyStamina() {
+    PopupBuyStamina::registerTemplate();
+    return openPopup<PopupBuyStamina>();
+}
+
+Popup* CanvasGlobal::showPopupBuyHeart() {
+    PopupBuyHeart::registerTemplate();
+    return openPopup<PopupBuyHeart>();
+}
 
 Popup* CanvasGlobal::showPopupTutorialSelectStage() { return openPopupByName("PopupTutorialSelectStage"); }
 
-void CanvasGlobal::showPopupSurvivalPass() { openPopupByName("PopupSurvivalPass"); }
+void CanvasGlobal::showPopupSurvivalPass() {
+    PopupSurvivalPass::registerTemplate();
+    openPopup<PopupSurvivalPass>();
+}
 
-void CanvasGlobal::showPopupAchievement() { openPopupByName("PopupAchievement"); }
+void CanvasGlobal::showPopupAchievement() {
+    PopupAchievement::registerTemplate();
+    openPopup<PopupAchievement>();
+}
 
-Popup* CanvasGlobal::showPopupDailyReward() { return openPopupByName("PopupDailyReward"); }
+Popup* CanvasGlobal::showPopupDailyReward() {
+    PopupDailyReward::registerTemplate();
+    return openPopup<PopupDailyReward>();
+}
 
-Popup* CanvasGlobal::showPopupWheel() { return openPopupByName("PopupWheel"); }
+Popup* CanvasGlobal::showPopupWheel() {
+    PopupWheel::registerTemplate();
+    return openPopup<PopupWheel>();
+}
 
-void CanvasGlobal::showPopupWorkshop() { openPopupByName("PopupWorkshop"); }
+void CanvasGlobal::showPopupWorkshop() {
+    PopupWorkshop::registerTemplate();
+    openPopup<PopupWorkshop>();
+}
 
-Popup* CanvasGlobal::showPopupRating() { return openPopupByName("PopupRating"); }
+Popup* CanvasGlobal::showPopupRating() {
+    PopupRating::registerTemplate();
+    return openPopup<PopupRating>();
+}
 
 Popup* CanvasGlobal::showPopupNickName() { return openPopupByName("PopupNickName"); }
 
-void CanvasGlobal::showPopupReport() { openPopupByName("PopupReport"); }
+void CanvasGlobal::showPopupReport() {
+    PopupReport::registerTemplate();
+    openPopup<PopupReport>();
+}
+
+Popup* CanvasGlobal::showPopupPuzzleTargetStatus(const std::string& status) {
+    PopupPuzzleTargetStatus::registerTemplate();
+    auto* window = openPopup<PopupPuzzleTargetStatus>();
+    if (window) window->setStatus(status);
+    return window;
+}
 
 void CanvasGlobal::showPopupValuePack() { openPopupByName("PopupValuePack"); }
 
@@ -251,12 +310,15 @@ Popup* CanvasGlobal::showPopupMagicBook(std::shared_ptr<const SkillAsset> skillA
 }
 
 Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {
-    return openPopupByName("PopupAirdrop", std::tuple{reward, willGetFree});
+    auto* window = openPopup<PopupAirdrop>();
+    if (window) window->setData(reward, willGetFree);
+    return window;
 }
 
 void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
                                             std::function<void()> upgradeCallback) {
-    openPopupByName("PopupWorkshopUpgrade", std::tuple{rewardType, workshopInfo, std::move(upgradeCallback)});
+    PopupWorkshopUpgrade::registerTemplate();
+    if (auto* window = openPopup<PopupWorkshopUpgrade>()) window->setData(rewardType, workshopInfo, std::move(upgradeCallback));
 }
 
 Popup* CanvasGlobal::showPopupRoomItem(RoomTile* roomTile) { return openPopupByName("PopupRoomItem", std::tuple{roomTile}); }
@@ -305,12 +367,18 @@ Popup* CanvasGlobal::showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr
 Popup* CanvasGlobal::showPopupGetRandomTdItem() { return openPopupByName("PopupGetRandomTdItem"); }
 
 Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
-    return openPopupByName("PopupResultSurvivor", std::tuple{gameResult});
+    auto* window = openPopup<PopupResultSurvivor>();
+    if (window) window->setData(gameResult);
+    return window;
 }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAccelerateUpgrade(int32_t priceAmount) {
     auto listener = std::make_shared<DialogListener>();
-    openPopupByName("DialogConfirmAccelerateUpgrade", std::tuple{priceAmount, listener});
+    DialogConfirmAccelerateUpgrade::registerTemplate();
+    if (auto* dialog = openPopup<DialogConfirmAccelerateUpgrade>()) {
+        dialog->setTextAmount(priceAmount);
+        dialog->setListener(listener);
+    }
     return listener;
 }
 

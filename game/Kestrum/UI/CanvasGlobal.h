@@ -100,6 +100,29 @@ public:
     std::shared_ptr<DialogListener> showDialogBuyPrivilegeMonthlyPass();
     std::shared_ptr<DialogListener> showDialogBuyValueMonthlyPass();
 
+    // ---- The meta windows ----
+    Popup* showPopupSetting();
+    // The language list; the settings window refreshes its language label when it closes.
+    Popup* showPopupSelectLanguage();
+    Popup* showPopupFreeAdTicket();
+    Popup* showPopupBuyStamina();
+    Popup* showPopupBuyHeart();
+    void showPopupSurvivalPass();
+    void showPopupAchievement();
+    Popup* showPopupDailyReward();
+    Popup* showPopupWheel();
+    void showPopupWorkshop();
+    // The workshop upgrade window: it takes the price and, when paid, runs upgradeCallback.
+    void showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
+                                  std::function<void()> upgradeCallback);
+    // The confirm-acceleration dialog with its diamond price; its right button confirms. The
+    // listener is returned as for any dialog.
+    std::shared_ptr<DialogListener> showDialogConfirmAccelerateUpgrade(int32_t priceAmount);
+    Popup* showPopupRating();
+    void showPopupReport();
+    // The sliding status banner, with its text set.
+    Popup* showPopupPuzzleTargetStatus(const std::string& status);
+
     // ---- Windows whose classes are not built yet ----
     // Each of these opens its window by the class's short name: the template in the popup folder
     // when there is one (a plain Popup until the class exists), else nothing. The first request for
@@ -116,36 +139,18 @@ public:
     // Told of every request by name, after the window (if any) has opened.
     static engine::Signal<const PopupRequest&>& popupRequestedByName();
 
-    Popup* showPopupSetting();
     // The intro story of the first run.
     Popup* showPopupStory();
     // The ready window of a night entered without a hero of its own.
     Popup* showPopupReady();
-    Popup* showPopupFreeAdTicket();
-    Popup* showPopupBuyStamina();
     Popup* showPopupTutorialSelectStage();
-    void showPopupSurvivalPass();
-    void showPopupAchievement();
-    Popup* showPopupDailyReward();
-    Popup* showPopupWheel();
-    void showPopupWorkshop();
-    Popup* showPopupRating();
     Popup* showPopupNickName();
-    void showPopupReport();
     void showPopupValuePack();
     Popup* showPopupGemSupplyBox(GemSupplyType gemSupplyType);
     // The chest-opening window saves the items it is handed; the items are earned, so when the
     // window cannot open they are credited and shown in the reward list instead.
     Popup* showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem);
     Popup* showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
-    // The airdrop window, with the crate's reward and free flag.
-    Popup* showPopupAirdrop(AirdropKind reward, bool willGetFree);
-    // The workshop upgrade window: it takes the price and, when paid, runs upgradeCallback.
-    void showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
-                                  std::function<void()> upgradeCallback);
-    // The confirm-acceleration dialog with its diamond price; its right button confirms. The
-    // listener travels with the request (data: price, listener) and is returned as for any dialog.
-    std::shared_ptr<DialogListener> showDialogConfirmAccelerateUpgrade(int32_t priceAmount);
     // The night room's build window for an empty tile, the upgrade window (current and next record)
     // and the removal window of a placed item.
     Popup* showPopupRoomItem(RoomTile* roomTile);
@@ -189,6 +194,8 @@ public:
                                     std::function<void()> onEndedOrSkipped);
     // The claim window of a run's reward.
     Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
+    // The airdrop window, with the crate's reward and free flag.
+    Popup* showPopupAirdrop(AirdropKind reward, bool willGetFree);
     // The revive offer of the user's door; its caller sets the two answers.
     PopupReviveDoor* showPopupReviveDoor();
 

@@ -2,7 +2,14 @@
 
 #include <exception>
 
+#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Game/Brakkan/TalentHelperSvv.h"
+#include "Game/Brakkan/ThemeHelperSurvivor.h"
+#include "Game/TowerDefense/TdLevelHelper.h"
 #include "Helper/AchievementHelper.h"
+#include "Helper/LevelHelperSvv.h"
+#include "Helper/SvvDifficultyHelper.h"
+#include "Popup/PopupResultSurvivor.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/BossPieceHelper.h"
@@ -75,15 +82,21 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
         {"RefiningStoneHelper", [] { RefiningStoneHelper::init(); }},
         // Not in the start-up table, but the tower-defence lobby reads the selected character.
         {"CharacterHelperTd", [] { CharacterHelperTd::init(); }},
-        // {"TdLevelHelper", [] { TdLevelHelper::init(); }},
-        // {"ThemeHelperSurvivor", [] { ThemeHelperSurvivor::init(); }},
-        // {"LevelHelperSvv", [] { LevelHelperSvv::initLevel(); }},
-        // {"SvvDifficultyHelper", [] { SvvDifficultyHelper::init(); }},
+        // Neither is in the start-up table, but without them a talent bought after a restart writes over
+        // the stored count and the selected survivor-style hero reads as none.
+        {"CharacterHelperSvv", [] { CharacterHelperSvv::init(); }},
+        {"TalentHelperSvv", [] { TalentHelperSvv::init(); }},
+        {"TdLevelHelper", [] { TdLevelHelper::init(); }},
+        {"ThemeHelperSurvivor", [] { ThemeHelperSurvivor::init(); }},
+        {"LevelHelperSvv", [] { LevelHelperSvv::initLevel(); }},
+        {"SvvDifficultyHelper", [] { SvvDifficultyHelper::init(); }},
         {"LanguageHelper", [] { LanguageHelper::init(); }},
         {"RatingHelper", [] { RatingHelper::init(); }},
         {"StageHelper", [] { StageHelper::init(); }},
         {"GemHelper", [] { GemHelper::init(); }},
         {"DiamondHelper", [] { DiamondHelper::init(); }},
+        // A survivor-style reward left by a run that ended while its result showed.
+        {"PopupResultSurvivor", [] { PopupResultSurvivor::creditPendingReward(); }},
         {"GoldHelper", [] { GoldHelper::init(); }},
         {"CrystalHelper", [] { CrystalHelper::init(); }},
         {"StaminaHelper", [] { StaminaHelper::init(); }},

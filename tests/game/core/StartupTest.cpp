@@ -29,9 +29,10 @@ namespace {
 // The start-up order of the stores; the stores that exist run in this order, the others join later.
 const std::vector<std::string> kStoreOrder = {
     "GameSetting", "HeroHelper", "BossHelper", "BossPieceHelper", "FreeAdTicketHelper", "SoulStoneHelper",
-    "BiscuitHelper", "RefiningStoneHelper", "CharacterHelperTd", "TdLevelHelper", "ThemeHelperSurvivor",
+    "BiscuitHelper", "RefiningStoneHelper", "CharacterHelperTd", "CharacterHelperSvv", "TalentHelperSvv",
+    "TdLevelHelper", "ThemeHelperSurvivor",
     "LevelHelperSvv", "SvvDifficultyHelper", "LanguageHelper", "RatingHelper", "StageHelper", "GemHelper",
-    "DiamondHelper", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
+    "DiamondHelper", "PopupResultSurvivor", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
     "GemSupplyBoxHelper", "GearHelper", "MagicBookHelper", "RampartHelper", "WorkshopHelper", "AchievementHelper",
     "AdManager", "ClientUser", "SurvivalPassHelper",
 };
