@@ -149,7 +149,9 @@ TEST_F(HomeTest, TheFocusedBarButtonTakesTwoSlotsAndTheOthersSlideAside) {
     for (int i = 0; i < 5; ++i) {
         PageScrollbarItem* item = panel->scrollBarItems[static_cast<size_t>(i)].get();
         const auto* rt = engine::RectTransform::cast(item->transform());
-        if (i != 1) EXPECT_NEAR(rt->anchoredPosition().x, expected[i], 0.5f) << i;
+        if (i != 1) {
+            EXPECT_NEAR(rt->anchoredPosition().x, expected[i], 0.5f) << i;
+        }
         EXPECT_FLOAT_EQ(rt->sizeDelta().x, i == 1 ? 2 * w : w) << i;
     }
     EXPECT_NEAR(engine::RectTransform::cast(panel->scrollBarItems[1]->transform())->anchoredPosition().x, 2 * w - 540, 0.5f);

@@ -314,7 +314,12 @@ TEST_F(NightPreparationTest, FiveBotsEachLieInTheirOwnFreeBedInTime) {
 
     std::vector<Watch> bots;
     for (const auto& p : night->listPlayer())
-        if (auto* b = dynamic_cast<PlayerBot*>(p.get())) bots.push_back({engine::Ref<PlayerBot>(b), engine::Time::time()});
+        if (auto* b = dynamic_cast<PlayerBot*>(p.get())) {
+            Watch w;
+            w.bot = engine::Ref<PlayerBot>(b);
+            w.spawnedAt = engine::Time::time();
+            bots.push_back(std::move(w));
+        }
     ASSERT_EQ(bots.size(), 5u);
 
     for (int frame = 0; frame < 40 * 60; ++frame) {

@@ -88,7 +88,9 @@ TEST_P(EveryMapTest, BuildsItsRoomsTilesAndSpotsWhereTheLayoutPutsThem) {
     EXPECT_EQ(map->mapSize, asset->mapSize);
     auto* reaper = dynamic_cast<ReaperMap*>(map);
     EXPECT_EQ(reaper != nullptr, GetParam().kind == MapKind::Reaper);
-    if (reaper) EXPECT_EQ(reaper->maxAiLevel, asset->maxAiLevel);
+    if (reaper) {
+        EXPECT_EQ(reaper->maxAiLevel, asset->maxAiLevel);
+    }
 
     ASSERT_TRUE(map->playerSpawningPoint);
     EXPECT_EQ(xy(map->playerSpawningPoint.get()), asset->cellPosition(*asset->playerSpawningPoint));

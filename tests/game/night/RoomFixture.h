@@ -66,7 +66,8 @@ struct WindowLog {
     engine::Signal<const CanvasGlobal::PopupRequest&>::Token token = 0;
     WindowLog() {
         token = CanvasGlobal::popupRequestedByName().add([this](const CanvasGlobal::PopupRequest& r) {
-            Entry e{std::string(r.className)};
+            Entry e;
+            e.name = std::string(r.className);
             if (const auto* a = std::any_cast<std::tuple<RoomTile*>>(&r.data)) e.tile = std::get<0>(*a);
             if (const auto* a = std::any_cast<std::tuple<RoomTile*, RoomItemAssetPtr>>(&r.data))
                 std::tie(e.tile, e.asset) = *a;

@@ -202,7 +202,9 @@ TEST_F(WheelTest, FromZeroThreeCellsPastFiveTurnsCreditsSlotThreeAtOnceAndShowsI
     EXPECT_FALSE(w->isSpinning);
     EXPECT_FLOAT_EQ(w->rouletteContent->localRotationZ(), 1935.f);
     EXPECT_EQ(w->textRemainingSpins->text(), "Spins 1/20");
-    if (audio && w->clipRouletteSnap) EXPECT_EQ(audio->plays("wheelTick").size() - ticksBefore, 43u) << "one tick per cell";
+    if (audio && w->clipRouletteSnap) {
+        EXPECT_EQ(audio->plays("wheelTick").size() - ticksBefore, 43u) << "one tick per cell";
+    }
     closeRewards();
 
     // The next spin starts where this one stopped: three cells on, then k more.
