@@ -1,5 +1,6 @@
 #include "App/Autoplay.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace vessim {
@@ -27,6 +28,16 @@ std::unique_ptr<AutoplayDriver> makeAutoplay(const std::string& mode) {
     for (const auto& [name, factory] : registry())
         if (name == mode && factory) return factory();
     return nullptr;
+}
+
+bool openAutoplayTrace(const AutoplayOptions& options, std::unique_ptr<std::ofstream>& trace) {
+    trace.reset();
+    if (options.trace.empty()) return true;
+    trace = std::make_unique<std::ofstream>(options.trace, std::ios::trunc);
+    if (*trace) return true;
+    std::fprintf(stderr, "vessim: cannot write the trace to %s\n", options.trace.c_str());
+    trace.reset();
+    return false;
 }
 
 std::vector<std::string> autoplayModes() {

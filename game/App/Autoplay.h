@@ -5,6 +5,7 @@
 // frames until the driver has finished (or a frame or time limit is reached), prints the driver's
 // result line and exits with its status.
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,10 @@ public:
 };
 
 using AutoplayFactory = std::function<std::unique_ptr<AutoplayDriver>()>;
+
+// Opens the run's trace file when the options name one: false (with a message on stderr) when it
+// cannot be written; `trace` stays empty when no trace was asked for.
+bool openAutoplayTrace(const AutoplayOptions& options, std::unique_ptr<std::ofstream>& trace);
 
 // Each mode registers its driver with its scene.
 void registerAutoplay(const std::string& mode, AutoplayFactory factory);

@@ -184,13 +184,7 @@ class DayAutoplay : public AutoplayDriver {
 public:
     bool start(const AutoplayOptions& options) override {
         report_->stage = options.stage;
-        if (!options.trace.empty()) {
-            report_->trace = std::make_unique<std::ofstream>(options.trace, std::ios::trunc);
-            if (!*report_->trace) {
-                std::fprintf(stderr, "vessim: cannot write the trace to %s\n", options.trace.c_str());
-                return false;
-            }
-        }
+        if (!openAutoplayTrace(options, report_->trace)) return false;
         auto* go = engine::GameObject::create("DayPilot");
         engine::dontDestroyOnLoad(go);
         go->addComponent<DayPilot>()->report = report_;

@@ -176,13 +176,7 @@ public:
             return false;
         }
         difficulty_ = options.difficulty;
-        if (!options.trace.empty()) {
-            record_->trace = std::make_unique<std::ofstream>(options.trace);
-            if (!*record_->trace) {
-                std::fprintf(stderr, "survivor: cannot write the trace '%s'\n", options.trace.c_str());
-                return false;
-            }
-        }
+        if (!openAutoplayTrace(options, record_->trace)) return false;
         engine::GameObject* go = engine::GameObject::create("SurvivorAutoplay");
         engine::dontDestroyOnLoad(go);
         auto* policy = go->addComponent<SurvivorAutoplayPolicy>();

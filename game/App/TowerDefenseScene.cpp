@@ -368,13 +368,7 @@ public:
             return false;
         }
         record_->level = options.level;
-        if (!options.trace.empty()) {
-            record_->trace = std::make_unique<std::ofstream>(options.trace);
-            if (!*record_->trace) {
-                std::fprintf(stderr, "td: cannot write the trace '%s'\n", options.trace.c_str());
-                return false;
-            }
-        }
+        if (!openAutoplayTrace(options, record_->trace)) return false;
         engine::GameObject* go = engine::GameObject::create("TdAutoplay");
         engine::dontDestroyOnLoad(go);
         go->addComponent<TdAutoplayPolicy>()->record = record_;
