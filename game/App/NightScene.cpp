@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "App/ModeScenes.h"
+#include "App/NightHud.h"
 #include "Game/AssetHolderVc.h"
 #include "Game/FeedbackTemplates.h"
 #include "Game/RoomItemTemplates.h"
@@ -175,7 +176,8 @@ void buildNight() {
     DragReceiver* receiver = buildCameraRig();
     auto* pathfinder = engine::GameObject::create("Pathfinder")->addComponent<engine::Pathfinder>();
     pathfinder->graphs().emplace_back();
-    engine::Joystick* stick = buildJoystick(buildSceneCanvas());
+    engine::GameObject* canvas = buildSceneCanvas();
+    engine::Joystick* stick = buildJoystick(canvas);
     engine::GameObject* darkness = sprite("DarknessEnv", SPRITE_DARKNESS, OVERLAY_SIDE, ORDER_DARKNESS);
     engine::GameObject* dawn = sprite("FxDawnLight", SPRITE_DAWN_LIGHT, OVERLAY_SIDE, ORDER_DAWN_LIGHT);
     dawn->setActive(false);
@@ -189,6 +191,7 @@ void buildNight() {
     night->darknessEnv = darkness;
     night->fxDawnLight = dawn;
     buildPools(night);
+    buildNightHud(night, canvas);
     buildSceneMusic({"musicNight"});
 }
 

@@ -36,6 +36,7 @@
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/SurvivalPassMeta.h"
 #include "Meta/ValueMonthlyPassRewardMeta.h"
+#include "Game/Home/HomePages.h"
 #include "Meta/WheelMeta.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupStory.h"
@@ -417,13 +418,6 @@ MenuPageView* buildShopPage(engine::GameObject* page) {
     return shop;
 }
 
-MenuPageView* buildPlainPage(engine::GameObject* page, const std::string& title) {
-    auto* view = page->addComponent<MenuPageView>();
-    page->addComponent<NotificationNode>();
-    pageTitle(page, title);
-    return view;
-}
-
 MenuPageView* buildChallengePage(engine::GameObject* page) {
     auto* challenge = page->addComponent<PageChallenge>();
     page->addComponent<NotificationNode>();
@@ -466,8 +460,7 @@ void buildPages(engine::GameObject* canvas, MainUIPanel* panel) {
 
     using Builder = MenuPageView* (*)(engine::GameObject*);
     const Builder builders[] = {
-        &buildShopPage, [](engine::GameObject* p) { return buildPlainPage(p, "Heroes"); }, &buildWorldPage,
-        [](engine::GameObject* p) { return buildPlainPage(p, "Castle"); }, &buildChallengePage};
+        &buildShopPage, &buildHeroPage, &buildWorldPage, &buildCastlePage, &buildChallengePage};
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* page = UiBuild::element(std::string("Page") + kPageNames[i], content, {kPageWidth, 0});
         auto* rt = engine::RectTransform::cast(page->transform());
@@ -496,6 +489,13 @@ engine::GameObject* buildHeroPreview(engine::GameObject* parent, int32_t heroId)
 }
 
 }  // namespace
+
+MenuPageView* buildPlainPage(engine::GameObject* page, const std::string& title) {
+    auto* view = page->addComponent<MenuPageView>();
+    page->addComponent<NotificationNode>();
+    pageTitle(page, title);
+    return view;
+}
 
 void registerTemplates() {
     static bool done = false;

@@ -230,8 +230,6 @@ Popup* CanvasGlobal::showPopupSelectLanguage() {
 
 Popup* CanvasGlobal::showPopupStory() { return openPopupByName("PopupStory"); }
 
-Popup* CanvasGlobal::showPopupReady() { return openPopupByName("PopupReady"); }
-
 Popup* CanvasGlobal::showPopupFreeAdTicket() {
     PopupFreeAdTicket::registerTemplate();
     return openPopup<PopupFreeAdTicket>();
@@ -295,81 +293,10 @@ Popup* CanvasGlobal::showPopupPuzzleTargetStatus(const std::string& status) {
 
 void CanvasGlobal::showPopupValuePack() { openPopupByName("PopupValuePack"); }
 
-Popup* CanvasGlobal::showPopupGemSupplyBox(GemSupplyType gemSupplyType) {
-    return openPopupByName("PopupGemSupplyBox", std::tuple{gemSupplyType});
-}
-
-Popup* CanvasGlobal::showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem) {
-    Popup* window = openPopupByName("PopupOpenGemChest", std::tuple{supplyType, listItem});
-    if (!window) showPopupListPackageReward(listItem, "", true);
-    return window;
-}
-
-Popup* CanvasGlobal::showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset) {
-    return openPopupByName("PopupMagicBook", std::tuple{std::move(skillAsset)});
-}
-
-Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {
-    auto* window = openPopup<PopupAirdrop>();
-    if (window) window->setData(reward, willGetFree);
-    return window;
-}
-
 void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
                                             std::function<void()> upgradeCallback) {
     PopupWorkshopUpgrade::registerTemplate();
     if (auto* window = openPopup<PopupWorkshopUpgrade>()) window->setData(rewardType, workshopInfo, std::move(upgradeCallback));
-}
-
-Popup* CanvasGlobal::showPopupRoomItem(RoomTile* roomTile) { return openPopupByName("PopupRoomItem", std::tuple{roomTile}); }
-
-Popup* CanvasGlobal::showPopupUpgradeItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset,
-                                         std::shared_ptr<const RoomItemAsset> nextItemAsset) {
-    return openPopupByName("PopupUpgradeItem", std::tuple{roomTile, std::move(itemAsset), std::move(nextItemAsset)});
-}
-
-Popup* CanvasGlobal::showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset) {
-    return openPopupByName("PopupRemoveItem", std::tuple{roomTile, std::move(itemAsset)});
-}
-
-Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
-    return openPopupByName("PopupPlayerWin", std::tuple{winningReason});
-}
-
-Popup* CanvasGlobal::showPopupPlayerLose() { return openPopupByName("PopupPlayerLose"); }
-Popup* CanvasGlobal::showPopupReaperWin() { return openPopupByName("PopupReaperWin"); }
-Popup* CanvasGlobal::showPopupReaperLose() { return openPopupByName("PopupReaperLose"); }
-Popup* CanvasGlobal::showPopupGetRandomItem() { return openPopupByName("PopupGetRandomItem"); }
-Popup* CanvasGlobal::showPopupUpgradeSkill() { return openPopupByName("PopupUpgradeSkill"); }
-Popup* CanvasGlobal::showPopupBossWheel() { return openPopupByName("PopupBossWheel"); }
-Popup* CanvasGlobal::showPopupResult() { return openPopupByName("PopupResult"); }
-Popup* CanvasGlobal::showPopupGamePause() { return openPopupByName("PopupGamePause"); }
-Popup* CanvasGlobal::showPopupSelectLevelTd() { return openPopupByName("PopupSelectLevelTd"); }
-Popup* CanvasGlobal::showPopupPlayerLoseTd() { return openPopupByName("PopupPlayerLoseTd"); }
-
-Popup* CanvasGlobal::showPopupCharacterInfoTd(int32_t index) {
-    return openPopupByName("PopupCharacterInfoTd", std::tuple{index});
-}
-
-Popup* CanvasGlobal::showPopupTdRoomItem(TdRoomTile* roomTile) {
-    return openPopupByName("PopupTdRoomItem", std::tuple{roomTile});
-}
-
-Popup* CanvasGlobal::showPopupUpgradeTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset,
-                                            std::shared_ptr<const TdRoomItemAsset> nextItemAsset) {
-    return openPopupByName("PopupUpgradeTdItem", std::tuple{roomTile, std::move(itemAsset), std::move(nextItemAsset)});
-}
-
-Popup* CanvasGlobal::showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset) {
-    return openPopupByName("PopupRemoveTdItem", std::tuple{roomTile, std::move(itemAsset)});
-}
-
-Popup* CanvasGlobal::showPopupGetRandomTdItem() { return openPopupByName("PopupGetRandomTdItem"); }
-
-Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
-    auto* window = openPopup<PopupResultSurvivor>();
-    if (window) window->setData(gameResult);
-    return window;
 }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAccelerateUpgrade(int32_t priceAmount) {
@@ -429,14 +356,6 @@ bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float de
     if (CanvasGlobal* canvas = instance()) t.setLink(canvas->gameObject());
     return true;
 }
-
-Popup* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int32_t amount) {
-    auto* window = openPopup<PopupClaimReward>();
-    if (window) window->setData(reward, amount);
-    return window;
-}
-
-PopupReviveDoor* CanvasGlobal::showPopupReviveDoor() { return openPopup<PopupReviveDoor>(); }
 
 // ---- The shared reward window ----
 

@@ -48,6 +48,10 @@ struct WorkshopInfo;
 enum class AirdropKind : int32_t;
 enum class ClaimRewardType : int32_t;
 enum class GemSupplyType : int32_t;
+enum class GearType : int32_t;
+enum class HeroSkillId : int32_t;
+struct EnhancementStatDetail;
+struct GemData;
 
 class CanvasGlobal : public engine::Behaviour {
 public:
@@ -141,46 +145,108 @@ public:
 
     // The intro story of the first run.
     Popup* showPopupStory();
-    // The ready window of a night entered without a hero of its own.
-    Popup* showPopupReady();
     Popup* showPopupTutorialSelectStage();
     Popup* showPopupNickName();
     void showPopupValuePack();
-    Popup* showPopupGemSupplyBox(GemSupplyType gemSupplyType);
-    // The chest-opening window saves the items it is handed; the items are earned, so when the
-    // window cannot open they are credited and shown in the reward list instead.
-    Popup* showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem);
-    Popup* showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
+
+    // The window families below are defined beside their windows, one file each
+    // (CanvasGlobal<Family>.cpp in this folder), so each family changes without touching the others.
+
+    // -- Night room items (CanvasGlobalRoomItems.cpp) --
     // The night room's build window for an empty tile, the upgrade window (current and next record)
-    // and the removal window of a placed item.
+    // and the removal window of a placed item; the random-item offer when a teammate dies.
     Popup* showPopupRoomItem(RoomTile* roomTile);
     Popup* showPopupUpgradeItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset,
                                 std::shared_ptr<const RoomItemAsset> nextItemAsset);
     Popup* showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset);
-    // The night's result windows, and the random-item offer when a teammate dies.
+    Popup* showPopupGetRandomItem();
+
+    // -- A survival night's own windows (CanvasGlobalNightRun.cpp) --
+    // The ready window of a night entered without a hero of its own, and its try-hero offer.
+    Popup* showPopupReady();
+    Popup* showPopupTryCharacter();
+    // The night's result windows.
     Popup* showPopupPlayerWin(WinningReason winningReason);
     Popup* showPopupPlayerLose();
     Popup* showPopupReaperWin();
     Popup* showPopupReaperLose();
-    Popup* showPopupGetRandomItem();
-    // The day run's level-up pick, boss wheel and result.
+    // The claim window of a run's reward.
+    Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
+    // The airdrop window, with the crate's reward and free flag.
+    Popup* showPopupAirdrop(AirdropKind reward, bool willGetFree);
+    // The revive offer of the user's door; its caller sets the two answers.
+    PopupReviveDoor* showPopupReviveDoor();
+
+    // -- The endless and reaper nights (CanvasGlobalNightVariants.cpp) --
+    Popup* showPopupReadyEndless();
+    Popup* showPopupPickSoulReaper();
+    Popup* showPopupReadyReaper();
+    Popup* showPopupStartReaperGame();
+    Popup* showPopupEndlessBuff();
+    Popup* showPopupReaperBuff();
+
+    // -- Gems and gear (CanvasGlobalCollection.cpp) --
+    Popup* showPopupGemSupplyBox(GemSupplyType gemSupplyType);
+    // The chest-opening window saves the items it is handed; the items are earned, so when the
+    // window cannot open they are credited and shown in the reward list instead.
+    Popup* showPopupOpenGemChest(GemSupplyType supplyType, const std::vector<PackageItem>& listItem);
+    Popup* showPopupGearInfo(GearType gearType, const std::vector<GemData>& listGemData);
+    // anchorPosY: world height of the tapped gem, which the window lines up with.
+    Popup* showPopupInlayGem(const GemData& gemData, float anchorPosY);
+    Popup* showPopupCombineGem(const std::vector<std::vector<GemData>>& listGems,
+                               std::function<void()> onCombinedCallback);
+    Popup* showPopupAttribute();
+
+    // -- Hero and monster cards (CanvasGlobalCards.cpp) --
+    Popup* showPopupBossInfo(int32_t id);
+    // The citadel hero card (index in the hero table).
+    Popup* showPopupCharacterInfo(int32_t index);
+    Popup* showPopupBossPieceDetailed();
+    Popup* showPopupPowerPoint();
+
+    // -- The magic book and the citadel talent tree (CanvasGlobalBook.cpp) --
+    Popup* showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
+    // posY: world height of the row the detail belongs to.
+    Popup* showPopupStatDetail(const EnhancementStatDetail& statDetail, float posY);
+    Popup* showPopupSkillUpgradeSingle();
+    Popup* showPopupResearchMagicBook();
+    Popup* showPopupUpgradedMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
+    // The confirm dialog of a book upgrade with its two prices; the listener is returned as for any dialog.
+    std::shared_ptr<DialogListener> showDialogConfirmUpgradeMagicBook(int32_t priceGold, int32_t priceRune,
+                                                                      HeroSkillId skillId);
+    Popup* showPopupTalentVessim();
+
+    // -- The day run (CanvasGlobalDay.cpp) --
+    // The day run's level-up pick, boss wheel and result; the spell and monster previews.
     Popup* showPopupUpgradeSkill();
     Popup* showPopupBossWheel();
     Popup* showPopupResult();
+    Popup* showPopupSpellPreview();
+    Popup* showPopupMonsterInfo(const std::vector<int32_t>& listMonsterId, int32_t index);
+
+    // -- Tower defence and the shared pause window (CanvasGlobalTd.cpp) --
     // The pause window of the tower-defence and survivor-style runs.
     Popup* showPopupGamePause();
     // The tower-defence windows: level choice, defeat, hero card (index in the hero table), the
-    // room's build, upgrade and removal windows, and the random-building offer.
+    // and the talent tree.
     Popup* showPopupSelectLevelTd();
+    Popup* showPopupSelectLevel();
     Popup* showPopupPlayerLoseTd();
     Popup* showPopupCharacterInfoTd(int32_t index);
+    Popup* showPopupTalentTowerDefense();
+
+    // -- The tower-defence room's items (CanvasGlobalTdRoomItems.cpp) --
     Popup* showPopupTdRoomItem(TdRoomTile* roomTile);
     Popup* showPopupUpgradeTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset,
                                   std::shared_ptr<const TdRoomItemAsset> nextItemAsset);
     Popup* showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset);
     Popup* showPopupGetRandomTdItem();
-    // The survivor-style run's result.
+
+    // -- The survivor-style run (CanvasGlobalSvv.cpp) --
     Popup* showPopupResultSurvivor(GameResult gameResult);
+    Popup* showPopupSelectLevelSvv();
+    Popup* showPopupCharacterInfoSvv(int32_t index);
+    Popup* showPopupTalentSurvivor();
 
     // ---- Tutorials and reward windows ----
     // Shows the tutorial template at `resourceName` once per install: false, doing nothing, when it
@@ -192,13 +258,6 @@ public:
     static bool loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
                                     std::function<void(TutorialDirector*)> onStarted,
                                     std::function<void()> onEndedOrSkipped);
-    // The claim window of a run's reward.
-    Popup* showPopupClaimReward(ClaimRewardType reward, int32_t amount);
-    // The airdrop window, with the crate's reward and free flag.
-    Popup* showPopupAirdrop(AirdropKind reward, bool willGetFree);
-    // The revive offer of the user's door; its caller sets the two answers.
-    PopupReviveDoor* showPopupReviveDoor();
-
     // ---- The shared reward window ----
     // Opens the reward list window and hands it the list (credited first when alsoSaveReward).
     PopupListPackageReward* showPopupListPackageReward(const std::vector<PackageItem>& listReward,

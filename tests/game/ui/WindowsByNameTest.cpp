@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
-#include "Game/SkillAsset/SkillAsset.h"
-#include "Helper/GemSupplyBoxHelper.h"
+#include "Game/TowerDefense/TdRecords.h"
 #include "UiTestSupport.h"
 #include "game/ui/WindowRequests.h"
 
@@ -26,16 +26,16 @@ protected:
 };
 
 TEST_F(WindowsByNameTest, AWindowNotBuiltYetIsLoggedOnceAndOpensNothing) {
-    EXPECT_EQ(global->showPopupReady(), nullptr);
-    EXPECT_EQ(global->showPopupReady(), nullptr);  // asked again: nothing more in the log
-    EXPECT_EQ(global->showPopupGemSupplyBox(GemSupplyType::Common), nullptr);
-    EXPECT_EQ(linesNaming("PopupReady"), 1);
-    EXPECT_EQ(linesNaming("PopupGemSupplyBox"), 1);
-    EXPECT_TRUE(h.logged(std::string(UiConstants::LOG_NOT_BUILT_YET) + "PopupReady"));
+    EXPECT_EQ(global->showPopupReadyEndless(), nullptr);
+    EXPECT_EQ(global->showPopupReadyEndless(), nullptr);  // asked again: nothing more in the log
+    EXPECT_EQ(global->showPopupMonsterInfo({3, 1}, 0), nullptr);
+    EXPECT_EQ(linesNaming("PopupReadyEndless"), 1);
+    EXPECT_EQ(linesNaming("PopupMonsterInfo"), 1);
+    EXPECT_TRUE(h.logged(std::string(UiConstants::LOG_NOT_BUILT_YET) + "PopupReadyEndless"));
 
     ASSERT_EQ(windows.requests.size(), 3u);
-    EXPECT_EQ(windows.requests[1].name, "PopupReady");
-    EXPECT_EQ(windows.requests[2].name, "PopupGemSupplyBox");
+    EXPECT_EQ(windows.requests[1].name, "PopupReadyEndless");
+    EXPECT_EQ(windows.requests[2].name, "PopupMonsterInfo");
     for (const auto& r : windows.requests) EXPECT_FALSE(r.window);
     EXPECT_FALSE(windows.requests[0].data.has_value());  // an operation without arguments hands nothing
     EXPECT_EQ(CanvasGlobalTestAccess::cacheSize(*global), 0u);
@@ -43,37 +43,38 @@ TEST_F(WindowsByNameTest, AWindowNotBuiltYetIsLoggedOnceAndOpensNothing) {
 }
 
 TEST_F(WindowsByNameTest, WithATemplateTheWindowOpensAsAPlainPopupCachedWhileItLives) {
-    windowtest::WindowRequests::standIn("PopupReady");
-    Popup* first = global->showPopupReady();
+    windowtest::WindowRequests::standIn("PopupReadyEndless");
+    Popup* first = global->showPopupReadyEndless();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
     EXPECT_EQ(first->transform()->parent(), global->canvasTransform.get());
-    EXPECT_EQ(windows.window("PopupReady"), first);
+    EXPECT_EQ(windows.window("PopupReadyEndless"), first);
     EXPECT_TRUE(blockerShown());
 
-    EXPECT_EQ(global->showPopupReady(), first);  // asked again while open: the cached copy
+    EXPECT_EQ(global->showPopupReadyEndless(), first);  // asked again while open: the cached copy
 
     const engine::Ref<Popup> closed(first);
     first->Close();
     frames(30);
     EXPECT_FALSE(closed);  // destroyed when it hid
-    Popup* again = global->showPopupReady();
+    Popup* again = global->showPopupReadyEndless();
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->gameObject()->activeInHierarchy());
-    EXPECT_EQ(windows.count("PopupReady"), 3);
-    EXPECT_EQ(linesNaming("PopupReady"), 1);
-    EXPECT_TRUE(h.logged(std::string(UiConstants::LOG_OPENED_BY_NAME) + "PopupReady"));
+    EXPECT_EQ(windows.count("PopupReadyEndless"), 3);
+    EXPECT_EQ(linesNaming("PopupReadyEndless"), 1);
+    EXPECT_TRUE(h.logged(std::string(UiConstants::LOG_OPENED_BY_NAME) + "PopupReadyEndless"));
 }
 
 TEST_F(WindowsByNameTest, WhatTheOperationIsHandedTravelsWithTheRequest) {
-    EXPECT_EQ(global->showPopupGemSupplyBox(GemSupplyType::Sparkling), nullptr);
-    EXPECT_EQ(windows.data<GemSupplyType>("PopupGemSupplyBox"), std::tuple(GemSupplyType::Sparkling));
+    EXPECT_EQ(global->showPopupMonsterInfo({4, 2, 7}, 1), nullptr);
+    const auto shown = windows.data<std::vector<int32_t>, int32_t>("PopupMonsterInfo");
+    EXPECT_EQ(shown, std::tuple(std::vector<int32_t>{4, 2, 7}, int32_t{1}));
 
     // A shared record travels as the very object handed, not a copy.
-    const std::shared_ptr<const SkillAsset> skill = SkillAsset::create(HeroSkillId::IceBolt);
-    ASSERT_TRUE(skill);
-    EXPECT_EQ(global->showPopupMagicBook(skill), nullptr);
-    EXPECT_EQ(std::get<0>(windows.data<std::shared_ptr<const SkillAsset>>("PopupMagicBook")), skill);
+    auto item = std::make_shared<const TdRoomItemAsset>();
+    EXPECT_EQ(global->showPopupRemoveTdItem(nullptr, item), nullptr);
+    const auto handed = windows.data<TdRoomTile*, std::shared_ptr<const TdRoomItemAsset>>("PopupRemoveTdItem");
+    EXPECT_EQ(std::get<1>(handed), item);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// The survivor-style run's windows.
+#include "Kestrum/UI/CanvasGlobal.h"
+
+#include "Popup/PopupCharacterInfoSvv.h"
+#include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupTalentSurvivor.h"
+
+Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
+    auto* window = openPopup<PopupResultSurvivor>();
+    if (window) window->setData(gameResult);
+    return window;
+}
+
+Popup* CanvasGlobal::showPopupSelectLevelSvv() { return openPopupByName("PopupSelectLevelSvv"); }
+
+Popup* CanvasGlobal::showPopupCharacterInfoSvv(int32_t index) {
+    PopupCharacterInfoSvv::registerTemplate();
+    auto* window = openPopup<PopupCharacterInfoSvv>();
+    if (window) window->setData(index);
+    return window;
+}
+
+Popup* CanvasGlobal::showPopupTalentSurvivor() {
+    PopupTalentSurvivor::registerTemplate();
+    return openPopup<PopupTalentSurvivor>();
+}
