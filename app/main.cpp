@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
     cli.add_option("--level", o.autoplay.level, "The tower-defence level it plays (from 1)")->check(CLI::PositiveNumber);
     cli.add_option("--difficulty", o.autoplay.difficulty, "The survivor-style difficulty it plays")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--ai-level", o.autoplay.aiLevel, "The night: how well the automated player plays (0-4)")
+        ->check(CLI::Range(0, 4));
     cli.add_option("--trace", o.autoplay.trace, "Write the automated run's events to this file as JSON lines");
     CLI11_PARSE(cli, argc, argv);
 
