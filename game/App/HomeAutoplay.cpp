@@ -8,6 +8,7 @@
 #include <string>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/HomeScene.h"
 #include "Game/Home/MainUIPanel.h"
@@ -21,7 +22,6 @@
 namespace vessim {
 namespace {
 
-constexpr int kActionGap = 20;          // frames between two taps
 constexpr float kHomeSettleSeconds = 4.f;  // a visit is over when nothing asked for this long
 constexpr const char* kNickname = "Nightwatch";
 
@@ -35,18 +35,6 @@ struct PilotReport {
     int homePage = -1;
 };
 
-engine::Vector2 screenCentre(const engine::GameObject* go) {
-    auto* rt = engine::RectTransform::cast(go->transform());
-    const engine::Vector3 w = rt->transformPoint(rt->rect().center());
-    return engine::Canvas::worldToScreenPoint(engine::Canvas::eventCameraOf(go), w);
-}
-
-engine::GameObject* child(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
-    engine::GameObject* go = t ? t->gameObject() : nullptr;
-    return go && go->activeInHierarchy() ? go : nullptr;
-}
-
 class HomePilot : public engine::Behaviour {
 public:
     std::shared_ptr<PilotReport> report;
@@ -55,12 +43,8 @@ public:
 
 protected:
     void update() override {
-        if (upAt_ > 0 && engine::Time::frameCount() >= upAt_) {
-            engine::Input::feedPointerUp(tapAt_);
-            upAt_ = 0;
-            nextAt_ = engine::Time::frameCount() + kActionGap;
-        }
-        if (engine::Time::frameCount() < nextAt_ || upAt_ > 0) return;
+        pointer_.update();
+        if (pointer_.busy()) return;
         const std::string& scene = engine::SceneManager::activeSceneName();
         if (scene == SceneHelper::SCENE_GAME_NIGHT) {
             report->enteredNight = true;
@@ -81,10 +65,9 @@ protected:
     }
 
 private:
-    void tap(const engine::GameObject* go) {
-        tapAt_ = screenCentre(go);
-        engine::Input::feedPointerDown(tapAt_);
-        upAt_ = engine::Time::frameCount() + 2;
+    void tap(const engine::GameObject* go) { pointer_.tap(go); }
+    static engine::GameObject* child(engine::GameObject* root, std::string_view path) {
+        return PointerTapper::activeChild(root, path);
     }
 
     bool answerStory() {
@@ -121,7 +104,7 @@ private:
                 return true;
             }
             engine::Input::feedText(kNickname);
-            nextAt_ = engine::Time::frameCount() + kActionGap;
+            pointer_.pause(PointerTapper::kGapFrames);
             return true;
         }
         if (engine::GameObject* save = child(window, "ButtonSave")) {
@@ -142,9 +125,7 @@ private:
         return true;
     }
 
-    int64_t nextAt_ = 0;
-    int64_t upAt_ = 0;
-    engine::Vector2 tapAt_;
+    PointerTapper pointer_;
     float quietSince_ = 0;
     bool startTapped_ = false;
 };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
@@ -12,11 +13,13 @@
 #include "Game/Brakkan/Monster.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SurvivorTemplates.h"
+#include "Game/Home/MainUIPanel.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupCharacterInfoSvv.h"
 #include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupSelectLevelSvv.h"
 #include "Popup/PopupTalentSurvivor.h"
 #include "engine/ui/Button.h"
 
@@ -37,6 +40,9 @@ struct SurvivorRunRecord {
     bool finished = false;
     bool invariantBroken = false;
     std::string brokenWhy;
+    // How the run was entered: "lobby" (the challenge page's card, by taps) or "direct" (the page is
+    // still locked for this profile).
+    std::string entry;
     GameResult result = GameResult::None;
     int32_t results = 0;
     float elapsed = 0;
@@ -57,6 +63,7 @@ public:
 protected:
     void update() override {
         SurvivorRunRecord& r = *record;
+        pointer_.update();
         if (!entered_) {
             enter(r);
             return;
@@ -84,12 +91,46 @@ protected:
     }
 
 private:
-    // From the lobby, once the start-up has reached it, as the mode's entry does.
+    // From the lobby, once the start-up has reached it: to the challenge page, the survivor card's
+    // play button, then the difficulty's row, by taps. While the challenge page is still locked for
+    // this profile the run is entered the way that row enters it.
     void enter(SurvivorRunRecord& r) {
         if (engine::SceneManager::activeSceneName() != SceneHelper::SCENE_HOME) return;
-        if (++homeFrames_ < 30) return;
-        entered_ = true;
-        if (!SurvivorController::enterRun(difficulty)) broken(r, "the difficulty is locked");
+        if (++homeFrames_ < 30 || pointer_.busy()) return;
+        if (!MainUIPanel::pageUnlockedChecker(MainUIPanel::PAGE_CHALLENGE_INDEX)) {
+            entered_ = true;
+            r.entry = "direct";
+            if (!SurvivorController::enterRun(difficulty)) broken(r, "the difficulty is locked");
+            return;
+        }
+        if (engine::GameObject* window = PointerTapper::findActive(PopupSelectLevelSvv::TYPE_NAME)) {
+            if (!listSeen_) {
+                listSeen_ = true;
+                pointer_.pause(60);  // the window grows in
+                return;
+            }
+            const std::string row = "ILvSelectLevelSvv" + std::string(enumName(difficulty));
+            if (engine::GameObject* go = PointerTapper::activeChild(window, "ListDifficulty/" + row)) {
+                if (SvvDifficultyHelper::isLocked(static_cast<int32_t>(difficulty) + 1)) {
+                    broken(r, "the difficulty is locked");
+                    return;
+                }
+                pointer_.tap(go);
+                entered_ = true;
+                r.entry = "lobby";
+            }
+            return;
+        }
+        if (engine::GameObject* play = PointerTapper::findActive("ButtonPlaySurvivor")) {
+            pointer_.tap(play);
+            return;
+        }
+        if (++pageTaps_ > 5) {
+            broken(r, "the challenge page does not open");
+            return;
+        }
+        pointer_.tap(PointerTapper::findActive("PageButtonChallenge"));
+        pointer_.pause(90);  // the page row slides
     }
 
     void steer(SurvivorController& c, SurvivorRunRecord& r) {
@@ -160,6 +201,9 @@ private:
     }
 
     std::shared_ptr<ScriptedJoystickSvv> stick_ = std::make_shared<ScriptedJoystickSvv>();
+    PointerTapper pointer_;
+    int32_t pageTaps_ = 0;
+    bool listSeen_ = false;
     bool stickGiven_ = false;
     float angle_ = 0;
     int32_t lastSecond_ = -1;
@@ -193,7 +237,7 @@ public:
             << "\",\"elapsed\":" << r.elapsed << ",\"kills\":" << r.kills << ",\"gold\":" << r.gold << ",\"level\":" << r.level
             << ",\"hp\":" << r.hp << ",\"levelUps\":" << r.levelUps << ",\"reward\":" << r.reward
             << ",\"credited\":" << (r.diamondsAfter - r.diamondsBefore) << ",\"reachedDifficulty\":" << r.reached
-            << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
+            << ",\"entry\":\"" << r.entry << "\",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
             << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";
         return out.str();
     }

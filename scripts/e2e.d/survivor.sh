@@ -26,3 +26,16 @@ survivor_locked() {
   grep -q 'locked' "$work/svv3.txt"
 }
 check "a locked survivor difficulty is refused" survivor_locked
+
+# A profile past the fifth night has the challenge page: the run starts from its survivor card and the
+# difficulty list, tapped like a person taps them. (The second start answers the nickname and stage windows.)
+survivor_from_card() {
+  local d="$work/svv-card"
+  first_start "$d"
+  first_start "$d"
+  sed -i -e '/"stage_reached_night": {/,/}/d' -e 's/"values": {/"values": {\n  "stage_reached_night": { "int": 6 },/' "$d/prefs.json"
+  "$exe" --headless --autoplay survivor --difficulty 0 --seed 5 --seconds 45 --data-dir "$d" > "$work/svv4.txt"
+  cat "$work/svv4.txt"
+  grep -q '"entry":"lobby"' "$work/svv4.txt" && grep -q '"invariant":"ok"' "$work/svv4.txt"
+}
+check "a survivor run starts from the challenge page's card" survivor_from_card

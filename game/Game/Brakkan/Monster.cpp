@@ -113,12 +113,16 @@ void Monster::step(float dt) {
     }
 }
 
-void Monster::updateAnimation() {
+MovementAnimState Monster::stepAnimState() {
     if (animState_ != MovementAnimState::Walk && moveDirection_.x != 0 && moveDirection_.y != 0) {
         animState_ = MovementAnimState::Walk;
-    } else if (animState_ != MovementAnimState::Freeze && moveDirection_.x == 0 && moveDirection_.y == 0) {
-        animState_ = MovementAnimState::Freeze;
+        return animState_;
     }
+    if (animState_ != MovementAnimState::Freeze && moveDirection_.x == 0 && moveDirection_.y == 0) {
+        animState_ = MovementAnimState::Freeze;
+        return animState_;
+    }
+    return MovementAnimState::None;
 }
 
 void Monster::updateFacing() {

@@ -59,7 +59,10 @@ public:
 
 protected:
     virtual void init() {}
-    virtual void updateAnimation();
+    // Each physics step; the plain monster only follows its walking state (it has no animation).
+    virtual void updateAnimation() { stepAnimState(); }
+    // Walk once it moves on both axes, Freeze once it stands still; what changed (None when nothing did).
+    MovementAnimState stepAnimState();
     void updateFacing();
 
     void start() override;

@@ -12,6 +12,7 @@
 #include "Game/Brakkan/HeroModelSurvivor.h"
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/MonsterAnimated.h"
 #include "Game/Brakkan/PickablePowerup.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
@@ -22,11 +23,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -48,17 +51,53 @@ engine::SpriteRenderer* sprite(engine::GameObject* go, const std::string& name, 
     return sr;
 }
 
+// How a kind's body moves: a still picture, a skeleton that walks, or a swarm of particles.
+enum class MonsterLook { Sprite, Skeleton, Particles };
+
 struct MonsterKind {
     const char* name;
     float speed, hp, damageTrigger, damagePerSecond, radius;
+    MonsterLook look;
 };
-// Authored per kind; the boss-like ogre is larger and slower.
+// Authored per kind; the boss-like ogre is larger and slower, and walks; the skull trails a haze.
 constexpr std::array<MonsterKind, 4> MONSTERS{{
-    {"Bat", 1.6f, 10.f, 4.f, 4.f, 0.25f},
-    {"Slime", 1.2f, 20.f, 5.f, 5.f, 0.3f},
-    {"Skull", 1.9f, 30.f, 6.f, 6.f, 0.28f},
-    {"Ogre", 1.0f, 150.f, 12.f, 10.f, 0.55f},
+    {"Bat", 1.6f, 10.f, 4.f, 4.f, 0.25f, MonsterLook::Sprite},
+    {"Slime", 1.2f, 20.f, 5.f, 5.f, 0.3f, MonsterLook::Sprite},
+    {"Skull", 1.9f, 30.f, 6.f, 6.f, 0.28f, MonsterLook::Particles},
+    {"Ogre", 1.0f, 150.f, 12.f, 10.f, 0.55f, MonsterLook::Skeleton},
 }};
+
+Monster* addMonster(engine::GameObject* go, engine::GameObject* look, const MonsterKind& kind) {
+    switch (kind.look) {
+        case MonsterLook::Skeleton: {
+            auto* monster = go->addComponent<MonsterDB>();
+            engine::GameObject* figure = engine::GameObject::create("Skeleton", look);
+            figure->transform()->setLocalPosition({0, -kind.radius, 0});
+            figure->transform()->setLocalScale({kind.radius * 2, kind.radius * 2, 1});
+            auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
+            skeleton->setSkeletonName("svv_monster");
+            monster->dbAnimator = skeleton;
+            return monster;
+        }
+        case MonsterLook::Particles: {
+            auto* monster = go->addComponent<MonsterParticle>();
+            engine::GameObject* haze = engine::GameObject::create("Haze", look);
+            auto* particles = haze->addComponent<engine::ParticleSystem>();
+            particles->main.startLifetime = 0.6f;
+            particles->main.startSpeed = 0.3f;
+            particles->main.startSize = 0.08f;
+            particles->main.startColor = engine::Color{0.75f, 0.85f, 1.f, 0.7f};
+            particles->main.playOnAwake = false;
+            particles->emission.rateOverTime = 14;
+            particles->shape.radius = kind.radius;
+            particles->setSortingOrder(19);
+            monster->particleAnimation = particles;
+            return monster;
+        }
+        case MonsterLook::Sprite: break;
+    }
+    return go->addComponent<Monster>();
+}
 
 void registerMonster(const MonsterKind& kind) {
     engine::Resources::registerTemplate(std::string("Survivor/Monster/") + kind.name, [kind](engine::GameObject* parent) {
@@ -71,7 +110,7 @@ void registerMonster(const MonsterKind& kind) {
         collider->setIsTrigger(true);
         engine::GameObject* look = engine::GameObject::create("Look", go);
         sprite(look, std::string("Svv/Monster/") + kind.name, 20);
-        auto* monster = go->addComponent<Monster>();
+        Monster* monster = addMonster(go, look, kind);
         monster->rb = body;
         monster->lookAtTransform = look->transform();
         monster->prefabFoodDrop = "Survivor/Food/Small";

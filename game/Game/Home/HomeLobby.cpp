@@ -36,7 +36,11 @@
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/SurvivalPassMeta.h"
 #include "Meta/ValueMonthlyPassRewardMeta.h"
+#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Game/Brakkan/ILvPanelCharacterSvv.h"
 #include "Game/Home/HomePages.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/ItemNode.h"
 #include "Meta/WheelMeta.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupStory.h"
@@ -55,6 +59,8 @@ namespace {
 
 constexpr float kTopBarHeight = 230.f;
 constexpr float kPageBarHeight = 200.f;
+// The challenge page stacks its cards (endless, reaper, survivor, tower defence) top to bottom.
+constexpr engine::Vector2 kChallengeCardSize{900, 300};
 constexpr float kPageWidth = MainUIPanel::DESIGN_WIDTH;
 constexpr const char* kPageNames[] = {"Shop", "Heroes", "Battle", "Castle", "Challenge"};
 
@@ -418,21 +424,56 @@ MenuPageView* buildShopPage(engine::GameObject* page) {
     return shop;
 }
 
+// The survivor-style card: the roster's cells (a tap opens the hero's card), the talent window and
+// the difficulty list that starts a run.
+void buildSurvivorCard(engine::GameObject* page, engine::Vector2 pos) {
+    engine::GameObject* card = UiBuild::element("CardSurvivor", page, kChallengeCardSize, pos);
+    UiBuild::image(card, "Home/Card/Survivor");
+    UiBuild::label("Title", card, "Survivor", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
+    const auto& roster = CharacterHelperSvv::listPlayerInfo();
+    const float cell = 100, gap = 14;
+    const float width = static_cast<float>(roster.size()) * (cell + gap) - gap;
+    for (size_t i = 0; i < roster.size(); ++i) {
+        const float x = -width / 2 + cell / 2 + static_cast<float>(i) * (cell + gap);
+        engine::GameObject* go = UiBuild::element("ILvPanelCharacterSvv" + std::to_string(i), card, {cell, cell}, {x, 10});
+        auto* item = go->addComponent<ILvPanelCharacterSvv>();
+        item->imageCharacter = UiBuild::image(go, "Icons/Hero/" + std::to_string(roster[i].id));
+        engine::GameObject* mark = UiBuild::element("NodeActive", go, {cell, 12}, {0, -cell / 2 - 10});
+        UiBuild::image(mark, "UI/White", engine::Palette::get("buttonPrimary"), false);
+        item->nodeActive = mark->addComponent<ItemNode>();
+        item->setData(&roster[i]);
+        const auto index = static_cast<int32_t>(i);
+        go->addComponent<engine::Button>()->onClick().add([index] {
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupCharacterInfoSvv(index);
+        });
+    }
+    ButtonText* talents = UiBuild::textButton("ButtonTalentSurvivor", card, "UI/Button", "Talents", {300, 90}, {-200, -100});
+    talents->onClick().add([] {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupTalentSurvivor();
+    });
+    ButtonText* play = UiBuild::textButton("ButtonPlaySurvivor", card, "UI/ButtonGreen", "Play", {300, 90}, {200, -100});
+    play->onClick().add([] {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSelectLevelSvv();
+    });
+}
+
 MenuPageView* buildChallengePage(engine::GameObject* page) {
     auto* challenge = page->addComponent<PageChallenge>();
     page->addComponent<NotificationNode>();
     pageTitle(page, "Challenge");
-    engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, {900, 420}, {0, 260});
+    engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, kChallengeCardSize, {0, 470});
     UiBuild::image(endless, "Home/Card/Endless");
-    UiBuild::label("Title", endless, "Endless night", {800, 80}, {0, 150}, style(54, UiBuild::titleColor(), true));
-    UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -150}, style(44, engine::Palette::get("stamina"), true));
+    UiBuild::label("Title", endless, "Endless night", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
+    UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -100}, style(44, engine::Palette::get("stamina"), true));
 
-    engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, {900, 420}, {0, -220});
+    engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, kChallengeCardSize, {0, 150});
     UiBuild::image(reaper, "Home/Card/Reaper");
     auto* card = reaper->addComponent<CardChallengeSoulReaper>();
-    UiBuild::label("Title", reaper, "Play the reaper", {800, 80}, {0, 150}, style(54, UiBuild::titleColor(), true));
-    card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {800, 60}, {0, -60}, style(38, engine::Palette::get("warning")));
-    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {320, 110}, {0, -150});
+    UiBuild::label("Title", reaper, "Play the reaper", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
+    card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {800, 60}, {0, 10}, style(38, engine::Palette::get("warning")));
+    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {320, 90}, {0, -100});
+
+    buildSurvivorCard(page, {0, -170});
     return challenge;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Popup/PopupCharacterInfoSvv.h"
 #include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupSelectLevelSvv.h"
 #include "Popup/PopupTalentSurvivor.h"
 
 Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
@@ -11,7 +12,10 @@ Popup* CanvasGlobal::showPopupResultSurvivor(GameResult gameResult) {
     return window;
 }
 
-Popup* CanvasGlobal::showPopupSelectLevelSvv() { return openPopupByName("PopupSelectLevelSvv"); }
+Popup* CanvasGlobal::showPopupSelectLevelSvv() {
+    PopupSelectLevelSvv::registerTemplate();
+    return openPopup<PopupSelectLevelSvv>();
+}
 
 Popup* CanvasGlobal::showPopupCharacterInfoSvv(int32_t index) {
     PopupCharacterInfoSvv::registerTemplate();

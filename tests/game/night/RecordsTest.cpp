@@ -240,9 +240,9 @@ TEST_F(RecordsTest, TemplateGettersAnswerTheRegisteredPathOrNone) {
     EXPECT_EQ(ResourceLoader::getRoomItemPrefab(RoomItemType::Door, 7), "RoomItem/Door/7");
     EXPECT_EQ(ResourceLoader::getItemResource(PackageRewardType::Gold), "ItemResource/Gold");
 
-    EXPECT_FALSE(ResourceLoader::getBotPlayerPrefab(4).has_value());
-    EXPECT_FALSE(ResourceLoader::getBossMainPrefab(3).has_value());
-    EXPECT_FALSE(ResourceLoader::getRoomItemPrefab(RoomItemType::Turret, 7).has_value());
+    EXPECT_FALSE(ResourceLoader::getBotPlayerPrefab(99).has_value());
+    EXPECT_FALSE(ResourceLoader::getBossMainPrefab(99).has_value());
+    EXPECT_FALSE(ResourceLoader::getRoomItemPrefab(static_cast<RoomItemType>(999), 7).has_value());
     EXPECT_FALSE(ResourceLoader::getItemResource(PackageRewardType::Diamond).has_value());
     EXPECT_EQ(h.exceptions(), 0);
 }
