@@ -330,6 +330,7 @@ void build(engine::GameObject* canvas) {
     engine::Ref<engine::GameObject>* marks[] = {&speed->buttonSpeed1, &speed->buttonSpeed2, &speed->buttonSpeed3};
     for (int i = 0; i < 3; ++i) {
         engine::Text* t = text(labels[i], speedButton->gameObject(), {180, 110}, {0, 0}, 46);
+        t->setText(labels[i]);
         t->setRaycastTarget(false);
         *marks[i] = t->gameObject();
     }
