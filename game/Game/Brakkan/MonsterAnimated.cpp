@@ -1,21 +1,21 @@
 #include "Game/Brakkan/MonsterAnimated.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 
 void MonsterDB::init() {
-    engine::SkeletonAnimation* animator = dbAnimator.get();
+    engine::ArmatureAnimation* animator = dbAnimator.get();
     if (!animator) return;
     animator->setTimeScale(animTimeScale);
-    if (animator->hasAnimation(moveAnimation)) animator->setAnimation(0, moveAnimation, true);
+    if (animator->hasAnimation(moveAnimation)) animator->play(moveAnimation);
 }
 
 void MonsterDB::updateAnimation() {
     const MovementAnimState changed = stepAnimState();
-    engine::SkeletonAnimation* animator = dbAnimator.get();
+    engine::ArmatureAnimation* animator = dbAnimator.get();
     if (!animator || changed == MovementAnimState::None) return;
     if (changed == MovementAnimState::Walk) {
-        if (animator->hasAnimation(moveAnimation)) animator->setAnimation(0, moveAnimation, true);
+        if (animator->hasAnimation(moveAnimation)) animator->play(moveAnimation);
     } else {
         animator->stop();
     }

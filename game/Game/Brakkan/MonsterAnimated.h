@@ -1,13 +1,13 @@
 #pragma once
-// Monsters whose look moves with them: one animated by a skeleton (walk clip while it moves, stopped
+// Monsters whose look moves with them: one animated by an armature (walk clip while it moves, stopped
 // while it stands), one whose body is a particle swarm (simulated while it moves, held while it stands).
 #include <string>
 
 #include "Game/Brakkan/Monster.h"
 
 namespace engine {
+class ArmatureAnimation;
 class ParticleSystem;
-class SkeletonAnimation;
 }  // namespace engine
 
 class MonsterDB : public Monster {
@@ -15,7 +15,7 @@ public:
     std::string idleAnimation = "idle";
     std::string moveAnimation = "walk";
     float animTimeScale = 1.f;
-    engine::Ref<engine::SkeletonAnimation> dbAnimator;
+    engine::Ref<engine::ArmatureAnimation> dbAnimator;
     const char* typeName() const override { return "MonsterDB"; }
 
 protected:

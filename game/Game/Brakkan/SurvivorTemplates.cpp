@@ -29,7 +29,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/ArmatureAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -74,9 +75,10 @@ Monster* addMonster(engine::GameObject* go, engine::GameObject* look, const Mons
             engine::GameObject* figure = engine::GameObject::create("Skeleton", look);
             figure->transform()->setLocalPosition({0, -kind.radius, 0});
             figure->transform()->setLocalScale({kind.radius * 2, kind.radius * 2, 1});
-            auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
-            skeleton->setSkeletonName("svv_monster");
-            monster->dbAnimator = skeleton;
+            auto* armature = figure->addComponent<engine::ArmatureAnimation>();
+            armature->setSkeletonName("svv_monster");
+            if (auto* renderer = figure->getComponent<engine::SkeletonRenderer>()) renderer->setSortingOrder(21);
+            monster->dbAnimator = armature;
             return monster;
         }
         case MonsterLook::Particles: {

@@ -7,6 +7,7 @@
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdDraw.h"
 #include "Game/TowerDefense/TdFloatText.h"
+#include "Game/TowerDefense/TdMonsterAnimated.h"
 #include "Game/TowerDefense/TdMonsterBot.h"
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoomItem.h"
@@ -17,6 +18,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Palette.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/skeleton/ArmatureAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 void TdFxLifetime::onEnable() {
     if (seconds > 0) startRoutine(expire(engine::Ref<TdFxLifetime>(this), seconds));
@@ -35,8 +39,39 @@ struct TdMonsterLook {
     bool canFlip = true;
     int32_t initFaceDirection = 1;
     float size = 0.8f;
+    // Which animation runtime moves the body: "armature" or "skeleton".
+    std::string runtime = "skeleton";
+    std::string skeleton = "td_monster";
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TdMonsterLook, kind, canFlip, initFaceDirection, size)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TdMonsterLook, kind, canFlip, initFaceDirection, size, runtime, skeleton)
+
+// The monster of the look's runtime, with its animated figure beside the body.
+TdMonsterBot* addAnimatedMonster(engine::GameObject* root, engine::GameObject* flip, const TdMonsterLook& look, int order) {
+    engine::GameObject* figure = engine::GameObject::create("Figure", flip);
+    // Beside the body, so the kind's mark and name stay readable.
+    figure->transform()->setLocalPosition({look.size * 0.62f, -look.size * 0.45f, 0});
+    figure->transform()->setLocalScale({look.size * 0.6f, look.size * 0.6f, 1});
+    engine::Skeleton* skeleton = nullptr;
+    TdMonsterBot* monster = nullptr;
+    if (look.runtime == "armature") {
+        auto* armature = figure->addComponent<engine::ArmatureAnimation>();
+        auto* db = root->addComponent<TdMonsterDb>();
+        db->dbAnimator = armature;
+        skeleton = armature;
+        monster = db;
+    } else {
+        auto* animation = figure->addComponent<engine::SkeletonAnimation>();
+        auto* sk = root->addComponent<TdMonsterSkeleton>();
+        sk->skeletonAnimation = animation;
+        skeleton = animation;
+        monster = sk;
+    }
+    skeleton->setSkeletonName(look.skeleton);
+    if (auto* renderer = figure->getComponent<engine::SkeletonRenderer>()) renderer->setSortingOrder(order + 1);
+    if (auto* sk = dynamic_cast<TdMonsterSkeleton*>(monster); sk && skeleton->hasAnimation(sk->idleAnim))
+        skeleton->setAnimation(0, sk->idleAnim, true);  // its authored start pose, until it first walks
+    return monster;
+}
 
 struct TdPlayerLook {
     std::string dieSound = "playerDie";
@@ -77,10 +112,11 @@ engine::GameObject* buildMonster(engine::GameObject* parent, int32_t id) {
     auto* walker = root->addComponent<engine::Walker>();
     walker->setRepathRate(0);  // the destination stands still until the next search for the room
     root->addComponent<engine::DestinationSetter>();
-    auto* monster = root->addComponent<TdMonsterBot>();
     engine::GameObject* flip = engine::GameObject::create("Flip", root);
     const std::string sprite = "td/monster/" + std::to_string(id);
-    TdDraw::box(flip, "Body", sprite, {look.size, look.size}, TdDraw::ORDER_MONSTER + (boss ? 1 : 0));
+    const int order = TdDraw::ORDER_MONSTER + (boss ? 1 : 0);
+    TdDraw::box(flip, "Body", sprite, {look.size, look.size}, order);
+    TdMonsterBot* monster = addAnimatedMonster(root, flip, look, order);
     TdDraw::text(root, "Kind", look.kind, boss ? 0.3f : 0.22f, {0, -look.size * 0.62f});
     monster->canFlip = look.canFlip;
     monster->initFaceDirection = look.initFaceDirection;

@@ -22,7 +22,7 @@
 #include "Popup/PopupSelectLevelSvv.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/ui/Button.h"
 #include "support/Headless.h"
 
@@ -129,9 +129,8 @@ TEST_F(SurvivorEntryTest, AnimatedMonstersWalkWhileTheyMoveAndHoldWhileTheyStand
     skull->transform()->setPosition({-5, 5, 0});
     frames(10);
     ASSERT_NE(walker->dbAnimator.get(), nullptr);
-    auto track = walker->dbAnimator.get()->current(0);
-    ASSERT_TRUE(track);
-    EXPECT_EQ(track->animationName(), "walk");
+    EXPECT_EQ(walker->dbAnimator.get()->lastAnimationName(), "walk");
+    EXPECT_TRUE(walker->dbAnimator.get()->isPlaying());
     EXPECT_EQ(walker->animState(), MovementAnimState::Walk);
     ASSERT_NE(swarm->particleAnimation.get(), nullptr);
     EXPECT_TRUE(swarm->particleAnimation.get()->isPlaying());
