@@ -165,11 +165,14 @@ void Monster::takeDamage(float amount, float slowSeconds) {
         if (SurvivorController* c = SurvivorController::instance()) c->onMonsterDie();
         return;
     }
-    engine::Tween::kill(this);
+    // Only this monster's own slow restarts; its handle is kept, so a hit costs no search through
+    // every running tween (hundreds of monsters are hit each frame).
+    if (hitSlow_.isActive()) hitSlow_.kill();
     engine::Ref<Monster> self(this);
-    engine::Tween::delayedCall(slowSeconds, [self] {
+    hitSlow_ = engine::Tween::delayedCall(slowSeconds, [self] {
         if (Monster* m = self.get()) m->isHit_ = false;
-    }, true).setId(this).setLink(gameObject());
+    }, true);
+    hitSlow_.setId(this).setLink(gameObject());
 }
 
 void Monster::die(float delay) {

@@ -10,6 +10,7 @@
 #include "Game/Brakkan/SvvRecords.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Core.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -73,6 +74,7 @@ protected:
     void onTriggerStay2D(const engine::Contact2D& contact) override;
 
     MovementAnimState animState_ = MovementAnimState::Walk;
+    engine::Tween hitSlow_;
     engine::Vector2 moveDirection_{};
 
 private:
