@@ -162,6 +162,13 @@ private:
         SurvivorController* c = SurvivorController::instance();
         engine::GameObject* window = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
         auto* popup = window ? window->getComponent<PopupResultSurvivor>() : nullptr;
+        // The reward button was tapped: the window credits and goes home (it may be gone already).
+        if (rewardTapped_ && !r.rewardTaken && (!popup || popup->isRewardTaken())) {
+            r.rewardTaken = true;
+            r.diamondsAfter = DiamondHelper::value();
+            if (r.diamondsAfter - r.diamondsBefore != r.reward) broken(r, "reward credited wrong");
+            return;
+        }
         if (!popup || !popup->hasData() || popup->isAnimating()) return;
         if (!r.resultSeen) {
             r.resultSeen = true;
@@ -174,13 +181,10 @@ private:
             waitFrames_ = 60;
             return;
         }
-        if (r.rewardTaken || --waitFrames_ > 0) return;
-        engine::GameObject* button = engine::GameObject::find("ButtonGetReward");
-        if (auto* b = button ? button->getComponent<engine::Button>() : nullptr) b->press();
-        if (popup->isRewardTaken()) {
-            r.rewardTaken = true;
-            r.diamondsAfter = DiamondHelper::value();
-            if (r.diamondsAfter - r.diamondsBefore != r.reward) broken(r, "reward credited wrong");
+        if (r.rewardTaken || rewardTapped_ || --waitFrames_ > 0 || pointer_.busy()) return;
+        if (engine::GameObject* button = PointerTapper::findActive("ButtonGetReward")) {
+            pointer_.tap(button);
+            rewardTapped_ = true;
         }
     }
 
@@ -204,6 +208,7 @@ private:
     PointerTapper pointer_;
     int32_t pageTaps_ = 0;
     bool listSeen_ = false;
+    bool rewardTapped_ = false;
     bool stickGiven_ = false;
     float angle_ = 0;
     int32_t lastSecond_ = -1;
