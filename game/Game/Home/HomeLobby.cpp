@@ -463,6 +463,7 @@ MenuPageView* buildChallengePage(engine::GameObject* page) {
     pageTitle(page, "Challenge");
     engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, kChallengeCardSize, {0, 470});
     UiBuild::image(endless, "Home/Card/Endless");
+    tapCalls(endless, endless->addComponent<CardEndlessChallenge>(), &CardEndlessChallenge::onClick);
     UiBuild::label("Title", endless, "Endless night", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
     UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -100}, style(44, engine::Palette::get("stamina"), true));
 
@@ -472,6 +473,9 @@ MenuPageView* buildChallengePage(engine::GameObject* page) {
     UiBuild::label("Title", reaper, "Play the reaper", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
     card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {800, 60}, {0, 10}, style(38, engine::Palette::get("warning")));
     card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {320, 90}, {0, -100});
+    card->buttonEnter.get()->onClick().add([c = engine::Ref<CardChallengeSoulReaper>(card)] {
+        if (c) c->onClick();
+    });
 
     buildSurvivorCard(page, {0, -170});
     return challenge;

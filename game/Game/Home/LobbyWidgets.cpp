@@ -1,12 +1,42 @@
 #include "Game/Home/LobbyWidgets.h"
 
 #include "Game/Home/HomeTexts.h"
+#include "Game/VessimCitadelController.h"
+#include "Helper/AnalyticHelper.h"
 #include "Helper/GameSetting.h"
+#include "Helper/StaminaHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/GameEvent.h"
+#include "Kestrum/Utility/SessionRecorder.h"
+#include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
+
+void CardEndlessChallenge::onClick() {
+    // The stamina goes when the card is tapped, before the preparation window.
+    if (!StaminaHelper::tryToConsume(STAMINA_COST, true)) return;
+    VessimCitadelController::playMode = PlayMode::Endless;
+    VessimCitadelController::gameplayMapId = 1;
+    const auto session = SessionRecorder::instance();
+    if (session) {
+        session->setLastGameMode(GameplayType::VessimCitadel);
+        session->setLastPlayLevel(StageHelper::selectingNightIndex() + 1);
+    }
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyEndless();
+    if (const auto sounds = SoundManager::instance()) sounds->playClickStartGame();
+    AnalyticHelper::logEventClickButton(enumName(AnalyticFeature::VessimEndless));
+    if (session) session->setLastGameResult(GameResult::None);
+    EventManager::TriggerEvent(OnEnterGameplayEvent{});
+}
+
+void CardChallengeSoulReaper::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupPickSoulReaper();
+    if (const auto session = SessionRecorder::instance()) session->setLastGameResult(GameResult::None);
+}
 
 void CardChallengeSoulReaper::onEnable() {
     const int32_t night = StageHelper::reachedNightIndex();

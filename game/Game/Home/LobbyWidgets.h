@@ -11,11 +11,21 @@
 #include "engine/ui/Text.h"
 
 // The reaper card of the challenge page: open from the eighth night on.
+// The challenge page's endless card: 7 stamina enter the endless night's preparation.
+class CardEndlessChallenge : public engine::Behaviour {
+public:
+    static constexpr int32_t STAMINA_COST = 7;
+    void onClick();
+    const char* typeName() const override { return "CardEndlessChallenge"; }
+};
+
 class CardChallengeSoulReaper : public engine::Behaviour {
 public:
     static constexpr int32_t UNLOCK_NIGHT_INDEX = 7;
     engine::Ref<engine::Text> textUnlock;
     engine::Ref<ButtonText> buttonEnter;
+    // Opens the monster choice of the reaper night.
+    void onClick();
     const char* typeName() const override { return "CardChallengeSoulReaper"; }
 
 protected:
