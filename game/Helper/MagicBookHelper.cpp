@@ -57,13 +57,13 @@ void MagicBookHelper::increaseMagicBookLevel(HeroSkillId skillId) {
 
 int32_t MagicBookHelper::getMagicRune(HeroSkillId skillId) { return engine::Prefs::getInt(runeKey(skillId), 0); }
 
-void MagicBookHelper::setMagicRune(HeroSkillId skillId, int32_t value) {
+void MagicBookHelper::setMagicRune(HeroSkillId skillId, int32_t value, bool alsoSave) {
     engine::Prefs::setInt(runeKey(skillId), value);
-    engine::Prefs::save();
+    if (alsoSave) engine::Prefs::save();
 }
 
-void MagicBookHelper::updateMagicRune(HeroSkillId skillId, int32_t amount) {
-    setMagicRune(skillId, saturatingAdd(getMagicRune(skillId), amount));
+void MagicBookHelper::updateMagicRune(HeroSkillId skillId, int32_t amount, bool alsoSave) {
+    setMagicRune(skillId, saturatingAdd(getMagicRune(skillId), amount), alsoSave);
 }
 
 int32_t MagicBookHelper::getLevelUpPriceGold(int32_t level) { return levelUpPrice(level, 500); }

@@ -38,9 +38,11 @@ public:
     static void setMagicBookLevel(HeroSkillId skillId, int32_t level);
     static void increaseMagicBookLevel(HeroSkillId skillId);
     static int32_t getMagicRune(HeroSkillId skillId);
-    static void setMagicRune(HeroSkillId skillId, int32_t value);
+    // Stores and, with alsoSave, saves. A purchase passes false and lets the save of what it bought
+    // write both, so the payment never reaches the disk without the purchase.
+    static void setMagicRune(HeroSkillId skillId, int32_t value, bool alsoSave = true);
     // Adds a signed amount of runes (saturating at the 32-bit limits).
-    static void updateMagicRune(HeroSkillId skillId, int32_t amount);
+    static void updateMagicRune(HeroSkillId skillId, int32_t amount, bool alsoSave = true);
 
     // The price of the step from `level` to `level + 1`: the sum over n = 0..level of
     // unit x (n / 5 + 1), unit 500 in gold and 75 in runes (a negative level prices as 0).

@@ -39,6 +39,7 @@
 #include "Game/Brakkan/CharacterHelperSvv.h"
 #include "Game/Brakkan/ILvPanelCharacterSvv.h"
 #include "Game/Home/HomePages.h"
+#include "Game/Home/UiDirectorTalent.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Meta/WheelMeta.h"
@@ -569,6 +570,7 @@ void build(engine::GameObject* canvas) {
     buildPages(lobby, panel);
     buildTopBar(lobby, hud);
     buildPageBar(lobby, panel);
+    UiDirectorTalent::build(lobby);
     panel->bgmBattle = music(lobby, MUSIC_BATTLE);
     panel->bgmTalent = music(lobby, MUSIC_TALENT);
     lobby->setActive(true);

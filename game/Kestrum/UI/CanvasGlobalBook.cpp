@@ -1,33 +1,62 @@
 // The magic book windows and the citadel talent tree.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-#include <tuple>
 #include <utility>
 
 #include "Game/SkillAsset/SkillEnums.h"
 #include "Helper/MagicBookHelper.h"
 #include "Kestrum/UI/DialogListener.h"
+#include "Popup/DialogConfirmUpgradeMagicBook.h"
+#include "Popup/PopupMagicBook.h"
+#include "Popup/PopupResearchMagicBook.h"
+#include "Popup/PopupSkillUpgradeSingle.h"
+#include "Popup/PopupStatDetail.h"
+#include "Popup/PopupTalentVessim.h"
+#include "Popup/PopupUpgradedMagicBook.h"
 
 Popup* CanvasGlobal::showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset) {
-    return openPopupByName("PopupMagicBook", std::tuple{std::move(skillAsset)});
+    PopupMagicBook::registerTemplate();
+    auto* window = openPopup<PopupMagicBook>();
+    if (window) window->setData(std::move(skillAsset));
+    return window;
 }
 
 Popup* CanvasGlobal::showPopupStatDetail(const EnhancementStatDetail& statDetail, float posY) {
-    return openPopupByName("PopupStatDetail", std::tuple{statDetail, posY});
+    PopupStatDetail::registerTemplate();
+    auto* window = openPopup<PopupStatDetail>();
+    if (window) window->setData(statDetail, posY);
+    return window;
 }
 
-Popup* CanvasGlobal::showPopupSkillUpgradeSingle() { return openPopupByName("PopupSkillUpgradeSingle"); }
-Popup* CanvasGlobal::showPopupResearchMagicBook() { return openPopupByName("PopupResearchMagicBook"); }
+Popup* CanvasGlobal::showPopupSkillUpgradeSingle() {
+    PopupSkillUpgradeSingle::registerTemplate();
+    return openPopup<PopupSkillUpgradeSingle>();
+}
+
+Popup* CanvasGlobal::showPopupResearchMagicBook() {
+    PopupResearchMagicBook::registerTemplate();
+    return openPopup<PopupResearchMagicBook>();
+}
 
 Popup* CanvasGlobal::showPopupUpgradedMagicBook(std::shared_ptr<const SkillAsset> skillAsset) {
-    return openPopupByName("PopupUpgradedMagicBook", std::tuple{std::move(skillAsset)});
+    PopupUpgradedMagicBook::registerTemplate();
+    auto* window = openPopup<PopupUpgradedMagicBook>();
+    if (window) window->setData(std::move(skillAsset));
+    return window;
 }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmUpgradeMagicBook(int32_t priceGold, int32_t priceRune,
                                                                                 HeroSkillId skillId) {
     auto listener = std::make_shared<DialogListener>();
-    openPopupByName("DialogConfirmUpgradeMagicBook", std::tuple{priceGold, priceRune, skillId, listener});
+    DialogConfirmUpgradeMagicBook::registerTemplate();
+    if (auto* dialog = openPopup<DialogConfirmUpgradeMagicBook>()) {
+        dialog->setPrice(priceGold, priceRune, skillId);
+        dialog->setListener(listener);
+    }
     return listener;
 }
 
-Popup* CanvasGlobal::showPopupTalentVessim() { return openPopupByName("PopupTalentVessim"); }
+Popup* CanvasGlobal::showPopupTalentVessim() {
+    PopupTalentVessim::registerTemplate();
+    return openPopup<PopupTalentVessim>();
+}

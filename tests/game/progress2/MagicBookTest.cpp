@@ -9,7 +9,7 @@
 #include "Helper/MagicBookHelper.h"
 #include "Helper/StageHelper.h"
 #include "Progress2TestSupport.h"
-#include "game/ui/WindowRequests.h"
+#include "Popup/PopupMagicBook.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -143,10 +143,11 @@ TEST_F(MagicBookTest, TheBookItemIsLockedUntilTheSkillsDay) {
     MagicBookHelper::setMagicRune(HeroSkillId::FlameSphere, 150);
     EventManager::TriggerEvent(OnMagicBookLevelUpdated{});
     EXPECT_FLOAT_EQ(item->barRune->fillAmount(), 1.f);
-    windowtest::WindowRequests windows;
     item->onClick();
-    ASSERT_EQ(windows.count("PopupMagicBook"), 1);
-    EXPECT_EQ(std::get<0>(windows.data<std::shared_ptr<const SkillAsset>>("PopupMagicBook")), database->listSkill[1]);
+    seconds(0.5f);
+    const auto books = global->canvasTransform->gameObject()->getComponentsInChildren<PopupMagicBook>();
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0]->skillAsset(), database->listSkill[1]);
 }
 
 }  // namespace

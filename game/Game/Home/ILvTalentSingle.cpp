@@ -1,0 +1,49 @@
+#include "Game/Home/ILvTalentSingle.h"
+
+#include "Kestrum/UI/UiBuild.h"
+#include "engine/render/Palette.h"
+
+namespace {
+// The grey the stand-in of the grey-scale material tints a picture with.
+const engine::Color kGreyTint{0.42f, 0.42f, 0.45f, 1.f};
+}  // namespace
+
+ILvTalentSingle* ILvTalentSingle::setIcon(const std::string& sprite) {
+    if (engine::Image* i = icon.get()) i->setSprite(sprite);
+    return this;
+}
+
+void ILvTalentSingle::setOwned(bool owned) {
+    owned_ = owned;
+    if (ItemNode* node = nodeBgActive.get()) node->setPositive(owned);
+    if (engine::Image* i = icon.get()) i->setColor(owned ? engine::Color::white() : kGreyTint);
+}
+
+void ILvTalentSingle::setRedNotice(bool enabled) {
+    if (engine::GameObject* n = redNotice.get()) n->setActive(enabled);
+}
+
+ILvTalentSingle* ILvTalentSingle::build(const std::string& name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
+    engine::GameObject* root = UiBuild::element(name, parent, size, pos);
+    auto* item = root->addComponent<ILvTalentSingle>();
+    engine::GameObject* bgOn = UiBuild::stretched("BgActive", root);
+    UiBuild::image(bgOn, "Home/Talent/NodeOwned", engine::Color::white(), false)->setRaycastTarget(false);
+    engine::GameObject* bgOff = UiBuild::stretched("BgInactive", root);
+    UiBuild::image(bgOff, "Home/Talent/NodeLocked", engine::Color::white(), false)->setRaycastTarget(false);
+    auto* node = root->addComponent<ItemNode>();
+    node->itemPositive = bgOn;
+    node->itemNegative = bgOff;
+    item->nodeBgActive = node;
+    engine::GameObject* iconGo = UiBuild::element("Icon", root, {size.x * 0.7f, size.y * 0.7f});
+    item->icon = UiBuild::image(iconGo, "Icons/Talent/None", engine::Color::white(), false);
+    item->icon->setRaycastTarget(false);
+    engine::GameObject* notice = UiBuild::element("RedNotice", root, {44, 44}, {size.x / 2 - 14, size.y / 2 - 14});
+    UiBuild::image(notice, "UI/Badge", engine::Color::white(), false)->setRaycastTarget(false);
+    item->redNotice = notice;
+    // The whole tile takes the tap.
+    UiBuild::image(root, "", engine::Color(0, 0, 0, 0), false);
+    item->button = root->addComponent<engine::Button>();
+    item->setOwned(false);
+    item->setRedNotice(false);
+    return item;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The castle page's panel of the day mode: three sections chosen by three director buttons (the
+// magic book grid of skill items, built one item a frame, the bestiary and the ramparts). Its red
+// dot says a free magic scroll waits.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game/Home/ButtonDirectorCastlePanel.h"
+#include "Kestrum/UI/NotificationHolder.h"
+#include "engine/core/Core.h"
+
+class PanelTalentDay : public engine::Behaviour, public NotificationHolder {
+public:
+    static PanelTalentDay* instance() { return instance_.get(); }
+    // The frames of open and locked entries (the ramparts, the book's enhancement rows).
+    static constexpr std::string_view FRAME_ACTIVE = "Home/Castle/FrameActive";
+    static constexpr std::string_view FRAME_INACTIVE = "Home/Castle/FrameInactive";
+
+    std::string prefabItemMagicBook;  // template path of the magic book item
+    std::vector<engine::Ref<engine::Transform>> listGridLayout;  // three items a row
+    engine::Ref<ButtonDirectorCastlePanel> buttonMagicBook, buttonBestiary, buttonRampart;
+    engine::Ref<engine::GameObject> groupMagicBook, groupBestiary, groupRampart;
+    std::string spriteFrameActive, spriteFrameInactive;
+    engine::Ref<ButtonDirectorCastlePanel> selectedButton;
+
+    void onClickButtonDirector(ButtonDirectorCastlePanel* button);
+    void onClickButtonResearch();
+    // Whether the grid has all its items.
+    bool gridBuilt() const { return gridBuilt_; }
+
+    bool isNotificationEnabled() override { return true; }
+    void refreshNotification() override {}
+    bool hasNotification() override;
+
+    static PanelTalentDay* build(engine::GameObject* parent);
+    void awake() override { instance_ = this; }
+    void start() override;
+    void onEnable() override;
+    const char* typeName() const override { return "PanelTalentDay"; }
+
+private:
+    engine::Routine buildGrid();
+    bool gridBuilt_ = false;
+    bool started_ = false;
+    size_t nextItem_ = 0;  // the skill the grid adds next
+    static inline engine::Ref<PanelTalentDay> instance_;
+};

@@ -1,0 +1,232 @@
+// The citadel talent tree (its window and the castle page's night panel), the detail bubble both
+// diamond trees share, and the lobby's talent button.
+#include <gtest/gtest.h>
+
+#include "BookTestSupport.h"
+#include "Game/Home/MainUIPanel.h"
+#include "Game/Home/PanelTalentDetail.h"
+#include "Game/Home/TalentTreeVessim.h"
+#include "Game/Home/UiDirectorTalent.h"
+#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/AnalyticsLog.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/StageHelper.h"
+#include "Helper/TalentHelperTd.h"
+#include "Helper/TalentHelperVc.h"
+#include "Popup/PopupTalentVessim.h"
+#include "engine/core/Prefs.h"
+
+namespace {
+
+using namespace booktest;
+
+// The values of the newest analytics row.
+std::vector<std::string> lastRow() {
+    const auto& records = AnalyticsLog::recent();
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (it->kind == AnalyticsLog::Record::Kind::Row) return it->values;
+    return {};
+}
+
+class TalentTreeTest : public BookTest {
+protected:
+    TalentTreeVessim* openTree() {
+        global->showPopupTalentVessim();
+        seconds(0.5f);
+        PopupTalentVessim* popup = window<PopupTalentVessim>();
+        return popup ? popup->tree.get() : nullptr;
+    }
+    static ILvTalentVessim* rowAt(TalentTreeVessim* tree, size_t i) { return tree->listItem.at(i).get(); }
+    // Whether each icon shows owned, and where the red notices are, row by row: "O" owned, "!"
+    // buyable now, "-" neither, " " no icon.
+    static std::string picture(TalentTreeVessim* tree) {
+        std::string out;
+        for (const auto& ref : tree->listItem) {
+            const ILvTalentVessim* r = ref.get();
+            for (const ILvTalentSingle* icon : {r->itemLeft.get(), r->itemRight.get()}) {
+                if (!icon->gameObject()->activeSelf()) out += ' ';
+                else if (icon->isOwnedShown()) out += 'O';
+                else if (icon->redNotice->activeSelf()) out += '!';
+                else out += '-';
+            }
+            out += '|';
+        }
+        return out;
+    }
+    PanelTalentDetail* tapLeft(TalentTreeVessim* tree, size_t i) {
+        EXPECT_TRUE(tap(rowAt(tree, i)->itemLeft->button.get()));
+        return tree->panelDetail.get();
+    }
+};
+
+TEST_F(TalentTreeTest, ANewPlayerSeesOnlyTheFirstTalentOpenAndBothChainsAtRest) {
+    TalentTreeVessim* tree = openTree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->listItem.size(), 3u);
+    EXPECT_EQ(picture(tree), "!-|--|- |");
+    const float rest = rowAt(tree, 0)->transform()->position().y - 5.f;
+    EXPECT_NEAR(tree->chainLeft->position().y, rest, 1e-3f);
+    EXPECT_NEAR(tree->chainRight->position().y, rest, 1e-3f);
+    // The tier lines head the first row of each required night.
+    EXPECT_TRUE(rowAt(tree, 0)->groupLine->activeSelf());
+    EXPECT_FALSE(rowAt(tree, 1)->groupLine->activeSelf());
+    EXPECT_TRUE(rowAt(tree, 2)->groupLine->activeSelf());
+    EXPECT_NE(rowAt(tree, 2)->textNight->text().find("2"), std::string::npos);
+    // Locked icons are drawn in grey.
+    EXPECT_LT(rowAt(tree, 1)->itemLeft->icon->color().r, 0.5f);
+}
+
+TEST_F(TalentTreeTest, BuyingTheFirstLeftTalentOpensTheNextTalentsAndMovesTheLeftChain) {
+    DiamondHelper::setValue(150, true);
+    TalentTreeVessim* tree = openTree();
+    PanelTalentDetail* bubble = tapLeft(tree, 0);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->textPrice->text(), "100");
+    EXPECT_EQ(bubble->textDescription->text(), TalentHelperVc::getTalentDesciption(database->listTalentVessim[0].talentLeft.buff));
+    ASSERT_TRUE(tap(bubble->buttonPay.get()));
+    EXPECT_FALSE(engine::Prefs::dirty());  // paid and owned in the same save
+    EXPECT_EQ(DiamondHelper::value(), 50);
+    EXPECT_TRUE(TalentHelperVc::isOwned(1));
+    EXPECT_FALSE(TalentHelperTd::isOwned(1));
+    EXPECT_FALSE(tree->panelDetail);
+    EXPECT_EQ(picture(tree), "O!|!-|- |");
+    EXPECT_EQ(tree->lastItemOwnedLeft.get(), rowAt(tree, 0));
+    EXPECT_NEAR(tree->chainLeft->position().y, rowAt(tree, 0)->itemLeft->transform()->position().y, 1e-3f);
+    EXPECT_NEAR(tree->chainRight->position().y, rowAt(tree, 0)->transform()->position().y - 5.f, 1e-3f);
+    EXPECT_EQ(lastRow(), (std::vector<std::string>{"upgrade_talent_VessimCitadel_Level_0", "1"}));
+
+    // The right talent of the first row: the right chain comes to that row.
+    ASSERT_TRUE(tap(rowAt(tree, 0)->itemRight->button.get()));
+    ASSERT_TRUE(tap(tree->panelDetail->buttonPay.get()));
+    EXPECT_EQ(DiamondHelper::value(), 0);
+    EXPECT_EQ(tree->lastItemOwnedRight.get(), rowAt(tree, 0));
+    EXPECT_NEAR(tree->chainRight->position().y, rowAt(tree, 0)->transform()->position().y, 1e-3f);
+
+    restartGame();
+    EXPECT_EQ(DiamondHelper::value(), 0);
+    EXPECT_TRUE(TalentHelperVc::isOwned(1));
+    EXPECT_TRUE(TalentHelperVc::isOwned(2));
+    EXPECT_EQ(picture(openTree()), "OO|!-|- |");
+}
+
+TEST_F(TalentTreeTest, ABubbleThatCannotPayChangesNothing) {
+    DiamondHelper::setValue(99, true);
+    TalentTreeVessim* tree = openTree();
+    PanelTalentDetail* bubble = tapLeft(tree, 0);
+    ASSERT_TRUE(tap(bubble->buttonPay.get()));  // short diamonds: the toast, and the bubble stays
+    EXPECT_EQ(DiamondHelper::value(), 99);
+    EXPECT_FALSE(TalentHelperVc::isOwned(1));
+    EXPECT_EQ(toasts->toasts.size(), 1u);
+    EXPECT_EQ(tree->panelDetail.get(), bubble);
+    // A talent not open yet: the pay button shows but takes no tap.
+    tapLeft(tree, 1);
+    EXPECT_EQ(tree->panelDetail.get(), bubble);  // one bubble, refilled
+    EXPECT_TRUE(bubble->buttonPay->gameObject()->activeSelf());
+    EXPECT_FALSE(bubble->buttonPay->isInteractable());
+    // A touch on the background closes the bubble.
+    tree->onTouchDown();
+    frames(1);
+    EXPECT_FALSE(tree->panelDetail);
+}
+
+TEST_F(TalentTreeTest, ARowOfANightNotReachedStaysGreyWithoutANotice) {
+    TalentHelperVc::setOwnedTalent(1);
+    TalentHelperVc::setOwnedTalent(3);
+    DiamondHelper::setValue(1000, true);
+    TalentTreeVessim* tree = openTree();
+    EXPECT_EQ(picture(tree), "O!|O!|- |");
+    PanelTalentDetail* bubble = tapLeft(tree, 2);
+    EXPECT_FALSE(bubble->buttonPay->isInteractable());
+    tree->onTouchDown();
+    frames(1);
+    StageHelper::setReached(GameMode::Night, 2);
+    tree->refreshItems();
+    EXPECT_EQ(picture(tree), "O!|O!|! |");
+    // An owned talent's bubble has no pay button.
+    tapLeft(tree, 0);
+    EXPECT_FALSE(tree->panelDetail->buttonPay->gameObject()->activeSelf());
+}
+
+TEST_F(TalentTreeTest, AStoredFlagBelowAMissingOneShowsAsNotOwned) {
+    TalentHelperVc::setOwnedTalent(3);  // the second row's, without the first
+    TalentTreeVessim* tree = openTree();
+    EXPECT_EQ(picture(tree), "!-|--|- |");
+    EXPECT_FALSE(tree->lastItemOwnedLeft);
+}
+
+TEST_F(TalentTreeTest, TheBubbleNeverRisesAboveItsCap) {
+    TalentTreeVessim* tree = openTree();
+    const float cap = 0.65f * global->canvasCamera->orthographicSize();
+    tree->showTalentDetail(database->listTalentVessim[0].talentLeft, {1.f, cap + 3.f, 0}, true);
+    EXPECT_NEAR(tree->panelDetail->transform()->position().y, cap, 1e-4f);
+    tree->showTalentDetail(database->listTalentVessim[0].talentLeft, {1.f, cap - 1.f, 0}, true);
+    EXPECT_NEAR(tree->panelDetail->transform()->position().y, cap - 1.f, 1e-4f);
+    EXPECT_NEAR(tree->panelDetail->transform()->position().x, 1.f, 1e-4f);
+}
+
+// Whether a row can be bought by the reached progress: the citadel counts from night index 0
+// (reached >= required), the tower defence from level 1 (required < reached).
+TEST_F(TalentTreeTest, BothTreesOpenATierByTheirOwnComparison) {
+    struct Case {
+        GameModeKind mode;
+        int32_t reached, required;
+        bool open;
+    };
+    const Case cases[] = {
+        {GameModeKind::VessimCitadel, 0, 0, true},  {GameModeKind::VessimCitadel, 1, 1, true},
+        {GameModeKind::VessimCitadel, 1, 2, false}, {GameModeKind::VessimCitadel, 3, 2, true},
+        {GameModeKind::TowerDefense, 1, 0, true},   {GameModeKind::TowerDefense, 1, 1, false},
+        {GameModeKind::TowerDefense, 2, 1, true},   {GameModeKind::TowerDefense, 3, 3, false},
+        {GameModeKind::Survivor, 5, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.reached) + " " + std::to_string(c.required));
+        if (c.mode == GameModeKind::TowerDefense) TdLevelHelper::setReachedLevel(c.reached);
+        else StageHelper::setReached(GameMode::Night, c.reached);
+        EXPECT_EQ(PanelTalentDetail::isTierOpen(c.mode, c.required), c.open);
+    }
+}
+
+TEST_F(TalentTreeTest, TheBubblePaysTowerDefenceTalentsIntoTheirOwnStore) {
+    DiamondHelper::setValue(100, true);
+    PanelTalentDetail::registerTemplate();
+    engine::GameObject* go = engine::Resources::instantiate(std::string(PanelTalentDetail::PATH_TEMPLATE), local->gameObject());
+    auto* bubble = go->getComponent<PanelTalentDetail>();
+    int paid = 0;
+    const TalentSingle t = database->listTalentTd[0].talentLeft;
+    bubble->setTalent(GameModeKind::TowerDefense, t, true, [&paid] { ++paid; });
+    EXPECT_EQ(bubble->textDescription->text(), TalentHelperTd::getTalentDesciption(t.buff));
+    ASSERT_TRUE(tap(bubble->buttonPay.get()));
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(TalentHelperTd::isOwned(t.id));
+    EXPECT_FALSE(TalentHelperVc::isOwned(t.id));
+    EXPECT_EQ(DiamondHelper::value(), 0);
+    EXPECT_FALSE(bubble->buttonPay->gameObject()->activeSelf());
+    restartGame();
+    EXPECT_TRUE(TalentHelperTd::isOwned(t.id));
+    EXPECT_EQ(DiamondHelper::value(), 0);
+}
+
+TEST_F(TalentTreeTest, TheLobbyTalentButtonOpensTheTreeOfThePagesMode) {
+    struct Case {
+        int32_t page;
+        GameModeKind mode;
+    };
+    for (const Case c : {Case{0, GameModeKind::None}, Case{1, GameModeKind::None}, Case{2, GameModeKind::VessimCitadel},
+                         Case{3, GameModeKind::None}, Case{4, GameModeKind::VessimCitadel}})
+        EXPECT_EQ(UiDirectorTalent::modeOfPage(c.page), c.mode) << c.page;
+    const size_t before = AnalyticsLog::recent().size();
+    EXPECT_FALSE(UiDirectorTalent::openTalentTree(GameModeKind::None));
+    EXPECT_EQ(AnalyticsLog::recent().size(), before);
+    EXPECT_TRUE(UiDirectorTalent::openTalentTree(GameModeKind::VessimCitadel));
+    seconds(0.5f);
+    EXPECT_NE(window<PopupTalentVessim>(), nullptr);
+    EXPECT_EQ(lastRow(), (std::vector<std::string>{"click_button", "TalentVessimCitadel"}));
+    // The button hides its per-mode marks when it is made.
+    UiDirectorTalent* button = UiDirectorTalent::build(local->gameObject());
+    EXPECT_FALSE(button->buttonVc->activeSelf());
+    EXPECT_FALSE(button->buttonSvv->activeSelf());
+    EXPECT_FALSE(button->buttonTd->activeSelf());
+}
+
+}  // namespace
