@@ -14,6 +14,7 @@
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/TExtension.h"
+#include "Popup/RoomItemPurchase.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/path/DestinationSetter.h"
@@ -235,21 +236,17 @@ bool SurvivorBrain::tryUpgrade(RoomTile* tile) {
     if (!p || !tile || tile->isEmpty() || !VessimCitadelController::isItemUpgradable(tile->itemType)) return false;
     const RoomItemAssetPtr next = tile->nextItemAsset;
     if (!next) return false;
-    if (p->gold < next->priceGold || p->energy < next->priceEnergy) return false;
+    // The upgrade row's price: the user's survivor gets its gem discount, a bot has none.
+    const RoomItemPrice price = RoomItemPurchase::computePrices(p, tile->itemType, *next, true);
+    if (!RoomItemPurchase::canAfford(*p, RoomItemPurchase::choosePriceButton(price), price)) return false;
     if (!p->isPassedPrecondition(next->preconditionType, next->preconditionLevel)) return false;
     if (tile->itemType == RoomItemType::EnergyTower && tile->level >= aiInfo.energyTowerLevelCap) return false;
     if (!isUpgradeCooldownOver(tile->itemType)) return false;
     // A broken room refuses the upgrade: look before paying.
-    if (!tile->room || tile->room->isBroken()) return false;
+    if (!RoomItemPurchase::canUpgrade(tile)) return false;
     const RoomItemType type = tile->itemType;
-    const int32_t before = tile->level;
-    p->updateGoldEnergy(-next->priceGold, -next->priceEnergy);
-    tile->upgradeItem(next);
-    if (tile->level == before) {
-        // Refused after all: the money goes back.
-        p->updateGoldEnergy(next->priceGold, next->priceEnergy);
-        return false;
-    }
+    // Paid as the upgrade row pays; refused after all, the money goes back.
+    if (!RoomItemPurchase::purchaseUpgrade(*p, *tile)) return false;
     if (type == RoomItemType::Turret) lastTurretUpgradeTime = engine::Time::time();
     return true;
 }
@@ -266,11 +263,17 @@ void SurvivorBrain::tryBuyItems() {
         const RoomItemAssetPtr asset = VessimCitadelController::getItemAsset(type, 0);
         if (!asset) continue;
         if (!isUnderAiLimit(type) || !isBuildCooldownOver(type)) continue;
-        if (p->gold < asset->priceGold || p->energy < asset->priceEnergy || p->isReachedItemLimit(type)) continue;
+        const RoomItemPrice price = RoomItemPurchase::computePrices(p, type, *asset, false);
+        if (!RoomItemPurchase::canAfford(*p, RoomItemPurchase::choosePriceButton(price), price) || p->isReachedItemLimit(type))
+            continue;
+        // The user's survivor buys only what its build window would sell it: the record's
+        // precondition holds too.
+        if (p->isMain() && !p->isPassedPrecondition(asset->preconditionType, asset->preconditionLevel)) continue;
         RoomTile* tile = pickTileFor(type);
         if (!tile) continue;
-        p->updateGoldEnergy(-asset->priceGold, -asset->priceEnergy);
-        if (!spawnItem(type, tile)) p->updateGoldEnergy(asset->priceGold, asset->priceEnergy);
+        // Paid as the build row pays, and only for what is then placed.
+        if (RoomItemPurchase::purchaseBuild(*p, *tile, type, *asset) && type == RoomItemType::Turret)
+            lastTurretBuildTime = engine::Time::time();
     }
 }
 
@@ -332,9 +335,7 @@ RoomTile* SurvivorBrain::pickTileFor(RoomItemType type) const {
 
 bool SurvivorBrain::spawnItem(RoomItemType type, RoomTile* tile) {
     Player* p = player();
-    if (!p || !tile || !tile->isEmpty()) return false;
-    tile->initItem(p, type, 0);
-    if (tile->itemType != type) return false;
+    if (!p || !tile || !RoomItemPurchase::buildItem(*tile, p, type)) return false;
     if (type == RoomItemType::Turret) lastTurretBuildTime = engine::Time::time();
     return true;
 }

@@ -8,7 +8,8 @@
 // The brain sits on the survivor's object, but every routine it starts runs on the survivor, so the
 // survivor's stop when it lies down ends the walk, and its death ends the thinking. A purchase is
 // paid only once the tile that takes it is found and the room can build; an upgrade only when the
-// room can build.
+// room can build. Prices, payments and placing go through the same purchase calls as the buttons
+// of the build and upgrade windows.
 #include <cstdint>
 
 #include "Game/AiPlayHelper.h"

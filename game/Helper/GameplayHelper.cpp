@@ -7,9 +7,11 @@
 
 #include "Game/EnemyAsset.h"
 #include "Game/GameController.h"
+#include "Game/RoomItemAsset.h"
 #include "Game/StageAssetNight.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/HeroHelper.h"
+#include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventManager.h"
@@ -118,6 +120,12 @@ engine::Vector3 GameplayHelper::getDirectionFromBaseAndAngleOffet(engine::Vector
     const float radians = angleOffet * 3.14159265358979f / 180.f;
     const float c = std::cos(radians), s = std::sin(radians);
     return {baseDirection.x * c - baseDirection.y * s, baseDirection.x * s + baseDirection.y * c, baseDirection.z};
+}
+
+std::string GameplayHelper::getRoomItemLocalizedName(const RoomItemAsset& itemAsset) {
+    std::string name = LocalizationHelper::getLocalizedText(itemAsset.displayName);
+    if (!itemAsset.nameSuffix.empty()) name += ROOM_ITEM_NAME_SEPARATOR + itemAsset.nameSuffix;
+    return name;
 }
 
 std::string GameplayHelper::getSoulReaperSkillName(BossSkillEffect effect) {

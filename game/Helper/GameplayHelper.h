@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 
 struct EnemyAsset;
+struct RoomItemAsset;
 
 class GameplayHelper {
 public:
@@ -55,6 +56,10 @@ public:
     static engine::Vector3 getDirectionFromBaseAndAngleOffet(engine::Vector3 baseDirection, float angleOffet);
     // A fixed name for Corrosion, Frenzy and Shock; the empty text for any other effect.
     static std::string getSoulReaperSkillName(BossSkillEffect effect);
+    // The localised name of a night room item record, followed by its suffix (the level mark)
+    // after a space when the record has one.
+    static std::string getRoomItemLocalizedName(const RoomItemAsset& itemAsset);
+    static constexpr const char* ROOM_ITEM_NAME_SEPARATOR = " ";
     // Three distinct item kinds in random order, from every kind but the bed, door, turret and ores.
     static std::vector<RoomItemType> getListTypeForTalentRandomItem();
     static std::vector<TdRoomItemType> getListTypeForTalentRandomTdItem();

@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "Game/PlayerMain.h"
+#include "Game/RoomItemAsset.h"
+#include "Game/RoomItemType.h"
+#include "Game/TowerDefense/TdController.h"
+#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdRecords.h"
+#include "Game/TowerDefense/TdRoom.h"
+#include "Game/VessimCitadelController.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
+#include "Popup/PopupKit.h"
 #include "Popup/PopupTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/i18n/Localization.h"
@@ -18,15 +27,43 @@ void show(engine::GameObject* go, bool on) {
 }
 }  // namespace
 
+namespace {
+
+constexpr std::string_view TURRET_TEXT = "New turret!";
+
+// The turret record's picture at a level index: the night's record in the night, the tower-defence
+// one when that run is on; empty without a record.
+std::string turretPreview(int32_t level) {
+    if (PlayerMain::mainPlayer()) {
+        const RoomItemAssetPtr asset = VessimCitadelController::getItemAsset(RoomItemType::Turret, level);
+        return asset ? asset->preview : std::string();
+    }
+    if (TdController* td = TdController::instance().get()) {
+        const auto asset = td->getItemAsset(TdRoomItemType::Turret, level);
+        return asset ? asset->preview : std::string();
+    }
+    return {};
+}
+
+}  // namespace
+
 void PopupClaimReward::setData(ClaimRewardType reward, int32_t value) {
     rewardType = reward;
     amount = value;
+    handedOver_ = false;
     show(iconGold.get(), reward == ClaimRewardType::IngameGold);
     show(iconEnergy.get(), reward == ClaimRewardType::IngameEnergy);
     show(iconTurret ? iconTurret->gameObject() : nullptr, reward == ClaimRewardType::Turret);
     show(iconDiamond.get(), reward == ClaimRewardType::Diamond);
+    if (reward == ClaimRewardType::Turret)
+        if (engine::Image* image = iconTurret.get())
+            if (const std::string preview = turretPreview(value); !preview.empty()) image->setSprite(std::string_view(preview));
     engine::Text* text = textAmount.get();
     if (!text) return;
+    if (reward == ClaimRewardType::Turret) {
+        text->setText(PopupKit::localizedOr(TERM_TURRET, TURRET_TEXT));
+        return;
+    }
     const std::string number = std::to_string(value);
     // Until the term is translated the program's own format shows the number.
     if (engine::Localization::tryTranslate(TERM_AMOUNT)) text->setText(LocalizationHelper::getLocalizedText(TERM_AMOUNT, {number}));
@@ -34,8 +71,22 @@ void PopupClaimReward::setData(ClaimRewardType reward, int32_t value) {
 }
 
 void PopupClaimReward::onClick() {
-    // Diamonds were credited by the opener; the in-run kinds are handed over by the night mode.
+    // One hand-over per claim: a second tap while the window closes gives nothing more.
+    if (handedOver_) return;
+    handedOver_ = true;
     Close();
+    switch (rewardType) {
+        case ClaimRewardType::Turret:
+            if (PlayerMain* survivor = PlayerMain::mainPlayer()) survivor->buildTurretOnRandomTile(amount);
+            else if (TdPlayer* hero = TdPlayer::main())
+                if (TdRoom* room = hero->room()) room->buildTurretOnRandomTile(amount);
+            break;
+        // Gold and energy were added by the airdrop before this window opened; diamonds by the
+        // window's opener (the night's novice guide pays before it opens it).
+        case ClaimRewardType::IngameGold:
+        case ClaimRewardType::IngameEnergy:
+        case ClaimRewardType::Diamond: break;
+    }
 }
 
 // ---- Template ----

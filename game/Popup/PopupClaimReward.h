@@ -2,9 +2,10 @@
 // The window that shows a reward just won in a run (in-run gold or energy, a turret, diamonds) and
 // hands it over on a tap. The back key does nothing on it.
 //
-// Diamonds are credited by whoever opens the window (the night's novice guide pays before it opens
-// it), so the Diamond case only shows the amount. The in-run cases are handed over by the night
-// mode's pieces that come with it.
+// Gold and energy were added by the airdrop that opened the window, and diamonds by whoever opens
+// it (the night's novice guide pays before it opens it), so those cases only show the amount. A
+// turret is placed on the tap: on a random empty tile of the user's room (nothing when the room
+// has none), in the night or in a tower-defence run.
 #include <cstdint>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     static constexpr std::string_view TYPE_NAME = "PopupClaimReward";
     // Localisation term of the amount; its value is the number.
     static constexpr std::string_view TERM_AMOUNT = "claim_reward_amount";
+    static constexpr std::string_view TERM_TURRET = "claim_reward_turret";
+    static constexpr std::string_view BUTTON_CLAIM = "ButtonClaim";
 
     engine::Ref<engine::GameObject> iconGold;
     engine::Ref<engine::GameObject> iconEnergy;
@@ -47,4 +50,7 @@ public:
     static void registerTemplate();
 
     const char* typeName() const override { return "PopupClaimReward"; }
+
+private:
+    bool handedOver_ = false;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Helper/AdHelper.h"
+#include "Helper/AnalyticHelper.h"
+#include "Helper/CurrencyType.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -46,7 +48,9 @@ void PopupReviveDoor::onClickButtonReviveDiamond() {
         return;
     }
     DiamondHelper::update(-DIAMOND_PRICE, true);
+    DiamondHelper::refreshUi();
     answer(onAccept);
+    AnalyticHelper::logEventResourceFlowTypeSink(enumName(CurrencyType::Diamond), DIAMOND_PRICE, ITEM_TYPE, ITEM_ID);
 }
 
 void PopupReviveDoor::onClickButtonClose() { answer(onDecline); }
@@ -74,15 +78,17 @@ engine::GameObject* build(engine::GameObject* parent) {
     engine::GameObject* icon = UiBuild::element("IconDoor", root, {240, 240}, {0, 90});
     UiBuild::image(icon, "World/Door", engine::Color::white(), false)->setRaycastTarget(false);
 
-    ButtonText* diamond = UiBuild::textButton("ButtonReviveDiamond", root, "UI/ButtonGreen",
-                                              std::to_string(PopupReviveDoor::DIAMOND_PRICE), {300, 130}, {-170, -140});
+    // The price shows in its own label beside a diamond.
+    ButtonText* diamond = UiBuild::textButton("ButtonReviveDiamond", root, "UI/ButtonGreen", "", {300, 130}, {-170, -140});
     engine::bindClick(diamond, {std::string(PopupReviveDoor::ACTION_REVIVE_DIAMOND), ""});
     UiBuild::LabelStyle priceStyle;
     priceStyle.size = 52;
     priceStyle.bold = true;
     priceStyle.color = UiBuild::textColor();
     window->textDiamondPrice = UiBuild::label("TextDiamondPrice", diamond->gameObject(),
-                                              std::to_string(PopupReviveDoor::DIAMOND_PRICE), {280, 110}, {0, 0}, priceStyle);
+                                              std::to_string(PopupReviveDoor::DIAMOND_PRICE), {160, 110}, {40, 0}, priceStyle);
+    engine::GameObject* gem = UiBuild::element("IconDiamond", diamond->gameObject(), {70, 70}, {-70, 0});
+    UiBuild::image(gem, "Currency/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
     ButtonText* ad = UiBuild::textButton("ButtonReviveAd", root, "UI/ButtonGreen", std::string(BUTTON_AD), {300, 130},
                                          {170, -140});
     engine::bindClick(ad, {std::string(PopupReviveDoor::ACTION_REVIVE_AD), ""});

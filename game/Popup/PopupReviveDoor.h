@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view TERM_NOT_ENOUGH_DIAMOND = "not_enough_diamond";
     static constexpr float TOAST_SECONDS = 1.5f;
     static constexpr std::string_view AD_ITEM_ID = "revive_door";
+    // What the diamond spending is logged as.
+    static constexpr std::string_view ITEM_TYPE = "ingame";
+    static constexpr std::string_view ITEM_ID = "revive_door";
 
     static constexpr std::string_view ACTION_REVIVE_AD = "PopupReviveDoor.onClickButtonReviveAd";
     static constexpr std::string_view ACTION_REVIVE_DIAMOND = "PopupReviveDoor.onClickButtonReviveDiamond";

@@ -1,30 +1,58 @@
 // The windows a survival night opens by itself: ready, results, claims, airdrops, the door revive.
+// Each opener registers its window's template on first use.
 #include "Kestrum/UI/CanvasGlobal.h"
-
-#include <tuple>
 
 #include "Game/WinningReason.h"
 #include "Helper/AirdropKind.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
+#include "Popup/PopupPlayerLose.h"
+#include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReady.h"
+#include "Popup/PopupReaperLose.h"
+#include "Popup/PopupReaperWin.h"
 #include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupTryCharacter.h"
 
-Popup* CanvasGlobal::showPopupReady() { return openPopupByName("PopupReady"); }
-Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
-    return openPopupByName("PopupPlayerWin", std::tuple{winningReason});
+Popup* CanvasGlobal::showPopupReady() {
+    PopupReady::registerTemplate();
+    return openPopup<PopupReady>();
 }
-Popup* CanvasGlobal::showPopupPlayerLose() { return openPopupByName("PopupPlayerLose"); }
-Popup* CanvasGlobal::showPopupReaperWin() { return openPopupByName("PopupReaperWin"); }
-Popup* CanvasGlobal::showPopupReaperLose() { return openPopupByName("PopupReaperLose"); }
+Popup* CanvasGlobal::showPopupTryCharacter() {
+    PopupTryCharacter::registerTemplate();
+    return openPopup<PopupTryCharacter>();
+}
+Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
+    PopupPlayerWin::registerTemplate();
+    auto* window = openPopup<PopupPlayerWin>();
+    if (window) window->setWinningReason(winningReason);
+    return window;
+}
+Popup* CanvasGlobal::showPopupPlayerLose() {
+    PopupPlayerLose::registerTemplate();
+    return openPopup<PopupPlayerLose>();
+}
+Popup* CanvasGlobal::showPopupReaperWin() {
+    PopupReaperWin::registerTemplate();
+    return openPopup<PopupReaperWin>();
+}
+Popup* CanvasGlobal::showPopupReaperLose() {
+    PopupReaperLose::registerTemplate();
+    return openPopup<PopupReaperLose>();
+}
 Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {
+    PopupAirdrop::registerTemplate();
     auto* window = openPopup<PopupAirdrop>();
     if (window) window->setData(reward, willGetFree);
     return window;
 }
 Popup* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int32_t amount) {
+    PopupClaimReward::registerTemplate();
     auto* window = openPopup<PopupClaimReward>();
     if (window) window->setData(reward, amount);
     return window;
 }
-PopupReviveDoor* CanvasGlobal::showPopupReviveDoor() { return openPopup<PopupReviveDoor>(); }
-Popup* CanvasGlobal::showPopupTryCharacter() { return openPopupByName("PopupTryCharacter"); }
+PopupReviveDoor* CanvasGlobal::showPopupReviveDoor() {
+    PopupReviveDoor::registerTemplate();
+    return openPopup<PopupReviveDoor>();
+}

@@ -1,17 +1,37 @@
 // The night room's build, upgrade and removal windows and the random-item offer.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-#include <tuple>
 #include <utility>
 
 #include "Game/RoomItemAsset.h"
+#include "Popup/PopupGetRandomItem.h"
+#include "Popup/PopupRemoveItem.h"
+#include "Popup/PopupRoomItem.h"
+#include "Popup/PopupUpgradeItem.h"
 
-Popup* CanvasGlobal::showPopupRoomItem(RoomTile* roomTile) { return openPopupByName("PopupRoomItem", std::tuple{roomTile}); }
+Popup* CanvasGlobal::showPopupRoomItem(RoomTile* roomTile) {
+    PopupRoomItem::registerTemplate();
+    auto* window = openPopup<PopupRoomItem>();
+    if (window) window->setData(roomTile);
+    return window;
+}
+
 Popup* CanvasGlobal::showPopupUpgradeItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset,
                                          std::shared_ptr<const RoomItemAsset> nextItemAsset) {
-    return openPopupByName("PopupUpgradeItem", std::tuple{roomTile, std::move(itemAsset), std::move(nextItemAsset)});
+    PopupUpgradeItem::registerTemplate();
+    auto* window = openPopup<PopupUpgradeItem>();
+    if (window) window->setData(roomTile, std::move(itemAsset), std::move(nextItemAsset));
+    return window;
 }
+
 Popup* CanvasGlobal::showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset) {
-    return openPopupByName("PopupRemoveItem", std::tuple{roomTile, std::move(itemAsset)});
+    PopupRemoveItem::registerTemplate();
+    auto* window = openPopup<PopupRemoveItem>();
+    if (window) window->setData(roomTile, std::move(itemAsset));
+    return window;
 }
-Popup* CanvasGlobal::showPopupGetRandomItem() { return openPopupByName("PopupGetRandomItem"); }
+
+Popup* CanvasGlobal::showPopupGetRandomItem() {
+    PopupGetRandomItem::registerTemplate();
+    return openPopup<PopupGetRandomItem>();
+}

@@ -9,6 +9,7 @@
 #include "Helper/AchievementHelper.h"
 #include "Helper/LevelHelperSvv.h"
 #include "Helper/SvvDifficultyHelper.h"
+#include "Popup/PopupResultNight.h"
 #include "Popup/PopupResultSurvivor.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/BossHelper.h"
@@ -97,6 +98,7 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
         {"DiamondHelper", [] { DiamondHelper::init(); }},
         // A survivor-style reward left by a run that ended while its result showed.
         {"PopupResultSurvivor", [] { PopupResultSurvivor::creditPendingReward(); }},
+        {"PopupResultNight", [] { PopupResultNight::creditPendingReward(); }},
         {"GoldHelper", [] { GoldHelper::init(); }},
         {"CrystalHelper", [] { CrystalHelper::init(); }},
         {"StaminaHelper", [] { StaminaHelper::init(); }},

@@ -330,7 +330,9 @@ TEST_F(ResearchTest, TheLevelUpWindowShowsTheEnhancementItUnlocked) {
         for (auto* r : rows)
             if (!r->gameObject()->isDestroying()) live.push_back(r);
         ASSERT_EQ(live.size(), c.rows);
-        if (c.rows) EXPECT_FALSE(live[0]->isLocked());
+        if (c.rows) {
+            EXPECT_FALSE(live[0]->isLocked());
+        }
         shown->Close();
         seconds(0.5f);
     }

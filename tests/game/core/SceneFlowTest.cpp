@@ -18,6 +18,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Popup/PopupReady.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,12 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Times at which a window template was placed, by path.
-std::vector<double>& readyOpenedAt() {
-    static std::vector<double> v;
-    return v;
-}
 
 struct EnterListener : EventListener<OnEnterGameplayEvent> {
     int heard = 0;
@@ -48,14 +43,7 @@ protected:
             registered = true;
             engine::SceneManager::registerScene("FlowA", [] { engine::GameObject::create("a"); });
             engine::SceneManager::registerScene("FlowB", [] { engine::GameObject::create("b"); });
-            engine::Resources::registerTemplate("Popup/PopupReady", [](engine::GameObject* parent) {
-                readyOpenedAt().push_back(engine::Time::timeAsDouble());
-                auto* go = engine::createUiObject("PopupReady", parent);
-                go->addComponent<Popup>();
-                return go;
-            });
         }
-        readyOpenedAt().clear();
         ASSERT_TRUE(engine::SceneManager::loadSceneNow("FlowA"));
         // The persistent pieces of the first scene: root, canvas, session record.
         engine::GameObject::create("InitScript")->addComponent<InitScript>();
@@ -186,11 +174,13 @@ TEST_F(SceneFlowTest, ANightWithoutAHeroOfItsOwnOpensTheReadyWindowLater) {
     const double start = engine::Time::timeAsDouble();
     GameplayHelper::enterGame(GameMode::Night, 2, option);
     EXPECT_EQ(VessimCitadelController::gameplayMapId, 3);
-    seconds(2.1f);
-    EXPECT_TRUE(readyOpenedAt().empty());
-    seconds(0.2f);
-    ASSERT_EQ(readyOpenedAt().size(), 1u);
-    EXPECT_NEAR(readyOpenedAt()[0] - start, 2.2, 2.0 / 60);
+    double openedAt = -1;
+    for (int i = 0; i < 150 && openedAt < 0; ++i) {
+        frames(1);
+        if (engine::GameObject::find(PopupReady::TYPE_NAME)) openedAt = engine::Time::timeAsDouble();
+    }
+    ASSERT_GE(openedAt, 0.0) << "the ready window opened";
+    EXPECT_NEAR(openedAt - start, 2.2, 2.0 / 60);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "FlowA");  // the window changes the scene itself
     EXPECT_FALSE(covering());
 }

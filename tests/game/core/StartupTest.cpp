@@ -32,7 +32,7 @@ const std::vector<std::string> kStoreOrder = {
     "BiscuitHelper", "RefiningStoneHelper", "CharacterHelperTd", "CharacterHelperSvv", "TalentHelperSvv",
     "TdLevelHelper", "ThemeHelperSurvivor",
     "LevelHelperSvv", "SvvDifficultyHelper", "LanguageHelper", "RatingHelper", "StageHelper", "GemHelper",
-    "DiamondHelper", "PopupResultSurvivor", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
+    "DiamondHelper", "PopupResultSurvivor", "PopupResultNight", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
     "GemSupplyBoxHelper", "GearHelper", "MagicBookHelper", "RampartHelper", "WorkshopHelper", "AchievementHelper",
     "AdManager", "ClientUser", "SurvivalPassHelper",
 };

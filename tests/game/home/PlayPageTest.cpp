@@ -12,6 +12,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "HomeTestSupport.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupReady.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ TEST_F(HomeTest, StartPaysTheStaminaEntersTheGameAndTheReadyWindowOpensLater) {
     EXPECT_EQ(StaminaHelper::stamina(), 5);
     EXPECT_EQ(entries.heard, 1);
     seconds(2.0f);
-    EXPECT_EQ(requests.count("PopupReady"), 0);
+    EXPECT_EQ(engine::GameObject::find(PopupReady::TYPE_NAME), nullptr);
     seconds(0.4f);
-    EXPECT_EQ(requests.count("PopupReady"), 1);
+    EXPECT_NE(engine::GameObject::find(PopupReady::TYPE_NAME), nullptr) << "the ready window opened";
     EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
 }
 

@@ -13,16 +13,34 @@
 #include "Helper/GameMode.h"
 #include "Helper/PackageRewardType.h"
 #include "Helper/StageHelper.h"
+#include "Popup/PopupGetRandomItem.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/PopupPlayerLose.h"
+#include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReaperWin.h"
 #include "support/Headless.h"
 
 namespace {
 
-constexpr const char* WIN = "PopupPlayerWin";
-constexpr const char* LOSE = "PopupPlayerLose";
-constexpr const char* RANDOM_ITEM = "PopupGetRandomItem";
-constexpr const char* REAPER_WIN = "PopupReaperWin";
+// How many result windows of class W are open under the global canvas.
+template <class W>
+int shown() {
+    engine::Transform* canvas = CanvasGlobal::instanceTransform();
+    if (!canvas) return 0;
+    int n = 0;
+    for (W* w : canvas->gameObject()->getComponentsInChildren<W>())
+        n += !w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy();
+    return n;
+}
+template <class W>
+W* shownWindow() {
+    engine::Transform* canvas = CanvasGlobal::instanceTransform();
+    if (!canvas) return nullptr;
+    for (W* w : canvas->gameObject()->getComponentsInChildren<W>())
+        if (!w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy()) return w;
+    return nullptr;
+}
 
 class IntEvents : public EventListener<int> {
 public:
@@ -77,21 +95,21 @@ TEST_F(OutcomeTest, DawnPostsTimeUpAtOnceAndOpensTheWinWindowFourEngineSecondsLa
     EXPECT_EQ(events.heard, std::vector<int>{VessimCitadelController::EVENT_TIME_UP});
     EXPECT_EQ(c->gameState(), GameStateVessim::Ended);
     EXPECT_TRUE(dawn->activeSelf());
-    EXPECT_EQ(windows.count(WIN), 0);
+    EXPECT_EQ(shown<PopupPlayerWin>(), 0);
 
     c->pauseGame();  // the delay is engine time: a paused night does not hold the window
     seconds(4.f - 2.f / 60);
-    EXPECT_EQ(windows.count(WIN), 0);
+    EXPECT_EQ(shown<PopupPlayerWin>(), 0);
     frames(3);
-    ASSERT_EQ(windows.count(WIN), 1);
-    EXPECT_EQ(std::get<0>(windows.data<WinningReason>(WIN)), WinningReason::Timeup);
+    ASSERT_EQ(shown<PopupPlayerWin>(), 1);
+    EXPECT_EQ(shownWindow<PopupPlayerWin>()->winningReason(), WinningReason::Timeup);
     EXPECT_EQ(session->completedGameCount(), 1);
     EXPECT_EQ(session->lastGameResult(), GameResult::Win);
 
     // A night that has ended does not end again.
     c->onTimeUp();
     seconds(5.f);
-    EXPECT_EQ(windows.count(WIN), 1);
+    EXPECT_EQ(shown<PopupPlayerWin>(), 1);
     EXPECT_EQ(events.heard, (std::vector<int>{VessimCitadelController::EVENT_TIME_UP, VessimCitadelController::EVENT_PAUSE}));
     EXPECT_EQ(session->completedGameCount(), 1);
 }
@@ -113,7 +131,7 @@ TEST_P(OutcomeReachedTest, ASurvivalWinUnlocksTheNextNightOnlyFromTheHighestReac
     c->onTimeUp();
     seconds(5.f);
     EXPECT_EQ(StageHelper::reachedNightIndex(), r.reachedIndexAfter);
-    EXPECT_EQ(windows.count(WIN), 1) << "the window opens whether or not anything was unlocked";
+    EXPECT_EQ(shown<PopupPlayerWin>(), 1) << "the window opens whether or not anything was unlocked";
     EXPECT_EQ(session->lastGameResult(), GameResult::Win);
 }
 
@@ -197,9 +215,9 @@ TEST_F(OutcomeDeathTest, TheUsersDeathPausesTheNightStopsEverythingOnTheControll
     EXPECT_EQ(c->killedHumanCount(), 1) << "the user's death counts too";
     EXPECT_NEAR(c->getCompletePercent(), 0.5f, 0.002f);
     seconds(1.f - 2.f / 60);
-    EXPECT_EQ(windows.count(LOSE), 0);
+    EXPECT_EQ(shown<PopupPlayerLose>(), 0);
     frames(3);
-    EXPECT_EQ(windows.count(LOSE), 1);
+    EXPECT_EQ(shown<PopupPlayerLose>(), 1);
     EXPECT_EQ(session->lastGameResult(), GameResult::Lose);
     EXPECT_EQ(session->completedGameCount(), 1);
 
@@ -210,8 +228,8 @@ TEST_F(OutcomeDeathTest, TheUsersDeathPausesTheNightStopsEverythingOnTheControll
     EXPECT_EQ(c->elapsedTime(), clock);
     EXPECT_EQ(clockFrames, 0);
     EXPECT_EQ(delayedCalls, 0);
-    EXPECT_EQ(windows.count(LOSE), 1);
-    EXPECT_EQ(windows.count(WIN), 0);
+    EXPECT_EQ(shown<PopupPlayerLose>(), 1);
+    EXPECT_EQ(shown<PopupPlayerWin>(), 0);
 }
 
 TEST_F(OutcomeDeathTest, ABotsDeathOffersTheTeammateItemOnlyWhileTheNightGoesOnButAlwaysCounts) {
@@ -223,15 +241,19 @@ TEST_F(OutcomeDeathTest, ABotsDeathOffersTheTeammateItemOnlyWhileTheNightGoesOnB
     frames(1);
 
     c->onPlayerDie(first);
-    EXPECT_EQ(windows.count(RANDOM_ITEM), 1);
+    PopupGetRandomItem* offer = PopupGetRandomItem::instance();
+    ASSERT_NE(offer, nullptr) << "the random-item offer opened";
     EXPECT_EQ(c->killedHumanCount(), 1);
     EXPECT_FALSE(c->isPausing());
+    offer->Close();
+    seconds(0.5f);
+    ASSERT_EQ(PopupGetRandomItem::instance(), nullptr);
 
     c->onTimeUp();
     c->onPlayerDie(second);
-    EXPECT_EQ(windows.count(RANDOM_ITEM), 1) << "no offer once the night has ended";
+    EXPECT_EQ(PopupGetRandomItem::instance(), nullptr) << "no offer once the night has ended";
     EXPECT_EQ(c->killedHumanCount(), 2);
-    EXPECT_EQ(windows.count(LOSE), 0);
+    EXPECT_EQ(shown<PopupPlayerLose>(), 0);
 }
 
 TEST_F(OutcomeDeathTest, WithoutTheTeammateBuffABotsDeathOffersNothing) {
@@ -240,7 +262,7 @@ TEST_F(OutcomeDeathTest, WithoutTheTeammateBuffABotsDeathOffersNothing) {
     Player* teammate = bot();
     frames(1);
     c->onPlayerDie(teammate);
-    EXPECT_EQ(windows.count(RANDOM_ITEM), 0);
+    EXPECT_EQ(PopupGetRandomItem::instance(), nullptr);
     EXPECT_EQ(c->killedHumanCount(), 1);
 }
 
@@ -253,10 +275,10 @@ TEST_F(OutcomeDeathTest, TheReaperNightIsWonWhenTheLastHuntedSurvivorDies) {
     c->onPlayerDie(hunted[0]);
     EXPECT_NEAR(c->getCompletePercent(), 1.f / 3, 1e-6);
     c->onPlayerDie(hunted[1]);
-    EXPECT_EQ(windows.count(REAPER_WIN), 0);
+    EXPECT_EQ(shown<PopupReaperWin>(), 0);
     EXPECT_EQ(c->gameState(), GameStateVessim::Playing);
     c->onPlayerDie(hunted[2]);
-    EXPECT_EQ(windows.count(REAPER_WIN), 1) << "at once, without a delay";
+    EXPECT_EQ(shown<PopupReaperWin>(), 1) << "at once, without a delay";
     EXPECT_EQ(c->gameState(), GameStateVessim::Ended);
     EXPECT_EQ(session->lastGameResult(), GameResult::Win);
     EXPECT_EQ(session->completedGameCount(), 1);

@@ -9,6 +9,9 @@
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
 #include "Kestrum/Utility/GameEvent.h"
+#include "Popup/PopupRemoveItem.h"
+#include "Popup/PopupRoomItem.h"
+#include "Popup/PopupUpgradeItem.h"
 #include "game/night/RoomFixture.h"
 
 namespace {
@@ -21,6 +24,14 @@ protected:
         ASSERT_NE(dispatcher, nullptr);
         ASSERT_TRUE(dispatcher->onClick);
         dispatcher->onClick();
+    }
+    // The live window of class W under the global canvas (the newest), or none.
+    template <class W>
+    W* window() const {
+        const auto all = global->canvasTransform->gameObject()->getComponentsInChildren<W>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (!(*it)->gameObject()->isDestroying()) return *it;
+        return nullptr;
     }
 };
 
@@ -79,12 +90,13 @@ TEST_F(TileTest, AnUpgradeReplacesTheItemAndTheUsersUpgradeShowsItsEffect) {
 TEST_F(TileTest, StickerClicksOpenTheBuildTheUpgradeOrTheRemovalWindow) {
     PlayerMain* user = lieDownUser(room);
     std::vector<RoomTile*> free = freeTiles(room);
-    roomtest::WindowLog windows;
 
     click(free[0]->placableSticker());
-    ASSERT_EQ(windows.entries.size(), 1u);
-    EXPECT_EQ(windows.entries[0].name, "PopupRoomItem");
-    EXPECT_EQ(windows.entries[0].tile, free[0]);
+    PopupRoomItem* shop = window<PopupRoomItem>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->roomTile.get(), free[0]);
+    shop->Close();
+    seconds(0.5f);
 
     free[0]->initItem(user, RoomItemType::Mirror, 0);
     free[1]->initItem(user, RoomItemType::Turret, 1);
@@ -92,14 +104,20 @@ TEST_F(TileTest, StickerClicksOpenTheBuildTheUpgradeOrTheRemovalWindow) {
     EXPECT_TRUE(free[0]->isUpgradableStickerShown());
 
     click(free[0]->upgradableSticker()->gameObject());
+    PopupRemoveItem* removal = window<PopupRemoveItem>();
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->roomTile.get(), free[0]);
+    EXPECT_EQ(removal->itemAsset, free[0]->item->itemAsset);
+    removal->Close();
+    seconds(0.5f);
     click(free[1]->upgradableSticker()->gameObject());
-    ASSERT_EQ(windows.entries.size(), 3u);
-    EXPECT_EQ(windows.entries[1].name, "PopupRemoveItem");
-    EXPECT_EQ(windows.entries[1].asset, free[0]->item->itemAsset);
-    EXPECT_EQ(windows.entries[2].name, "PopupUpgradeItem");
-    EXPECT_EQ(windows.entries[2].tile, free[1]);
-    EXPECT_EQ(*windows.entries[2].asset, *VessimCitadelController::getItemAsset(RoomItemType::Turret, 1));
-    EXPECT_EQ(*windows.entries[2].nextAsset, *VessimCitadelController::getItemAsset(RoomItemType::Turret, 2));
+    PopupUpgradeItem* upgrade = window<PopupUpgradeItem>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->roomTile.get(), free[1]);
+    EXPECT_EQ(*upgrade->currentItemAsset, *VessimCitadelController::getItemAsset(RoomItemType::Turret, 1));
+    EXPECT_EQ(*upgrade->nextItemAsset, *VessimCitadelController::getItemAsset(RoomItemType::Turret, 2));
+    upgrade->Close();
+    seconds(0.5f);
 
     // Cleared: the build sticker comes back (transparent until the next pulse), the upgrade one goes.
     free[0]->clear();

@@ -5,10 +5,22 @@
 
 #include "Game/TowerDefense/TdHud.h"
 #include "Game/TowerDefense/TdTurret.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupPlayerWin.h"
 #include "engine/core/Prefs.h"
 #include "game/td/TdRunSupport.h"
 
 namespace {
+
+// The win windows open under the global canvas.
+int winWindows() {
+    engine::Transform* canvas = CanvasGlobal::instanceTransform();
+    if (!canvas) return 0;
+    int n = 0;
+    for (PopupPlayerWin* w : canvas->gameObject()->getComponentsInChildren<PopupPlayerWin>())
+        n += !w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy();
+    return n;
+}
 
 using tdtest::TdRunTest;
 using tdtest::wave;
@@ -102,7 +114,6 @@ TEST_F(TdRunTest, MonstersWalkToTheDoorAndAreSentBackToTheirPortal) {
 }
 
 TEST_F(TdRunTest, WinningOpensTheWinWindowThreeSecondsLaterAndRaisesTheReachedLevelOnce) {
-    windowtest::WindowRequests requests;
     engine::Prefs::deleteKey(TdLevelHelper::KEY_REACHED);
     TdLevelHelper::init();
     TdController::gameplayMapId = 3;
@@ -115,14 +126,14 @@ TEST_F(TdRunTest, WinningOpensTheWinWindowThreeSecondsLaterAndRaisesTheReachedLe
     EXPECT_EQ(controller->gameState, GameStateVessim::Ended);
     EXPECT_EQ(controller->killedMonsterCount(), 2);
     seconds(2.9f);
-    EXPECT_EQ(requests.count("PopupPlayerWin"), 0);
+    EXPECT_EQ(winWindows(), 0);
     EXPECT_EQ(TdLevelHelper::reached(), 1);
     seconds(0.2f);
-    EXPECT_EQ(requests.count("PopupPlayerWin"), 1);
+    EXPECT_EQ(winWindows(), 1);
     EXPECT_EQ(TdLevelHelper::reached(), 4);
     EXPECT_EQ(engine::Prefs::getInt(TdLevelHelper::KEY_REACHED), 4) << "stored at once";
     seconds(5);
-    EXPECT_EQ(requests.count("PopupPlayerWin"), 1) << "one result";
+    EXPECT_EQ(winWindows(), 1) << "one result";
     EXPECT_GT(controller->elapsedTime(), 0.f);
 }
 

@@ -279,7 +279,7 @@ TEST_F(PopupTest, AMissingTemplateOrAWindowWithoutItsClassOpensNothing) {
     EXPECT_TRUE(h.logged("PopupNowhere"));
     EXPECT_EQ(CanvasGlobalTestAccess::openByName(*global, "PopupDemoBroken"), nullptr);
     EXPECT_TRUE(h.logged("PopupDemoBroken"));
-    EXPECT_EQ(global->showPopupReady(), nullptr);  // its window comes later
+    EXPECT_EQ(global->showPopupReadyEndless(), nullptr);  // its window comes later
     EXPECT_EQ(CanvasGlobalTestAccess::cacheSize(*global), 0u);
     EXPECT_FALSE(blockerShown());
     frames(1);

@@ -1,0 +1,60 @@
+#pragma once
+// The free random-item offer of the night: three different item kinds (never a bed, door, turret
+// or ore), one of them free, one for a rewarded ad, the third for an ad four times in ten. The
+// kind picked is built at level 0 on a random empty tile of the user's room; nothing is paid.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Game/RoomItemAsset.h"
+#include "Game/RoomItemType.h"
+#include "Kestrum/UI/Popup.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class ILvGetRandomItem : public engine::Behaviour {
+public:
+    static constexpr std::string_view TYPE_NAME = "ILvGetRandomItem";
+
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> textName;
+    engine::Ref<engine::GameObject> iconAd;  // shown: this choice needs a rewarded ad
+    RoomItemType itemType = RoomItemType::None;
+
+    void setData(RoomItemType type, const RoomItemAssetPtr& asset, bool needsAd);
+    bool needsAd() const;
+    // Bound to the entry: a free choice is taken at once, an ad choice after a successful ad.
+    void onClick();
+    void takeItem();
+
+    const char* typeName() const override { return "ILvGetRandomItem"; }
+};
+
+class PopupGetRandomItem : public Popup {
+public:
+    static constexpr std::string_view TYPE_NAME = "PopupGetRandomItem";
+    // The offer being shown (the last one opened).
+    static PopupGetRandomItem* instance() { return instance_.get(); }
+
+    std::vector<engine::Ref<ILvGetRandomItem>> listUiItem;
+
+    // The ad flags before shuffling, from one draw v in [0, 1].
+    static std::vector<bool> adFlags(float v);
+
+    // An offer of the run: the back key does not close it.
+    bool onBackPress() override { return false; }
+    void Open() override;
+    void onPopupAction(PopupState action) override;
+    static void registerTemplate();
+    const char* typeName() const override { return "PopupGetRandomItem"; }
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    static inline engine::Ref<PopupGetRandomItem> instance_;
+};

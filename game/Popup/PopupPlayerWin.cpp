@@ -1,0 +1,55 @@
+#include "Popup/PopupPlayerWin.h"
+
+#include <string>
+
+#include "Game/TowerDefense/TdController.h"
+#include "Game/VessimCitadelController.h"
+#include "Helper/AchievementHelper.h"
+#include "Helper/LocalizationHelper.h"
+#include "Helper/StageHelper.h"
+#include "Kestrum/Utility/SoundManager.h"
+#include "Popup/PopupKit.h"
+
+void PopupPlayerWin::init() {
+    showReward();
+    const VessimCitadelController* controller = nightController();
+    isNightResult_ = controller != nullptr;
+    if (controller) {
+        AchievementHelper::setAchivementKillReaper(controller->killedBossCount());
+        AchievementHelper::setAchivementPassNight(VessimCitadelController::gameplayMapId);
+        StageHelper::setStageRetainedPercent(VessimCitadelController::gameplayMapId - 1, 1.0f);
+    } else {
+        PopupKit::setText(textWin, PopupKit::localizedOr(TERM_TD_LEVEL, "Level {[VALUE]} cleared!",
+                                                         {std::to_string(TdController::gameplayMapId)}));
+    }
+    if (SoundManager* sound = SoundManager::instance().get()) sound->playResultPositive();
+}
+
+void PopupPlayerWin::setWinningReason(WinningReason reason) {
+    winningReason_ = reason;
+    if (!isNightResult_) return;  // the tower-defence title names the level
+    PopupKit::setText(textWin, LocalizationHelper::getLocalizedText(reason == WinningReason::DefeatBosses ? TERM_DEFEATED
+                                                                                                         : TERM_EVADED));
+}
+
+namespace {
+
+engine::GameObject* build(engine::GameObject* parent) {
+    engine::GameObject* root = nullptr;
+    auto* window = PopupKit::windowRoot<PopupPlayerWin>(parent, ResultNightTemplates::SIZE, &root);
+    ResultNightTemplates::decorate(root, window, {"result_win_title", "Victory!", true});
+    engine::GameObject* star = UiBuild::element("Star", root, {240, 240}, {0, 290});
+    UiBuild::image(star, "UI/Star", engine::Color::white(), false)->setRaycastTarget(false);
+    window->textWin = PopupKit::text("TextWin", root, "", {840, 90}, {0, 110}, 50, UiBuild::textColor(), true);
+    return root;
+}
+
+}  // namespace
+
+void PopupPlayerWin::registerTemplate() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    ResultNightTemplates::registerCommon();
+    PopupKit::registerWindow<PopupPlayerWin>(build);
+}

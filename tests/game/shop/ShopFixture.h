@@ -1,0 +1,126 @@
+#pragma once
+// A headless night with the user lying in a room, the sound manager heard through the recording
+// backend, and the night room's shop windows as the tiles open them; taps reach their buttons
+// through the real pointer path.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Game/RoomItemAsset.h"
+#include "Helper/GameSetting.h"
+#include "Kestrum/UI/ButtonItemPrice.h"
+#include "Kestrum/UI/PointerClickDispatcher.h"
+#include "Kestrum/Utility/SoundManager.h"
+#include "Popup/ILvRoomItem.h"
+#include "Popup/ILvRoomItemAd.h"
+#include "Popup/ILvRoomItemRemove.h"
+#include "Popup/PopupGetRandomItem.h"
+#include "Popup/PopupRemoveItem.h"
+#include "Popup/PopupRoomItem.h"
+#include "Popup/PopupUpgradeItem.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "game/night/RoomFixture.h"
+
+namespace shoptest {
+
+class ShopFixture : public roomtest::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        GameSetting::init();
+        SoundManager::build();
+        engine::Audio::useRecordingBackend();
+        nameRecords();
+    }
+
+    // The records of the fixture carry the game's name terms, as the authored ones do.
+    void nameRecords() {
+        auto named = [](auto& asset, RoomItemType type) {
+            if (!asset) return;
+            auto copy = std::const_pointer_cast<std::remove_const_t<typename std::decay_t<decltype(asset)>::element_type>>(asset);
+            copy->displayName = "room_item_" + std::string(enumName(type));
+            copy->preview = "Icons/Item/" + std::string(enumName(type));
+        };
+        for (auto& a : assets->listAssetDoor) named(a, RoomItemType::Door);
+        for (auto& a : assets->listAssetBed) named(a, RoomItemType::Bed);
+        for (auto& a : assets->listAssetTurret) named(a, RoomItemType::Turret);
+        for (auto& a : assets->listAssetEnergyTower) named(a, RoomItemType::EnergyTower);
+        named(assets->assetRepairStation, RoomItemType::RepairStation);
+        named(assets->assetMineCopper, RoomItemType::OreCopper);
+        named(assets->assetMineSilver, RoomItemType::OreSilver);
+        named(assets->assetMineGold, RoomItemType::OreGold);
+        named(assets->assetMineDiamond, RoomItemType::OreDiamond);
+        named(assets->assetCrucifix, RoomItemType::Crucifix);
+        named(assets->assetSiren, RoomItemType::Siren);
+        named(assets->assetAtm, RoomItemType::Atm);
+        named(assets->assetRefrig, RoomItemType::Refrig);
+        named(assets->assetMirror, RoomItemType::Mirror);
+        named(assets->assetSealingPot, RoomItemType::SealingPot);
+        named(assets->assetTrap, RoomItemType::Trap);
+        named(assets->assetCompass, RoomItemType::Compass);
+        named(assets->assetHolyWater, RoomItemType::HolyWater);
+        named(assets->assetEBooster, RoomItemType::EBooster);
+        named(assets->assetTorch, RoomItemType::Torch);
+    }
+
+    // The user's survivor lying in the room, with the limits a night gives it.
+    PlayerMain* shopper() {
+        PlayerMain* user = lieDownUser(room);
+        user->turretLimit = 5;
+        user->repairStationLimit = 1;
+        return user;
+    }
+
+    static size_t played(const std::string& clip) { return engine::Audio::recorder()->plays(clip).size(); }
+
+    // The live window of class W under the global canvas (the newest), or none.
+    template <class W>
+    W* window() const {
+        const auto all = global->canvasTransform->gameObject()->getComponentsInChildren<W>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (!(*it)->gameObject()->isDestroying()) return *it;
+        return nullptr;
+    }
+
+    // A tap on a sticker of a tile, as the user's finger gives it.
+    static void clickSticker(engine::GameObject* sticker) {
+        ASSERT_NE(sticker, nullptr);
+        auto* dispatcher = RoomTile::stickerFace(sticker)->getComponent<PointerClickDispatcher>();
+        ASSERT_NE(dispatcher, nullptr);
+        dispatcher->onClick();
+    }
+
+    // The button a row shows for its price (or its ad / removal button).
+    static engine::Button* shownButton(const ILvRoomItem* row) {
+        if (!row) return nullptr;
+        if (const auto* ad = dynamic_cast<const ILvRoomItemAd*>(row); ad && ad->buttonWatchAd &&
+                                                                      ad->buttonWatchAd->gameObject()->activeSelf())
+            return ad->buttonWatchAd.get();
+        ButtonItemPrice* price = row->priceButton(row->shownPriceButton());
+        return price ? price->button.get() : nullptr;
+    }
+    // Taps a button through the pointer path when it is on screen; false when it takes no tap.
+    bool tapButton(engine::Button* button) {
+        if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) return false;
+        tap(button->gameObject());
+        return true;
+    }
+
+    // Opens a window and lets it run its first frames (its rows are built when it starts).
+    void settle() { seconds(0.4f); }
+    // Lets a closing window finish.
+    void closeDown() { seconds(0.5f); }
+
+    static std::vector<ILvRoomItem*> rowsUnder(const engine::Component* window) {
+        std::vector<ILvRoomItem*> out;
+        for (ILvRoomItem* row : window->gameObject()->getComponentsInChildren<ILvRoomItem>(true))
+            if (!row->gameObject()->isDestroying()) out.push_back(row);
+        return out;
+    }
+};
+
+}  // namespace shoptest
