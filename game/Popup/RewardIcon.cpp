@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Game/Home/GemItems.h"
 #include "Game/SkillAsset/SkillEnums.h"
+#include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -55,6 +57,7 @@ ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int
     if (!holder) return nullptr;
     engine::GameObject* parent = holder->gameObject();
     ItemResource* icon = nullptr;
+    if (isGemGrade(rewardType)) ItemResourceGem::registerTemplates();
     if (const auto path = ResourceLoader::getItemResource(rewardType)) {
         if (engine::GameObject* go = engine::Resources::instantiate(*path, parent)) icon = go->getComponent<ItemResource>();
     }
@@ -64,6 +67,19 @@ ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int
         rt->setAnchoredPosition({0, 0});
     }
     icon->alwaysAlignCenter = true;
+    // A gem shows its own face: grade colour, effect mark, gear badge.
+    if (auto* gem = dynamic_cast<ItemResourceGem*>(icon); gem && isGemGrade(rewardType)) {
+        if (isValidGemNumber(itemId)) {
+            gem->setData(GemData::fromRawData(itemId));
+        } else {
+            // A gem of a grade not drawn yet: the grade's face, no effect or gear.
+            GemData face;
+            face.gemId.grade = static_cast<GemGrade>(static_cast<int32_t>(rewardType) - static_cast<int32_t>(PackageRewardType::Gem));
+            if (const GemGradeInfo* info = GemHelper::getGemGradeInfo(face.gemId.grade)) face.gradeInfo = *info;
+            gem->willShowDescription = false;
+            gem->setData(face);
+        }
+    }
     icon->setCount(isGemGrade(rewardType) ? 1 : amount);
     return icon;
 }

@@ -2,7 +2,8 @@
 // The icon of one reward under a holder: the reward kind's icon template ("ItemResource/<kind>")
 // when one is registered, else a plain tile of the kind's picture with its amount below. Either
 // way an ItemResource, centred in the holder, with alwaysAlignCenter set and the amount written.
-// A gem reward shows its grade's gem and always the count 1 (one gem, whatever the amount).
+// A gem reward shows a gem tile (its grade's colour and frame, its effect's mark, its gear's badge)
+// and always the count 1 (one gem, whatever the amount).
 #include <cstdint>
 
 #include "Helper/PackageItem.h"

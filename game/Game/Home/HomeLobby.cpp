@@ -39,6 +39,8 @@
 #include "Game/Brakkan/CharacterHelperSvv.h"
 #include "Game/Brakkan/ILvPanelCharacterSvv.h"
 #include "Game/Home/HomePages.h"
+#include "Game/Home/ILvBossHome.h"
+#include "Game/Home/UiHeroPowerPoint.h"
 #include "Game/Home/UiDirectorTalent.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
@@ -363,6 +365,7 @@ MenuPageView* buildWorldPage(engine::GameObject* page) {
     buildTab(page);
 
     engine::GameObject* stage = UiBuild::element("HeroStage", page, {300, 300}, {0, 420});
+    UiHeroPowerPoint::build(stage, {230, 64}, {0, -190});
     auto* moveOut = stage->addComponent<UiDirectorHeroMoveOut>();
     engine::GameObject* container = UiBuild::element("HeroPreviewContainer", stage, {260, 300});
     world->heroPreviewContainer = container->transform();
@@ -479,6 +482,7 @@ MenuPageView* buildChallengePage(engine::GameObject* page) {
     });
 
     buildSurvivorCard(page, {0, -170});
+    ILvBossHome::placeAll(UiBuild::element("Reapers", page, {900, 260}, {0, -490}));
     return challenge;
 }
 

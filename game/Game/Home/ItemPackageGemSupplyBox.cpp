@@ -6,7 +6,7 @@
 #include "Helper/InventoryConstants.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/TUtils.h"
-#include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupGemSupplyBox.h"
 
 int32_t ItemPackageGemSupplyBox::priceOf(GemSupplyType type) {
     return type == GemSupplyType::Sparkling ? InventoryText::PRICE_GEM_SUPPLY_SPARKLING : InventoryText::PRICE_GEM_SUPPLY_COMMON;
@@ -43,14 +43,11 @@ void ItemPackageGemSupplyBox::onClickFreeAd() {
     AdHelper::showRewardedVideoValidated(
         enumName(type),
         [self, type, id] {
-            const std::vector<PackageItem> chest = GemSupplyBoxHelper::getGemRewardForBox(type, 1);
-            if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-                canvas->showPopupOpenGemChest(type, chest);
-            } else {
-                // Paid for with an ad: the gems are earned even with no canvas to show them.
-                PopupListPackageReward::show(chest, "", true);
-            }
+            // The chest earned with the ad is credited and saved here, with the ad's use, before
+            // the opening plays.
             TimedRewardHelper::countToNextReward(id, 1);
+            const std::vector<PackageItem> chest = PopupGemSupplyBox::openAndCredit(type, 1);
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupOpenGemChest(type, chest);
             if (self) self->refresh();
         },
         nullptr);

@@ -1,13 +1,31 @@
 // Hero and monster cards.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-#include <tuple>
+#include "Popup/PopupBossInfo.h"
+#include "Popup/PopupBossPieceDetailed.h"
+#include "Popup/PopupCharacterInfoVc.h"
+#include "Popup/PopupPowerPoint.h"
 
-Popup* CanvasGlobal::showPopupBossInfo(int32_t id) { return openPopupByName("PopupBossInfo", std::tuple{id}); }
-
-Popup* CanvasGlobal::showPopupCharacterInfo(int32_t index) {
-    return openPopupByName("PopupCharacterInfoVc", std::tuple{index});
+Popup* CanvasGlobal::showPopupBossInfo(int32_t id) {
+    PopupBossInfo::registerTemplate();
+    auto* window = openPopup<PopupBossInfo>();
+    if (window) window->setData(id);
+    return window;
 }
 
-Popup* CanvasGlobal::showPopupBossPieceDetailed() { return openPopupByName("PopupBossPieceDetailed"); }
-Popup* CanvasGlobal::showPopupPowerPoint() { return openPopupByName("PopupPowerPoint"); }
+Popup* CanvasGlobal::showPopupCharacterInfo(int32_t index) {
+    PopupCharacterInfoVc::registerTemplate();
+    auto* window = openPopup<PopupCharacterInfoVc>();
+    if (window) window->setData(index);
+    return window;
+}
+
+Popup* CanvasGlobal::showPopupBossPieceDetailed() {
+    PopupBossPieceDetailed::registerTemplate();
+    return openPopup<PopupBossPieceDetailed>();
+}
+
+Popup* CanvasGlobal::showPopupPowerPoint() {
+    PopupPowerPoint::registerTemplate();
+    return openPopup<PopupPowerPoint>();
+}

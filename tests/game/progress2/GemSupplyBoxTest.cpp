@@ -9,13 +9,21 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Progress2TestSupport.h"
-#include "game/ui/WindowRequests.h"
+#include "Popup/PopupGemSupplyBox.h"
+#include "Popup/PopupOpenGemChest.h"
 
 namespace {
 using namespace p2;
 
 class GemSupplyBoxTest : public Progress2Test {
 protected:
+    template <class W>
+    W* openWindow() const {
+        const auto all = global->canvasTransform->gameObject()->getComponentsInChildren<W>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (!(*it)->gameObject()->isDestroying()) return *it;
+        return nullptr;
+    }
     static GemGrade gradeOf(const PackageItem& p) { return rawDataToGemId(p.itemId).grade; }
 };
 
@@ -69,8 +77,6 @@ TEST_F(GemSupplyBoxTest, DamagedCountersStartTheCycleAgain) {
 }
 
 TEST_F(GemSupplyBoxTest, TheTileOffersOneFreeChestADayForAnAd) {
-    windowtest::WindowRequests windows;
-    windows.standIn("PopupOpenGemChest");  // the window that saves the chest's gems
     engine::GameObject* go = ShopTemplates::placeGemSupplyBox(local->gameObject(), GemSupplyType::Sparkling);
     frames(1);
     auto* tile = go->getComponent<ItemPackageGemSupplyBox>();
@@ -80,28 +86,32 @@ TEST_F(GemSupplyBoxTest, TheTileOffersOneFreeChestADayForAnAd) {
 
     FreeAdTicketHelper::setValue(1, true);  // the ad gate takes a ticket in place of an ad
     tile->onClickFreeAd();
-    ASSERT_EQ(windows.count("PopupOpenGemChest"), 1);
-    const auto [chestType, chest] = windows.data<GemSupplyType, std::vector<PackageItem>>("PopupOpenGemChest");
-    EXPECT_EQ(chestType, GemSupplyType::Sparkling);
+    frames(1);
+    auto* chestWindow = openWindow<PopupOpenGemChest>();
+    ASSERT_TRUE(chestWindow);
+    EXPECT_FALSE(chestWindow->nodeChestCommon_Sparkling->isPositive());  // the sparkling chest
+    const std::vector<PackageItem> chest = chestWindow->listItem;
     ASSERT_EQ(chest.size(), 1u);
     EXPECT_GE(rawDataToGemId(chest[0].itemId).grade, GemGrade::Refined);
-    EXPECT_TRUE(GemHelper::listCurrentInventoryGem().empty());  // the window credits them, not the tile
+    // The tile credits the chest it opens, before the opening plays.
+    EXPECT_EQ(GemHelper::listCurrentInventoryGem(), std::vector<int32_t>{chest[0].itemId});
     EXPECT_EQ(tile->textCountLeft->text(), "9 more for a better gem");
     EXPECT_FALSE(tile->buttonGetFreeAd->activeSelf());
     EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(TimedRewardId::SparklingGemSupply).availableCount, 0);
-    tile->onClickChest();
-    ASSERT_EQ(windows.count("PopupGemSupplyBox"), 1);
-    EXPECT_EQ(std::get<0>(windows.data<GemSupplyType>("PopupGemSupplyBox")), GemSupplyType::Sparkling);
+    seconds(3.f);
+    closeRewards();
+    EXPECT_EQ(GemHelper::listCurrentInventoryGem().size(), 1u);  // shown, not credited again
 
-    // Without its window the chest's gems still reach the player, through the reward list.
-    windows.standIn("PopupOpenGemChest", false);
-    ASSERT_TRUE(windows.window("PopupOpenGemChest"));
-    engine::destroy(windows.window("PopupOpenGemChest")->gameObject());
+    tile->onClickChest();
     frames(1);
-    EXPECT_EQ(global->showPopupOpenGemChest(GemSupplyType::Common, GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType::Common, 2)),
-              nullptr);
-    EXPECT_EQ(GemHelper::listCurrentInventoryGem().size(), 2u);
-    EXPECT_EQ(windows.count("PopupOpenGemChest"), 2);
+    auto* box = openWindow<PopupGemSupplyBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->gemSupplyType, GemSupplyType::Sparkling);
+    // The tile redraws its count when the chest window closes.
+    GemSupplyBoxHelper::setCountLeftToFeature(GemSupplyType::Sparkling, 4);
+    box->Close();
+    seconds(0.5f);
+    EXPECT_EQ(tile->textCountLeft->text(), "4 more for a better gem");
 }
 
 }  // namespace

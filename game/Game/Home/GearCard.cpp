@@ -1,0 +1,113 @@
+#include "Game/Home/GearCard.h"
+
+#include <string>
+
+#include "Game/Home/GemItems.h"
+#include "Helper/BlueprintHelper.h"
+#include "Helper/GearHelper.h"
+#include "Helper/GemHelper.h"
+#include "Helper/GoldHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Popup/PopupKit.h"
+#include "engine/ui/Button.h"
+
+std::string UiGear::formatLevel(int32_t level) {
+    return PopupKit::localizedOr("gear_level_short", "Lv.{[VALUE]}", {std::to_string(level)});
+}
+
+void UiGear::initUi(GearType gearType) {
+    listGemData.clear();
+    const std::vector<int32_t> inlaid = GemHelper::getInlaidGemInGearCurrentFormation(gearType);
+    const GemGradeInfo* best = nullptr;
+    GemGrade bestGrade = GemGrade::None;
+    for (size_t slot = 0; slot < static_cast<size_t>(GemHelper::SLOT_COUNT); ++slot) {
+        const int32_t value = slot < inlaid.size() ? inlaid[slot] : 0;
+        if (value == 0) {
+            listGemData.push_back(GemData{});
+            continue;
+        }
+        GemData gem = GemData::fromRawData(value);
+        // The first slot keeps the frame on equal grades.
+        if (gem.gemId.grade > bestGrade) {
+            bestGrade = gem.gemId.grade;
+            best = gem.gradeInfo ? &*gem.gradeInfo : nullptr;
+        }
+        listGemData.push_back(std::move(gem));
+    }
+    const GemGradeInfo& frameInfo = best ? *best : GemLook::emptyGradeInfo();
+    GemLook::paint(frame, frameInfo.frameGear, GemLook::gradeColor(best ? bestGrade : GemGrade::None));
+    const GearAsset* gear = GemLook::gearAsset(gearType);
+    GemLook::paint(iconGear, gear ? gear->iconGear : "Icons/Gear/" + enumName(gearType), engine::Color::white());
+    updateTextLevel(gearType);
+}
+
+void UiGear::updateTextLevel(GearType gearType) {
+    if (engine::Text* t = textLevel.get()) t->setText(formatLevel(GearHelper::getGearLevel(gearType)));
+}
+
+// ---- lobby card ----
+
+void ItemGear::start() {
+    started_ = true;
+    initUi(gearType);
+}
+
+void ItemGear::onEnable() {
+    if (started_) initUi(gearType);
+}
+
+void ItemGear::initUi(GearType type) {
+    UiGear::initUi(type);
+    for (size_t i = 0; i < listGemIndicator.size(); ++i) {
+        const GemData* gem = i < listGemData.size() && listGemData[i].rawData != 0 ? &listGemData[i] : nullptr;
+        const GemGradeInfo& info = gem && gem->gradeInfo ? *gem->gradeInfo : GemLook::emptyGradeInfo();
+        GemLook::paint(listGemIndicator[i], info.indicator, GemLook::gradeColor(gem ? gem->gemId.grade : GemGrade::None));
+    }
+}
+
+bool ItemGear::hasNotification() {
+    const int32_t level = GearHelper::getGearLevel(gearType);
+    return GoldHelper::value() >= GearHelper::getUpgradeGoldPrice(level) &&
+           BlueprintHelper::getBlueprint(gearType) >= GearHelper::getUpgradeBlueprintPrice(level);
+}
+
+void ItemGear::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGearInfo(gearType, listGemData);
+}
+
+ItemGear* ItemGear::build(engine::GameObject* parent, GearType gearType, engine::Vector2 size) {
+    if (!parent) return nullptr;
+    engine::GameObject* root = UiBuild::element("ItemGear" + enumName(gearType), parent, size);
+    engine::Image* back = UiBuild::image(root, "Gems/TileBack");
+    auto* card = root->addComponent<ItemGear>();
+    card->gearType = gearType;
+    engine::Ref<ItemGear> self(card);
+    auto* button = root->addComponent<engine::Button>();
+    button->setTargetGraphic(back);
+    button->onClick().add([self] {
+        if (self) self->onClick();
+    });
+    const float side = size.x - 20;
+    engine::GameObject* frameGo = UiBuild::element("Frame", root, {side, side}, {0, size.y / 2 - side / 2 - 10});
+    card->frame = UiBuild::image(frameGo, "UI/Frame");
+    card->frame->setRaycastTarget(false);
+    engine::GameObject* iconGo = UiBuild::element("IconGear", frameGo, {side * 0.7f, side * 0.7f});
+    card->iconGear = UiBuild::image(iconGo, "Icons/Gear/" + enumName(gearType), engine::Color::white(), false);
+    card->iconGear->setRaycastTarget(false);
+    UiBuild::LabelStyle level;
+    level.size = 36;
+    level.bold = true;
+    card->textLevel = UiBuild::label("TextLevel", frameGo, "", {side, 44}, {0, -side / 2 + 26}, level);
+    // Five grade dots under the picture, one per slot.
+    constexpr float dot = 30, gap = 8;
+    const float left = -(5 * dot + 4 * gap) / 2 + dot / 2;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* d = UiBuild::element("Indicator" + std::to_string(i), root, {dot, dot},
+                                                 {left + i * (dot + gap), -size.y / 2 + 24});
+        engine::Image* img = UiBuild::image(d, "UI/Dot");
+        img->setRaycastTarget(false);
+        card->listGemIndicator.emplace_back(img);
+    }
+    return card;
+}

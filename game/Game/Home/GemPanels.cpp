@@ -1,0 +1,221 @@
+#include "Game/Home/GemPanels.h"
+
+#include <array>
+
+#include "Helper/GameToast.h"
+#include "Helper/GearHelper.h"
+#include "Helper/GemHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/NotificationNode.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/EventRegister.h"
+#include "Kestrum/Utility/UiHelper.h"
+#include "Popup/PopupKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace {
+constexpr float kNothingToCombineSeconds = 1.5f;
+constexpr std::array<GearType, 6> kGearOrder{GearType::Hood, GearType::Robe,  GearType::Boot,
+                                             GearType::Staff, GearType::Ring, GearType::Necklace};
+}  // namespace
+
+// ---- inventory ----
+
+engine::Ref<PanelLobbyInventory>& PanelLobbyInventory::instance() {
+    static engine::Ref<PanelLobbyInventory> panel;
+    return panel;
+}
+
+void PanelLobbyInventory::awake() {
+    itemGemInventoryPooler.clear();
+    instance() = engine::Ref<PanelLobbyInventory>(this);
+}
+
+void PanelLobbyInventory::onDestroy() {
+    if (instance().get() == this) instance() = {};
+}
+
+void PanelLobbyInventory::updateUiGemInventory() {
+    for (engine::Ref<ItemGemInventory>& shown : listItemShown) {
+        if (!shown) continue;
+        shown->gameObject()->setActive(false);
+        itemGemInventoryPooler.push_back(shown);
+    }
+    listItemShown.clear();
+    engine::Transform* grid = layoutInventory.get();
+    for (int32_t id : GemHelper::listCurrentInventoryGem()) {
+        if (!listItemShown.empty() && listItemShown.back() && listItemShown.back()->gemData().rawData == id) {
+            listItemShown.back()->addCount(1);
+            continue;
+        }
+        ItemGemInventory* item = nullptr;
+        while (!item && !itemGemInventoryPooler.empty()) {
+            item = itemGemInventoryPooler.back().get();
+            itemGemInventoryPooler.pop_back();
+        }
+        if (item) {
+            item->transform()->setAsLastSibling();
+            item->gameObject()->setActive(true);
+        } else {
+            ItemGemInventory::registerTemplate();
+            engine::GameObject* go = grid ? engine::Resources::instantiate(itemTemplate, grid->gameObject()) : nullptr;
+            item = go ? go->getComponent<ItemGemInventory>() : nullptr;
+            if (!item) continue;
+        }
+        item->setData(GemData::fromRawData(id));
+        listItemShown.emplace_back(item);
+    }
+    ItemGemInventory::hideCurrentFrameSelected();
+}
+
+std::vector<std::vector<GemData>> PanelLobbyInventory::buildCombineGroups(const std::vector<int32_t>& inventory) {
+    std::vector<std::vector<GemData>> groups;
+    for (int32_t id : inventory) {
+        GemData gem = GemData::fromRawData(id);
+        if (gem.gemId.grade == GemGrade::Mythic || GemHelper::isGemLocked(id)) continue;
+        if (groups.empty() || groups.back().size() >= 5) groups.emplace_back();
+        std::vector<GemData>& working = groups.back();
+        if (!working.empty() &&
+            (working.back().gemId.grade != gem.gemId.grade || working.back().gemId.gear != gem.gemId.gear))
+            working.clear();
+        working.push_back(std::move(gem));
+    }
+    if (!groups.empty() && groups.back().size() <= 4) groups.pop_back();
+    return groups;
+}
+
+void PanelLobbyInventory::refreshNotification() { listCombineGroup = buildCombineGroups(GemHelper::listCurrentInventoryGem()); }
+
+void PanelLobbyInventory::onClickButtonQuickCombine() {
+    updateUiGemInventory();
+    // A plan switch or a lock since the last red-dot refresh changes the runs: take them afresh.
+    refreshNotification();
+    if (listCombineGroup.empty()) {
+        GameToast::show(PopupKit::localizedOr("gem_nothing_to_combine", "No five matching gems to combine"),
+                        kNothingToCombineSeconds);
+        return;
+    }
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas) return;
+    engine::Ref<PanelLobbyInventory> self(this);
+    canvas->showPopupCombineGem(listCombineGroup, [self] {
+        if (self) self->updateUiGemInventory();
+    });
+}
+
+// ---- gear ----
+
+engine::Ref<PanelLobbyGear>& PanelLobbyGear::instance() {
+    static engine::Ref<PanelLobbyGear> panel;
+    return panel;
+}
+
+void PanelLobbyGear::awake() { instance() = engine::Ref<PanelLobbyGear>(this); }
+void PanelLobbyGear::onDestroy() {
+    if (instance().get() == this) instance() = {};
+}
+void PanelLobbyGear::onEnable() { EventRegister::StartEventListener<OnGearUpgradeEvent>(this); }
+void PanelLobbyGear::onDisable() { EventRegister::StopEventListener<OnGearUpgradeEvent>(this); }
+
+ItemGear* PanelLobbyGear::itemGearOf(GearType type) const {
+    for (const engine::Ref<ItemGear>& card : listItemGear)
+        if (card && card->gearType == type) return card.get();
+    return nullptr;
+}
+
+void PanelLobbyGear::updateUiGear() {
+    for (engine::Ref<ItemGear>& card : listItemGear)
+        if (card) card->initUi(card->gearType);
+    if (engine::Text* t = textPowerPoint.get()) t->setText(UiHelper::formatNumberLong(GearHelper::powerPoint(), "", ""));
+}
+
+void PanelLobbyGear::onClickButtonQuickUpgrade() {
+    for (engine::Ref<ItemGear>& card : listItemGear)
+        if (card) GearHelper::quickUpgradeGear(card->gearType);
+    updateUiGear();
+    CheckNotificationEvent::trigger();
+}
+
+// ---- builders ----
+
+namespace GemPanels {
+
+PanelLobbyInventory* buildInventory(engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    ItemGemInventory::registerTemplate();
+    engine::GameObject* root = UiBuild::element("PanelLobbyInventory", parent, INVENTORY_SIZE);
+    UiBuild::image(root, "UI/PanelDark")->setRaycastTarget(false);
+    auto* panel = root->addComponent<PanelLobbyInventory>();
+    root->addComponent<NotificationNode>();
+    PopupKit::text("TextTitle", root, PopupKit::localizedOr("gem_inventory_title", "Gems"), {600, 70},
+                   {-180, INVENTORY_SIZE.y / 2 - 50}, 46, UiBuild::titleColor(), true);
+    engine::Ref<PanelLobbyInventory> self(panel);
+    ButtonText* combine = UiBuild::textButton("ButtonQuickCombine", root, "UI/ButtonGreen",
+                                              PopupKit::localizedOr("gem_quick_combine", "Combine"), {300, 100},
+                                              {INVENTORY_SIZE.x / 2 - 170, INVENTORY_SIZE.y / 2 - 60}, 42);
+    combine->onClick().add([self] {
+        if (self) self->onClickButtonQuickCombine();
+    });
+    const engine::Vector2 view{INVENTORY_SIZE.x - 40, INVENTORY_SIZE.y - 140};
+    engine::GameObject* viewport = UiBuild::element("Viewport", root, view, {0, -50});
+    viewport->addComponent<engine::RectMask2D>();
+    engine::GameObject* content = UiBuild::element("LayoutInventory", viewport, {view.x, view.y}, {0, 0}, {0.5f, 1});
+    if (auto* rt = engine::RectTransform::cast(content->transform())) {
+        rt->setPivot({0.5f, 1});
+        rt->setAnchoredPosition({0, 0});
+    }
+    auto* grid = content->addComponent<engine::GridLayoutGroup>();
+    grid->setCellSize({170, 170});
+    grid->setSpacing({22, 22});
+    grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(5);
+    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    grid->setPadding({0, 0, 16, 16});
+    auto* fitter = content->addComponent<engine::ContentSizeFitter>();
+    fitter->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = viewport->addComponent<engine::ScrollRect>();
+    scroll->setContent(engine::RectTransform::cast(content->transform()));
+    scroll->setViewport(engine::RectTransform::cast(viewport->transform()));
+    scroll->setHorizontal(false);
+    panel->layoutInventory = content->transform();
+    panel->updateUiGemInventory();
+    return panel;
+}
+
+PanelLobbyGear* buildGear(engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    engine::GameObject* root = UiBuild::element("PanelLobbyGear", parent, GEAR_SIZE);
+    UiBuild::image(root, "UI/PanelDark")->setRaycastTarget(false);
+    auto* panel = root->addComponent<PanelLobbyGear>();
+    PopupKit::text("TextPowerLabel", root, PopupKit::localizedOr("gear_power_point", "Power"), {240, 70},
+                   {-GEAR_SIZE.x / 2 + 150, GEAR_SIZE.y / 2 - 55}, 40, UiBuild::textDimColor());
+    panel->textPowerPoint = PopupKit::text("TextPowerPoint", root, "", {260, 70}, {-GEAR_SIZE.x / 2 + 370, GEAR_SIZE.y / 2 - 55},
+                                           48, UiBuild::titleColor(), true);
+    engine::Ref<PanelLobbyGear> self(panel);
+    ButtonText* quick = UiBuild::textButton("ButtonQuickUpgrade", root, "UI/ButtonGreen",
+                                            PopupKit::localizedOr("gear_quick_upgrade", "Upgrade all"), {320, 100},
+                                            {GEAR_SIZE.x / 2 - 180, GEAR_SIZE.y / 2 - 60}, 42);
+    quick->onClick().add([self] {
+        if (self) self->onClickButtonQuickUpgrade();
+    });
+    // Two rows of three cards.
+    for (size_t i = 0; i < kGearOrder.size(); ++i) {
+        const float x = -300.f + 300.f * static_cast<float>(i % 3);
+        const float y = i < 3 ? 90.f : -200.f;
+        ItemGear* card = ItemGear::build(root, kGearOrder[i]);
+        if (auto* rt = engine::RectTransform::cast(card->transform())) rt->setAnchoredPosition({x, y});
+        panel->listItemGear.emplace_back(card);
+    }
+    panel->updateUiGear();
+    return panel;
+}
+
+void refresh() {
+    if (PanelLobbyInventory* inventory = PanelLobbyInventory::instance().get()) inventory->updateUiGemInventory();
+    if (PanelLobbyGear* gear = PanelLobbyGear::instance().get()) gear->updateUiGear();
+}
+
+}  // namespace GemPanels
