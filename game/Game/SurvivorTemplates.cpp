@@ -11,6 +11,7 @@
 #include "Game/SurvivorBrain.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/ProgressConstants.h"
+#include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/UI/TwoStateObject.h"
 #include "Kestrum/Utility/RecordCheck.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -65,6 +66,7 @@ engine::SpriteRenderer* drawn(engine::GameObject* go, std::string_view sprite, i
 // The shared body of both kinds: returns the Player component the caller added.
 template <class T>
 T* buildBody(engine::GameObject* root, const SurvivorTemplateAsset& record, int32_t heroId) {
+    root->setTag(GameConfig::TAG_PLAYER);  // monsters know a survivor they touch by it
     auto* body = root->addComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Dynamic);
     body->setFreezeRotation(true);
     auto* collider = root->addComponent<engine::CircleCollider2D>();

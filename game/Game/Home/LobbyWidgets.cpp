@@ -13,20 +13,35 @@
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
 
 void CardEndlessChallenge::onClick() {
-    // The stamina goes when the card is tapped, before the preparation window.
-    if (!StaminaHelper::tryToConsume(STAMINA_COST, true)) return;
+    // Short of stamina: the store's toast and buy offer, nothing else.
+    if (StaminaHelper::stamina() < STAMINA_COST) {
+        StaminaHelper::tryToConsume(STAMINA_COST, true);
+        return;
+    }
+    const PlayMode previousMode = VessimCitadelController::playMode;
+    const int32_t previousMap = VessimCitadelController::gameplayMapId;
     VessimCitadelController::playMode = PlayMode::Endless;
     VessimCitadelController::gameplayMapId = 1;
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!canvas || !canvas->showPopupReadyEndless()) {
+        // No preparation window to play through: the tap costs nothing and changes nothing.
+        VessimCitadelController::playMode = previousMode;
+        VessimCitadelController::gameplayMapId = previousMap;
+        engine::Log::warning("the endless night's preparation window did not open; no stamina taken");
+        return;
+    }
+    // The stamina goes with the tap, before the night is prepared.
+    StaminaHelper::tryToConsume(STAMINA_COST, true);
     const auto session = SessionRecorder::instance();
     if (session) {
         session->setLastGameMode(GameplayType::VessimCitadel);
         session->setLastPlayLevel(StageHelper::selectingNightIndex() + 1);
     }
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyEndless();
     if (const auto sounds = SoundManager::instance()) sounds->playClickStartGame();
     AnalyticHelper::logEventClickButton(enumName(AnalyticFeature::VessimEndless));
     if (session) session->setLastGameResult(GameResult::None);

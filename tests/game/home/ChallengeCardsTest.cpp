@@ -1,5 +1,6 @@
 // The challenge page's night cards, tapped: the endless card spends its 7 stamina and asks for the
-// endless preparation with the night set to endless on map 1 (nothing without the stamina); the
+// endless preparation with the night set to endless on map 1 (nothing without the stamina, and no
+// stamina while that window does not exist); the
 // reaper card asks for the monster choice once the seventh night is cleared.
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/VessimCitadelController.h"
@@ -21,6 +22,7 @@ protected:
 };
 
 TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndAsksForTheEndlessPreparation) {
+    windowtest::WindowRequests::standIn("PopupReadyEndless");
     VessimCitadelController::playMode = PlayMode::Suvival;
     VessimCitadelController::gameplayMapId = 4;
     openChallengePage(6, 10);
@@ -32,12 +34,22 @@ TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndAsksForTheEndlessP
 }
 
 TEST_F(ChallengeCardsTest, WithoutSevenStaminaTheEndlessCardEntersNothing) {
+    windowtest::WindowRequests::standIn("PopupReadyEndless");
     VessimCitadelController::playMode = PlayMode::Suvival;
     openChallengePage(6, 6);
     tap(engine::GameObject::find("CardEndlessChallenge"));
     EXPECT_EQ(StaminaHelper::stamina(), 6);
     EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
     EXPECT_EQ(windows.count("PopupReadyEndless"), 0);
+}
+
+TEST_F(ChallengeCardsTest, WithoutItsPreparationWindowTheEndlessCardTakesNoStamina) {
+    windowtest::WindowRequests::standIn("PopupReadyEndless", false);
+    VessimCitadelController::playMode = PlayMode::Suvival;
+    openChallengePage(6, 10);
+    tap(engine::GameObject::find("CardEndlessChallenge"));
+    EXPECT_EQ(StaminaHelper::stamina(), 10);
+    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
 }
 
 TEST_F(ChallengeCardsTest, TheReaperCardOpensTheMonsterChoiceOnlyAfterTheSeventhNight) {
