@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Boss.h"
 #include "Game/Player.h"
 #include "Game/RoomBed.h"
 #include "Game/RoomDoor.h"
@@ -113,6 +114,9 @@ void Room::updateBuff() {
         const float r = hasMainPlayer && user ? (user->gemBuff.refrigScale() + 1.f) * REFRIG_DEBUFF : REFRIG_DEBUFF;
         roomDebuffPercentBoss.attackSpeed += r;
     }
+    // The monsters at the door feel the new debuffs at once.
+    for (const engine::Ref<Boss>& b : listAttackingBoss)
+        if (b) b->updateStatBuff();
     setFxRefrig(hasRefrig);
     setFxMirror(mirrorEffect > 0.f);
     if (hasMainPlayer)

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "Game/AssetHolderVc.h"
+#include "Game/Boss.h"
+#include "Game/BossTemplates.h"
 #include "Game/NightMapBuilder.h"
 #include "Game/VessimMap.h"
 #include "Game/Player.h"
@@ -51,6 +53,7 @@ VessimCitadelController::VessimCitadelController() : VessimCitadelController(Ves
 
 VessimCitadelController::VessimCitadelController(const VessimCitadelSettings& settings)
     : settings_(std::make_unique<VessimCitadelSettings>(settings)) {
+    spawnCheck = [this] { checkBossSpawning(); };
     fxVineLockingOption_.duration = VINE_LOCKING_FLIGHT_SECONDS;
     fxVineLockingOption_.destroyDelay = -1.f;
     fxVineLockingOption_.maxTiltAngle = 0.f;
@@ -330,6 +333,51 @@ engine::Routine VessimCitadelController::invokeAfter(engine::Ref<VessimCitadelCo
     if (callback) callback();
 }
 
+// ---- monsters ----------------------------------------------------------------------------------
+
+void VessimCitadelController::checkBossSpawning() {
+    if (!isModeSurvival() || !survivalAsset_) return;
+    const std::vector<BossSpawningTimer>& timers = survivalAsset_->listBossTimer;
+    if (bossWaveIndex_ >= 0 && static_cast<size_t>(bossWaveIndex_) < timers.size()) {
+        const BossSpawningTimer& timer = timers[static_cast<size_t>(bossWaveIndex_)];
+        std::erase_if(listBossAlive_, [](const engine::Ref<Boss>& b) { return !b; });
+        if (listBossAlive_.empty() || elapsedTime_ > timer.time) {
+            spawnBoss(timer.bossId, survivalSpawnLevel());
+            ++bossWaveIndex_;
+        }
+    }
+    if (timeleftForDawn() <= 0.f) onTimeUp();
+}
+
+Boss* VessimCitadelController::spawnBoss(int32_t bossId, int32_t level) {
+    BossTemplates::registerAll();
+    const std::optional<std::string> prefab = ResourceLoader::getBossBotPrefab(bossId);
+    const SoulReaperAsset* asset = BossHelper::getBossAsset(bossId);
+    if (!prefab || !asset) {
+        engine::Log::error("no monster spawned for id " + std::to_string(bossId) +
+                           (prefab ? ": no reaper record" : ": no monster template"));
+        return nullptr;
+    }
+    ++mapBossCounter_[bossId].count;
+    engine::Vector3 position{0.f, 0.f, 0.f};
+    if (const VessimMap* map = gameplayMap(); map && !map->listHpRecoverySpot.empty()) {
+        const auto& spots = map->listHpRecoverySpot;
+        const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(spots.size())));
+        if (spots[pick]) position = spots[pick]->position();
+    }
+    engine::GameObject* go = engine::Resources::instantiate(*prefab, position);
+    Boss* boss = go ? go->getComponent<Boss>() : nullptr;
+    if (!boss) {
+        engine::Log::error("the monster template " + *prefab + " holds no monster");
+        --mapBossCounter_[bossId].count;
+        if (go) engine::destroy(go);
+        return nullptr;
+    }
+    listBossAlive_.emplace_back(boss);
+    boss->setData(*asset, level);
+    return boss;
+}
+
 // ---- items and the gameplay listener -------------------------------------------------------------
 
 RoomItemAssetPtr VessimCitadelController::getItemAsset(RoomItemType type, int32_t level) {
@@ -419,7 +467,16 @@ float VessimCitadelController::timeleftForDawn() const {
 void VessimCitadelController::onTimeUp() {
     if (gameState_ == GameStateVessim::Ended) return;
     if (fxDawnLight) fxDawnLight->setActive(true);
-    // Moving the camera onto the monster spawned last waits for the monsters: none is placed yet.
+    // Dawn shows the monster spawned last as it dies.
+    std::erase_if(listBossAlive_, [](const engine::Ref<Boss>& b) { return !b; });
+    if (!listBossAlive_.empty())
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vector3 at = listBossAlive_.back()->transform()->position();
+            engine::Vector3 p = camera->transform()->position();
+            p.x = at.x;
+            p.y = at.y;
+            camera->transform()->setPosition(p);
+        }
     gameState_ = GameStateVessim::Ended;
     showPopupUpPlayerWin(WinningReason::Timeup, WIN_DELAY_TIMEUP);
     EventManager::TriggerEvent<int>(EVENT_TIME_UP);
@@ -428,7 +485,9 @@ void VessimCitadelController::onTimeUp() {
 void VessimCitadelController::onPlayerDie(Player* player) {
     if (!player) return;
     std::erase_if(listPlayer_, [player](const engine::Ref<Player>& p) { return !p || p.get() == player; });
-    if (player->isMain()) {
+    // A night has one result: once it has ended, the user's death loses nothing and wins nothing.
+    if (player->isMain() && gameState_ != GameStateVessim::Ended) {
+        gameState_ = GameStateVessim::Ended;
         pauseGame();
         // Whatever the night had running on the controller ends here: the clock, spawning, delayed calls.
         stopAllRoutines();
@@ -439,13 +498,36 @@ void VessimCitadelController::onPlayerDie(Player* player) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGetRandomItem();
     }
     ++killedHumanCount_;
-    if (isModeReaper() && killedHumanCount_ == static_cast<int32_t>(listBotPlayerId.size())) {
+    if (isModeReaper() && killedHumanCount_ == static_cast<int32_t>(listBotPlayerId.size()) &&
+        gameState_ != GameStateVessim::Ended) {
         gameState_ = GameStateVessim::Ended;
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReaperWin();
         // Every hunted survivor is down: a win for the user, who steers the monster.
         onCompletedGame(GameResult::Win);
         AnalyticHelper::logEventCompleteLevel(enumName(AnalyticFeature::VessimReaper),
                                               AnalyticHelper::buildLevelId(gameplayMapId), STATUS_WIN);
+    }
+}
+
+void VessimCitadelController::onBossDie(Boss* boss) {
+    if (!boss) return;
+    std::erase_if(listBossAlive_, [boss](const engine::Ref<Boss>& b) { return !b || b.get() == boss; });
+    ++mapBossCounter_[boss->bossAsset().id].death;
+    ++killedBossCount_;
+    OnBossLifeEvent::trigger(engine::Ref<Boss>(boss), BossLife::Die);
+    if (gameState_ == GameStateVessim::Ended) return;
+    if (isModeSurvival() && killedBossCount_ == totalBosses()) {
+        gameState_ = GameStateVessim::Ended;
+        showPopupUpPlayerWin(WinningReason::DefeatBosses, WIN_DELAY_DEFEAT_BOSSES);
+        return;
+    }
+    if (isModeReaper() && boss->isMain()) {
+        gameState_ = GameStateVessim::Ended;
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReaperLose();
+        // The user's own monster fell: a lost run (no rating request follows it).
+        onCompletedGame(GameResult::Lose);
+        AnalyticHelper::logEventCompleteLevel(enumName(AnalyticFeature::VessimReaper),
+                                              AnalyticHelper::buildLevelId(gameplayMapId), STATUS_LOSE);
     }
 }
 

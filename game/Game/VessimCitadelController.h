@@ -151,8 +151,18 @@ public:
     // add or remove handlers while it runs: one added is first called on the next frame, one removed
     // is not called again.
     engine::Signal<>& onGameplayFrame() { return onGameplayFrame_; }
-    // The monsters' spawn rules, asked on every clock frame until the night has ended.
+    // The monsters' spawn rules, asked on every clock frame until the night has ended; by default
+    // checkBossSpawning.
     std::function<void()> spawnCheck;
+    // The survival night's timers: at most one monster per frame, the next one as soon as none is
+    // alive or once its time has passed; then dawn when the night's duration is over.
+    void checkBossSpawning();
+    // The computer-driven monster `bossId` at a random recovery spot, counted, listed and given its
+    // record and `level` (a survival night adds its base level); none without a template or record.
+    Boss* spawnBoss(int32_t bossId, int32_t level);
+    // The level argument of a survival monster spawned now: 1 from the first minute on, else 0.
+    static constexpr float SURVIVAL_LEVEL_UP_SECONDS = 60.f;
+    int32_t survivalSpawnLevel() const { return elapsedTime_ >= SURVIVAL_LEVEL_UP_SECONDS ? 1 : 0; }
 
     // ---- control and the view ----
     // The scene that the restart button loads: this night again, with the same run parameters.
@@ -243,6 +253,9 @@ public:
     // spawning, delayed calls) and the lose window opens 1 s later. A bot: the user may get a free
     // item (the teammate buff); in the reaper night the last bot's death is the user's victory.
     void onPlayerDie(Player* player);
+    // A monster died: it leaves the live list and is counted; the Die event is posted; the last
+    // monster of a survival night wins it 3 s later, the user's own monster of the reaper night loses it.
+    void onBossDie(Boss* boss);
     // One more completed run in the session record, with its result.
     void onCompletedGame(GameResult gameResult);
     // The delayed win and lose sequences, started on the controller.
