@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "App/ModeScenes.h"
+#include "App/NightAutoplay.h"
 #include "App/NightHud.h"
 #include "Game/AssetHolderVc.h"
 #include "Game/FeedbackTemplates.h"
@@ -54,6 +55,26 @@ constexpr std::string_view SPRITE_PROJECTILE = "night/fx/projectile";
 constexpr std::string_view PATH_FX_BOSS_BLOOD = "NightFx/BossBlood";
 constexpr std::string_view PATH_PROJECTILE = "NightFx/Projectile";
 
+// How long a monster's blood splash stays before it goes back to its pool.
+constexpr float BLOOD_SECONDS = 0.5f;
+
+// A splash that switches itself off after a while, which hands it back to its pool.
+class PassingSplash : public engine::Behaviour {
+public:
+    float seconds = BLOOD_SECONDS;
+    const char* typeName() const override { return "PassingSplash"; }
+
+protected:
+    void onEnable() override { startRoutine(hideLater(engine::Ref<PassingSplash>(this), seconds)); }
+
+private:
+    static engine::Routine hideLater(engine::Ref<PassingSplash> self, float s) {
+        auto wait = engine::seconds(s);
+        co_await wait;
+        if (self) self->gameObject()->setActive(false);
+    }
+};
+
 engine::GameObject* sprite(const std::string& name, std::string_view spriteName, float side, int order) {
     engine::GameObject* go = engine::GameObject::create(name);
     go->transform()->setLocalScale({side, side, 1.f});
@@ -74,7 +95,12 @@ void registerOwnTemplates() {
             return go;
         };
     };
-    engine::Resources::registerTemplate(std::string(PATH_FX_BOSS_BLOOD), plain("BossBlood", SPRITE_BOSS_BLOOD));
+    engine::Resources::registerTemplate(std::string(PATH_FX_BOSS_BLOOD), [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::create("BossBlood", parent);
+        go->addComponent<engine::SpriteRenderer>()->setSprite(SPRITE_BOSS_BLOOD);
+        go->addComponent<PassingSplash>();
+        return go;
+    });
     engine::Resources::registerTemplate(std::string(PATH_PROJECTILE), plain("Projectile", SPRITE_PROJECTILE));
 }
 
@@ -197,6 +223,9 @@ void buildNight() {
 
 }  // namespace
 
-void registerNightScene() { engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_NIGHT, buildNight); }
+void registerNightScene() {
+    engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_NIGHT, buildNight);
+    registerNightAutoplay();
+}
 
 }  // namespace vessim

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Boss.h"
 #include "Game/FloatCollectingText.h"
 #include "Game/Room.h"
 #include "Game/RoomBed.h"
 #include "Game/RoomItem.h"
 #include "Game/RoomTile.h"
+#include "Game/Turret.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/TalentHelperVc.h"
 #include "Kestrum/UI/TwoStateObject.h"
@@ -190,8 +192,9 @@ void Player::updateBuffPercentTurret(int32_t damage, float attackSpeed, float ra
 }
 
 void Player::onTurretBuffChanged() {
-    // Turrets read buffPercentTurret() each time they recompute their stats; the turret class is
-    // still to come, so there is no turret here to tell yet.
+    for (const engine::Ref<RoomTile>& tile : listTile)
+        if (tile && tile->itemType == RoomItemType::Turret)
+            if (auto* turret = dynamic_cast<Turret*>(tile->item.get())) turret->onStatBuffChanged();
 }
 
 // ---- floating texts ---------------------------------------------------------------------------
@@ -356,8 +359,10 @@ void Player::usePropStun() {
     VessimCitadelController* night = VessimCitadelController::instance();
     if (!night) return;
     night->startRoutine(countPropStunCooldown(engine::Ref<Player>(this)));
-    // Every live monster is to get a PROP_STUN_SECONDS stun here; the monster class is still to
-    // come, so the cooldown runs and nothing is stunned yet.
+    // A copy: a stun may change the list of live monsters.
+    const std::vector<engine::Ref<Boss>> monsters = night->listBossAlive();
+    for (const engine::Ref<Boss>& boss : monsters)
+        if (boss) boss->applyEffectStun(StunSource::MainPlayerProp, PROP_STUN_SECONDS);
 }
 
 engine::Routine Player::waitUnpausedFrame() {

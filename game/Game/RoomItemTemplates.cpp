@@ -9,6 +9,8 @@
 #include "Game/RoomDoor.h"
 #include "Game/RoomItem.h"
 #include "Game/RoomItemAnimated.h"
+#include "Game/Turret.h"
+#include "Game/TurretTemplates.h"
 #include "Game/VessimCitadelController.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
@@ -65,7 +67,7 @@ void reg(std::string_view path, engine::TemplateBuilder builder) {
     engine::Resources::registerTemplate(std::string(path), std::move(builder));
 }
 
-RoomItem* addItemComponent(engine::GameObject* root, RoomItemType type) {
+RoomItem* addItemComponent(engine::GameObject* root, RoomItemType type, int32_t level) {
     switch (type) {
         case RoomItemType::Bed: {
             // The area a walking survivor touches to lie down.
@@ -86,6 +88,7 @@ RoomItem* addItemComponent(engine::GameObject* root, RoomItemType type) {
         // The wards that go off play their action.
         case RoomItemType::Siren:
         case RoomItemType::Crucifix: return root->addComponent<RoomItemAnimated>();
+        case RoomItemType::Turret: return TurretTemplates::addTurret(root, level);
         default: return root->addComponent<RoomItem>();
     }
 }
@@ -95,7 +98,7 @@ engine::GameObject* buildItem(engine::GameObject* parent, RoomItemType type, int
     drawn(root, NightSprites::item(type), ORDER_ITEM);
     if (VessimCitadelController::isItemUpgradable(type))
         drawn(child(root, "Level", LEVEL_MARK_OFFSET), NightSprites::levelMark(level + 1), ORDER_LEVEL_MARK);
-    addItemComponent(root, type);
+    addItemComponent(root, type, level);
     return root;
 }
 
@@ -122,6 +125,7 @@ engine::GameObject* stickerFace(engine::GameObject* root, engine::Vector3 at) {
 
 void RoomItemTemplates::registerAll() {
     FeedbackTemplates::registerAll();
+    TurretTemplates::registerProjectiles();
     {
         for (int32_t t = 1; t < static_cast<int32_t>(RoomItemType::Torch) + 1; ++t) {
             const auto type = static_cast<RoomItemType>(t);

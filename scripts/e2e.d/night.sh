@@ -31,3 +31,29 @@ check "a screenshot of the night shows the dark building" night_screenshot
 for device in notch-phone tablet; do
   check "the night on a simulated $device" night_screenshot "$device"
 done
+
+# The survival night played to its end by the automated player (`--autoplay night`): stages 1, 2
+# and 3 with fixed seeds, each ending in exactly one result with every invariant held (the driver
+# exits non-zero otherwise), and the same seed giving the same event trace, byte for byte.
+night_stage() {  # night_stage STAGE SEED
+  local stage="$1" seed="$2" d="$work/night$1"
+  first_start "$d"
+  timeout 60 "$exe" --headless --autoplay night --stage "$stage" --seed "$seed" --data-dir "$d" \
+    --trace "$work/night$stage.trace" > "$work/night$stage.txt"
+  cat "$work/night$stage.txt"
+  grep -q '"mode":"night"' "$work/night$stage.txt"
+  grep -Eq '"result":"(Win|Lose)"' "$work/night$stage.txt"
+  ! grep -q '"broken"' "$work/night$stage.txt"
+  [ "$(grep -c '"event":"result"' "$work/night$stage.trace")" = 1 ]
+}
+check "night stage 1 plays to one result" night_stage 1 7
+check "night stage 2 plays to one result" night_stage 2 11
+check "night stage 3 plays to one result" night_stage 3 13
+
+night_repeats() {
+  first_start "$work/night1b"
+  timeout 60 "$exe" --headless --autoplay night --stage 1 --seed 7 --data-dir "$work/night1b" \
+    --trace "$work/night1b.trace" > /dev/null
+  [ -s "$work/night1.trace" ] && cmp "$work/night1.trace" "$work/night1b.trace"
+}
+check "a night repeats with its seed" night_repeats

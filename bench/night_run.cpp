@@ -1,0 +1,159 @@
+// Whole survival nights, headless, as the automated player plays them:
+//   BM_NightRun      one night of stage 10 from the loading screen to its result (the night's
+//                    preparation, its length and the driver's few seconds after the result); the
+//                    counters give the night clock reached, the engine frames and the wall time per
+//                    frame;
+//   BM_NightBusyFrame  one engine frame of a night under load: 6 survivors, 30 built items and 3
+//                    monsters alive (taken mid-night from a played run of the largest map).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+
+#include "App/Autoplay.h"
+#include "App/GameContent.h"
+#include "Game/Room.h"
+#include "Game/RoomTile.h"
+#include "Game/VessimCitadelController.h"
+#include "Game/VessimMap.h"
+#include "engine/core/Core.h"
+
+namespace {
+
+constexpr int32_t BENCH_STAGE = 10;
+constexpr int64_t FRAME_CAP = 60 * 60 * 15;  // 15 minutes of fixed steps
+constexpr size_t BUSY_SURVIVORS = 6;
+constexpr int BUSY_ITEMS = 30;
+constexpr size_t BUSY_MONSTERS = 3;
+constexpr int32_t BUSY_MAP = 25;
+
+// Items that stand on a tile without an owner's wallet behind them.
+constexpr RoomItemType ITEMS[] = {RoomItemType::EnergyTower, RoomItemType::RepairStation, RoomItemType::Compass,
+                                  RoomItemType::Mirror, RoomItemType::Refrig, RoomItemType::Torch};
+
+// A returning player's data directory: the first start and the first home visit played by the
+// home driver and saved, once per process; each run starts from a copy of it.
+const std::filesystem::path& returningPlayer() {
+    static const std::filesystem::path saved = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vessim-bench-night-home";
+        std::filesystem::remove_all(dir);
+        engine::EngineConfig cfg;
+        cfg.dataDir = dir;
+        cfg.seed = 1;
+        cfg.headless = true;
+        cfg.fixedStep = true;
+        engine::Engine::boot(cfg);
+        vessim::registerGameContent();
+        if (auto home = vessim::makeAutoplay("home")) {
+            vessim::AutoplayOptions options;
+            options.mode = "home";
+            if (home->start(options))
+                for (int i = 0; i < 60 * 90 && !home->finished(); ++i) engine::Engine::tick();
+        }
+        engine::Engine::quit();
+        return dir;
+    }();
+    return saved;
+}
+
+std::unique_ptr<vessim::AutoplayDriver> bootRun(int32_t stage, uint64_t seed) {
+    const std::filesystem::path& saved = returningPlayer();
+    engine::EngineConfig cfg;
+    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-night-run";
+    std::filesystem::remove_all(cfg.dataDir);
+    std::filesystem::copy(saved, cfg.dataDir, std::filesystem::copy_options::recursive);
+    cfg.seed = seed;
+    cfg.headless = true;
+    cfg.fixedStep = true;
+    engine::Engine::boot(cfg);
+    vessim::registerGameContent();
+    auto driver = vessim::makeAutoplay("night");
+    vessim::AutoplayOptions options;
+    options.mode = "night";
+    options.stage = stage;
+    options.aiLevel = 1;
+    options.seed = seed;
+    if (!driver || !driver->start(options)) return nullptr;
+    return driver;
+}
+
+void BM_NightRun(benchmark::State& state) {
+    double clock = 0, frames = 0, seconds = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto driver = bootRun(BENCH_STAGE, seed++);
+        if (!driver) {
+            state.SkipWithError("the night could not start");
+            engine::Engine::shutdown();
+            return;
+        }
+        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
+        int64_t n = 0;
+        while (!driver->finished() && n < FRAME_CAP) {
+            engine::Engine::tick();
+            ++n;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.PauseTiming();
+        frames += static_cast<double>(n);
+        if (const VessimCitadelController* night = VessimCitadelController::instance()) clock += night->elapsedTime();
+        engine::Engine::shutdown();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["nightClock"] = clock / runs;
+    state.counters["frames"] = frames / runs;
+    state.counters["usPerFrame"] = frames > 0 ? seconds * 1e6 / frames : 0;
+}
+BENCHMARK(BM_NightRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+size_t aliveSurvivors(const VessimCitadelController& night) {
+    size_t n = 0;
+    for (const auto& p : night.listPlayer()) n += p ? 1 : 0;
+    return n;
+}
+
+void fillItems(int count) {
+    size_t next = 0;
+    for (const engine::Ref<Room>& room : VessimCitadelController::gameplayMap()->listRoom)
+        for (const engine::Ref<RoomTile>& tile : room->listTile)
+            if (count > 0 && tile && tile->isEmpty() && !room->isBroken()) {
+                tile->initItem(nullptr, ITEMS[next++ % std::size(ITEMS)], 0);
+                --count;
+            }
+}
+
+void BM_NightBusyFrame(benchmark::State& state) {
+    auto driver = bootRun(BUSY_MAP, 3);
+    VessimCitadelController* night = nullptr;
+    // Play on until the night has its monsters out and its survivors in bed.
+    for (int64_t n = 0; n < FRAME_CAP && driver && !driver->finished(); ++n) {
+        engine::Engine::tick();
+        night = VessimCitadelController::instance();
+        if (night && night->listBossAlive().size() >= 1 && night->elapsedTime() > 5.f) break;
+    }
+    if (!night || !VessimCitadelController::gameplayMap()) {
+        state.SkipWithError("the night did not get going");
+        engine::Engine::shutdown();
+        return;
+    }
+    fillItems(BUSY_ITEMS);
+    while (night->listBossAlive().size() < BUSY_MONSTERS) {
+        if (!night->spawnBoss(1 + static_cast<int32_t>(night->listBossAlive().size() % 3), 1)) break;
+    }
+    state.counters["survivors"] = static_cast<double>(aliveSurvivors(*night));
+    state.counters["monsters"] = static_cast<double>(night->listBossAlive().size());
+    for (auto _ : state) engine::Engine::tick();
+    state.counters["survivorsAfter"] = static_cast<double>(aliveSurvivors(*night));
+    if (aliveSurvivors(*night) < BUSY_SURVIVORS) state.counters["fewSurvivors"] = 1;
+    engine::Engine::shutdown();
+}
+BENCHMARK(BM_NightBusyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

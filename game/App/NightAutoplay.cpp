@@ -1,0 +1,589 @@
+// The automated player of the survival night (`--autoplay night --stage N [--ai-level L]`). It
+// starts the game as a person does (the loading screen), enters the night through the game entry
+// with the current hero, and then plays the user's survivor as a person with the stick would:
+//   - it runs along the path grid to the nearest free bed (another, should a bot take it first);
+//   - on the bed the survivor brain thinks for it at the given AI level (no start bonus): it buys
+//     and upgrades through the same calls the shop's rows make, so that the wallet's airdrop rules
+//     apply;
+//   - it presses the repair, shield and stun props of its own room when its door suffers;
+//   - it answers the windows the night opens through their buttons: the door revive is accepted
+//     while 30 diamonds are there, airdrops are tapped and claimed, the free random item takes its
+//     first choice; the result window credits the run's rewards by itself and is left open.
+// The run ends a few seconds after the first result window (so that a second one would be seen) or
+// at a time cap. It prints one JSON line and, with --trace, writes the night's events as JSON lines:
+// spawns, door hits and breaks, deaths, revives, purchases, airdrops, the result.
+//
+// Invariants that fail the run: a door's HP outside [0, max], more than one result window, a
+// purchase without a placed item, damage while the night is paused, a clock or effect ageing while
+// paused, no result before the cap.
+#include "App/NightAutoplay.h"
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/Autoplay.h"
+#include "Game/Boss.h"
+#include "Game/JoystickSources.h"
+#include "Game/Player.h"
+#include "Game/PlayerMain.h"
+#include "Game/Room.h"
+#include "Game/RoomDoor.h"
+#include "Game/RoomTile.h"
+#include "Game/StageGameOption.h"
+#include "Game/SurvivorBrain.h"
+#include "Game/VessimCitadelController.h"
+#include "Game/VessimMap.h"
+#include "Game/WinningReason.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/GameplayHelper.h"
+#include "Helper/PackageItem.h"
+#include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/LoadingScene.h"
+#include "Kestrum/Utility/SceneHelper.h"
+#include "Meta/Airdrop.h"
+#include "Popup/PopupAirdrop.h"
+#include "Popup/PopupClaimReward.h"
+#include "Popup/PopupGetRandomItem.h"
+#include "Popup/PopupPlayerLose.h"
+#include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReviveDoor.h"
+#include "engine/core/Core.h"
+#include "engine/core/Random.h"
+
+namespace vessim {
+namespace {
+
+constexpr int kAnswerFrames = 30;        // a person reads a window for half a second before answering
+constexpr int kTapAirdropFrames = 45;    // and needs a moment to tap a drifting crate
+constexpr float kBedStartDelay = 1.f;    // engine seconds after the placing before it runs
+constexpr float kRepathSeconds = 2.f;    // a stuck walk asks for a new path this often
+constexpr float kGraceSeconds = 5.f;     // watching on after the first result window
+constexpr float kCapOverNight = 120.f;   // engine seconds past the night's length before giving up
+// The props: repair below half the door, the shield below a fifth, the stun while the door is
+// under a third and a monster is at it.
+constexpr float kRepairBelow = 0.5f;
+constexpr float kShieldBelow = 0.2f;
+constexpr float kStunBelow = 0.35f;
+
+struct NightReport {
+    int32_t stage = 1;
+    int32_t aiLevel = 1;
+    bool entered = false;
+    bool done = false;
+    std::string result = "None";
+    std::string reason;
+    int32_t resultWindows = 0;
+    float nightClock = 0;
+    int32_t monstersKilled = 0;
+    int32_t monstersSpawned = 0;
+    int32_t survivorsDead = 0;
+    float completePercent = 0;
+    int32_t reachedStage = 0;
+    int32_t purchases = 0;
+    int32_t airdrops = 0;
+    int32_t revives = 0;
+    nlohmann::json rewards = nlohmann::json::array();
+    std::vector<std::string> broken;  // invariants that failed
+    std::unique_ptr<std::ofstream> trace;
+
+    void event(nlohmann::json e) {
+        if (!trace || !*trace) return;
+        // Flushed line by line: a run cut short still leaves its trace.
+        *trace << e.dump() << '\n' << std::flush;
+    }
+    void fail(const std::string& what) {
+        for (const std::string& b : broken)
+            if (b == what) return;
+        if (broken.size() < 8) broken.push_back(what);
+    }
+};
+
+// What a survivor owns, tile by tile (bed, door, then its items): how a purchase shows.
+struct Holding {
+    engine::Ref<RoomTile> tile;
+    RoomItemType type = RoomItemType::None;
+    int32_t level = 0;
+};
+
+class NightPilot : public engine::Behaviour {
+public:
+    std::shared_ptr<NightReport> report;
+
+    const char* typeName() const override { return "NightPilot"; }
+
+protected:
+    void update() override {
+        NightReport& r = *report;
+        const std::string& scene = engine::SceneManager::activeSceneName();
+        if (!r.entered) {
+            // Past the loading screen: enter the night as the ready window's start does.
+            if (scene != LoadingScene::SCENE_NAME && !scene.empty()) {
+                r.entered = true;
+                StageGameOption option;
+                option.useCharacter = true;
+                GameplayHelper::enterGame(GameMode::Night, r.stage - 1, option);
+            }
+            return;
+        }
+        VessimCitadelController* night = VessimCitadelController::instance();
+        if (scene != SceneHelper::SCENE_GAME_NIGHT || !night) return;
+        if (night->isRefused() && !r.done) {
+            r.fail("the night could not be played");
+            r.done = true;
+            return;
+        }
+        if (!cap_) {
+            const float length = night->survivalAsset() ? static_cast<float>(night->survivalAsset()->duration) : 600.f;
+            cap_ = engine::Time::time() + night->prepairationTime() + length + kCapOverNight;
+        }
+        observe(*night);
+        watchResults(*night);
+        if (resultAt_ >= 0.f) {
+            if (engine::Time::time() >= resultAt_ + kGraceSeconds) r.done = true;
+            return;
+        }
+        if (engine::Time::time() > *cap_) {
+            r.fail("no result before the time cap");
+            r.done = true;
+            return;
+        }
+        steer(*night);
+        useProps();
+        answerWindows();
+    }
+
+private:
+    // ---- the trace and the invariants ----------------------------------------------------------
+
+    nlohmann::json at(const VessimCitadelController& night) const {
+        return {{"f", engine::Time::frameCount() - firstFrame_}, {"t", night.elapsedTime()}};
+    }
+    void event(const VessimCitadelController& night, const char* name, nlohmann::json fields = nlohmann::json::object()) {
+        nlohmann::json e = at(night);
+        e["event"] = name;
+        e.update(fields);
+        report->event(std::move(e));
+    }
+
+    void observe(VessimCitadelController& night) {
+        NightReport& r = *report;
+        if (firstFrame_ < 0) firstFrame_ = engine::Time::frameCount();
+        const bool paused = night.isPausing();
+        const bool wasPaused = paused && wasPaused_;
+        if (wasPaused && night.elapsedTime() != lastClock_) r.fail("the night clock ran while paused");
+        lastClock_ = night.elapsedTime();
+        wasPaused_ = paused;
+        r.nightClock = night.elapsedTime();
+        r.monstersKilled = night.killedBossCount();
+        r.survivorsDead = night.killedHumanCount();
+
+        observeDoors(night, wasPaused);
+        observeMonsters(night, wasPaused);
+        observeSurvivors(night, wasPaused);
+        observeHoldings(night);
+    }
+
+    void observeDoors(VessimCitadelController& night, bool wasPaused) {
+        VessimMap* map = VessimCitadelController::gameplayMap();
+        if (!map) return;
+        if (doors_.size() != map->listRoom.size()) doors_.assign(map->listRoom.size(), DoorSeen{});
+        for (size_t i = 0; i < map->listRoom.size(); ++i) {
+            const Room* room = map->listRoom[i].get();
+            const RoomDoor* door = room ? room->door.get() : nullptr;
+            DoorSeen& seen = doors_[i];
+            if (door) {
+                const double hp = door->hp();
+                if (hp < 0.0 || hp > static_cast<double>(door->maxHp())) report->fail("a door's HP left [0, max]");
+                if (seen.hp >= 0.0 && hp < seen.hp) {
+                    if (wasPaused) report->fail("a door took damage while paused");
+                    event(night, "doorHit", {{"room", i}, {"hp", hp}, {"max", door->maxHp()}});
+                }
+                seen.hp = hp;
+            }
+            const bool broken = room && room->isBroken();
+            if (broken && !seen.broken) event(night, "doorBreak", {{"room", i}, {"user", room->hasMainPlayer}});
+            seen.broken = broken;
+        }
+    }
+
+    void observeMonsters(VessimCitadelController& night, bool wasPaused) {
+        for (const engine::Ref<Boss>& ref : night.listBossAlive()) {
+            Boss* boss = ref.get();
+            if (!boss) continue;
+            bool known = false;
+            for (const MonsterSeen& m : monsters_) known = known || m.boss.get() == boss;
+            if (known) continue;
+            monsters_.push_back({ref, boss->bossAsset().id, boss->hp(), true, {}});
+            ++report->monstersSpawned;
+            event(night, "spawn", {{"monster", boss->bossAsset().id}, {"level", boss->level()}, {"hp", boss->hp()}});
+        }
+        for (MonsterSeen& m : monsters_) {
+            Boss* boss = m.boss.get();
+            const bool alive = boss && boss->isAlive();
+            if (boss) {
+                if (wasPaused && boss->hp() < m.hp) report->fail("a monster took damage while paused");
+                std::vector<float> cooldowns;
+                for (const auto& [effect, stat] : Boss::mapEffectOnEachAttack()) cooldowns.push_back(boss->getCurrentEffectCooldown(effect));
+                if (wasPaused && m.cooldowns.size() == cooldowns.size() && m.cooldowns != cooldowns)
+                    report->fail("a monster's effect aged while paused");
+                m.cooldowns = std::move(cooldowns);
+                m.hp = boss->hp();
+            }
+            if (m.alive && !alive) event(night, "monsterDeath", {{"monster", m.id}});
+            m.alive = alive;
+        }
+    }
+
+    void observeSurvivors(VessimCitadelController& night, bool wasPaused) {
+        if (!survivorsTaken_ && !night.listPlayer().empty()) {
+            survivorsTaken_ = true;
+            for (const engine::Ref<Player>& p : night.listPlayer())
+                if (p) survivors_.push_back({p, p->playerInfo.id, p->isMain()});
+        }
+        for (SurvivorSeen& s : survivors_) {
+            // A dead survivor's object goes at the end of the frame: its death shows at once.
+            if (s.gone || (s.player && !s.player->isDestroying())) continue;
+            s.gone = true;
+            if (wasPaused) report->fail("a survivor died while paused");
+            event(night, "death", {{"hero", s.heroId}, {"user", s.isMain}});
+        }
+        if (const Player* user = Player::main()) {
+            if (user->doorReviveCount > revives_) {
+                revives_ = user->doorReviveCount;
+                revivedNow_ = true;
+                report->revives = revives_;
+                event(night, "revive", {{"count", revives_}});
+            }
+        }
+    }
+
+    void observeHoldings(VessimCitadelController& night) {
+        Player* user = Player::main();
+        if (!user) return;
+        std::vector<Holding> now;
+        auto hold = [&now](RoomTile* tile) {
+            if (tile && !tile->isEmpty()) now.push_back({engine::Ref<RoomTile>(tile), tile->itemType, tile->level});
+        };
+        hold(user->tileBed.get());
+        if (Room* room = user->room.get()) hold(room->tileDoor.get());
+        for (const engine::Ref<RoomTile>& tile : user->listTile) hold(tile.get());
+
+        bool placed = false;
+        for (const Holding& h : now) {
+            const Holding* before = nullptr;
+            for (const Holding& b : holdings_)
+                if (b.tile.get() == h.tile.get() && b.type == h.type) before = &b;
+            if (!before) {
+                placed = true;
+                ++report->purchases;
+                event(night, "build", {{"item", enumName(h.type)}, {"level", h.level}, {"gold", user->gold}, {"energy", user->energy}});
+            } else if (h.level > before->level) {
+                // A revive raises the door a level for free.
+                if (revivedNow_ && h.type == RoomItemType::Door) continue;
+                placed = true;
+                ++report->purchases;
+                event(night, "upgrade", {{"item", enumName(h.type)}, {"level", h.level}, {"gold", user->gold}, {"energy", user->energy}});
+            }
+        }
+        for (const Holding& b : holdings_) {
+            bool still = false;
+            for (const Holding& h : now) still = still || (h.tile.get() == b.tile.get() && h.type == b.type);
+            if (!still && b.tile) event(night, "clear", {{"item", enumName(b.type)}});
+        }
+        const bool spent = walletSeen_ && (user->gold < lastGold_ || user->energy < lastEnergy_);
+        if (spent && !placed) report->fail("a purchase without a placed item");
+        holdings_ = std::move(now);
+        revivedNow_ = false;
+        lastGold_ = user->gold;
+        lastEnergy_ = user->energy;
+        walletSeen_ = true;
+    }
+
+    // ---- the user's survivor -------------------------------------------------------------------
+
+    void steer(VessimCitadelController& night) {
+        auto* user = dynamic_cast<PlayerMain*>(Player::main());
+        if (!user) return;
+        if (!stick_ || stickOwner_.get() != user) {
+            stick_ = std::make_shared<PathJoystick>(user->transform());
+            stickOwner_ = engine::Ref<PlayerMain>(user);
+            placedAt_ = engine::Time::time();
+        }
+        if (user->joystickSource != stick_) user->joystickSource = stick_;
+        if (user->isSleeping) {
+            if (!brainStarted_) startBrain(night, *user);
+            return;
+        }
+        if (engine::Time::time() < placedAt_ + kBedStartDelay) return;
+        RoomTile* bed = bed_.get();
+        if (!bed || (bed->player && bed->player.get() != user)) {
+            bed = nearestFreeBed(*user);
+            bed_ = engine::Ref<RoomTile>(bed);
+            if (!bed) return;
+            walkTo(*bed);
+            return;
+        }
+        // A walk that stopped short (or was pushed aside) asks again now and then.
+        if (engine::Time::time() >= lastPath_ + kRepathSeconds && !stick_->hasGoal()) walkTo(*bed);
+    }
+
+    void walkTo(RoomTile& bed) {
+        const engine::Vector3 p = bed.transform()->position();
+        stick_->goTo({p.x, p.y});
+        lastPath_ = engine::Time::time();
+    }
+
+    static RoomTile* nearestFreeBed(const Player& user) {
+        VessimMap* map = VessimCitadelController::gameplayMap();
+        if (!map) return nullptr;
+        const engine::Vector3 at = user.transform()->position();
+        RoomTile* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const engine::Ref<Room>& room : map->listRoom) {
+            if (!room || room->isBroken()) continue;
+            for (const engine::Ref<RoomTile>& tile : room->listTileBed) {
+                if (!tile || tile->player) continue;
+                const engine::Vector3 p = tile->transform()->position();
+                const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = tile.get();
+                }
+            }
+        }
+        return best;
+    }
+
+    void startBrain(VessimCitadelController& night, PlayerMain& user) {
+        brainStarted_ = true;
+        stick_->stop();
+        SurvivorBrain* brain = user.getComponent<SurvivorBrain>();
+        if (!brain) brain = user.gameObject()->addComponent<SurvivorBrain>();
+        brain->setAiLevel(report->aiLevel);
+        brain->aiInfo.startBonusRate = 0.f;  // the user's survivor gets no start bonus
+        brain->onReachedBed();
+        event(night, "bed", {{"room", roomIndex(user.room.get())}, {"level", user.tileBed ? user.tileBed->level : 0}});
+    }
+
+    static int32_t roomIndex(const Room* room) {
+        VessimMap* map = VessimCitadelController::gameplayMap();
+        if (!map || !room) return -1;
+        for (size_t i = 0; i < map->listRoom.size(); ++i)
+            if (map->listRoom[i].get() == room) return static_cast<int32_t>(i);
+        return -1;
+    }
+
+    void useProps() {
+        Player* user = Player::main();
+        Room* room = user ? user->room.get() : nullptr;
+        if (!user || !user->isSleeping || !room || room->isBroken() || !room->door) return;
+        const float rate = room->door->hpRate();
+        if (rate < kShieldBelow && user->canUsePropShield()) user->usePropShield();
+        if (rate < kRepairBelow && user->canUsePropRepair()) user->usePropRepair();
+        if (rate < kStunBelow && !room->listAttackingBoss.empty() && user->canUsePropStun()) user->usePropStun();
+    }
+
+    // ---- the windows -------------------------------------------------------------------------------
+
+    template <class T>
+    static T* shown() {
+        engine::Transform* canvas = CanvasGlobal::instanceTransform();
+        return canvas ? canvas->gameObject()->getComponentInChildren<T>(false) : nullptr;
+    }
+
+    // True once a window has been looked at for `frames` frames; a new window starts a new wait.
+    bool readFor(const engine::GameObject* window, int frames) {
+        if (window != reading_) {
+            reading_ = window;
+            readFrames_ = 0;
+        }
+        return ++readFrames_ >= frames;
+    }
+
+    void answerWindows() {
+        VessimCitadelController* night = VessimCitadelController::instance();
+        if (auto* revive = shown<PopupReviveDoor>(); revive && revive != answered_.get()) {
+            if (!readFor(revive->gameObject(), kAnswerFrames)) return;
+            answered_ = engine::Ref<engine::Behaviour>(revive);
+            const bool pay = DiamondHelper::value() >= PopupReviveDoor::DIAMOND_PRICE;
+            if (night) event(*night, "reviveOffer", {{"accepted", pay}, {"diamonds", DiamondHelper::value()}});
+            if (pay) revive->onClickButtonReviveDiamond();
+            else revive->onClickButtonClose();
+            return;
+        }
+        if (auto* claim = shown<PopupClaimReward>(); claim && claim != answered_.get()) {
+            if (!readFor(claim->gameObject(), kAnswerFrames)) return;
+            answered_ = engine::Ref<engine::Behaviour>(claim);
+            if (night) event(*night, "claim", {{"reward", enumName(claim->rewardType)}, {"amount", claim->amount}});
+            claim->onClick();
+            return;
+        }
+        if (auto* window = shown<PopupAirdrop>(); window && window != answered_.get()) {
+            if (!readFor(window->gameObject(), kAnswerFrames)) return;
+            answered_ = engine::Ref<engine::Behaviour>(window);
+            const bool free = window->nodeButtonReceive && window->nodeButtonReceive->isPositive();
+            if (night) event(*night, "airdropClaim", {{"reward", enumName(window->reward)}, {"free", free}});
+            ++report->airdrops;
+            if (free) window->onClickButtonReceive();
+            else window->onClickButtonReceiveAd();
+            return;
+        }
+        if (auto* offer = shown<PopupGetRandomItem>(); offer && offer != answered_.get()) {
+            if (!readFor(offer->gameObject(), kAnswerFrames)) return;
+            answered_ = engine::Ref<engine::Behaviour>(offer);
+            ILvGetRandomItem* first = offer->listUiItem.empty() ? nullptr : offer->listUiItem.front().get();
+            if (night) event(*night, "randomItem", {{"item", first ? enumName(first->itemType) : "None"}});
+            if (first) first->onClick();
+            return;
+        }
+        if (Airdrop* crate = Airdrop::instance(); crate && crate->gameObject()->activeInHierarchy() && crate != answered_.get()) {
+            if (!readFor(crate->gameObject(), kTapAirdropFrames)) return;
+            answered_ = engine::Ref<engine::Behaviour>(crate);
+            if (night) event(*night, "airdrop", {{"reward", enumName(crate->reward)}, {"free", crate->willGetFree}});
+            crate->onClick();
+            return;
+        }
+        reading_ = nullptr;
+    }
+
+    // The result windows: the first one ends the run (after the grace time); any other is a fault.
+    void watchResults(VessimCitadelController& night) {
+        NightReport& r = *report;
+        PopupResultNight* shownNow = shown<PopupPlayerWin>();
+        if (!shownNow) shownNow = shown<PopupPlayerLose>();
+        const bool both = shown<PopupPlayerWin>() && shown<PopupPlayerLose>();
+        if (!shownNow) {
+            resultShown_ = nullptr;
+            return;
+        }
+        if (shownNow == resultShown_.get() && !both) return;
+        resultShown_ = engine::Ref<PopupResultNight>(shownNow);
+        r.resultWindows += both ? 2 : 1;
+        auto* win = dynamic_cast<PopupPlayerWin*>(shownNow);
+        const std::string result = win ? "Win" : "Lose";
+        if (r.resultWindows > 1) {
+            r.fail("a second result window");
+            event(night, "result", {{"result", result}, {"again", true}});
+            return;
+        }
+        r.result = result;
+        r.reason = win ? std::string(enumName(win->winningReason())) : std::string("PlayerDie");
+        r.completePercent = night.getCompletePercent();
+        // What the window credited when it opened: the run's list scaled by the share earned.
+        for (const PackageItem& item : shownNow->listReward) {
+            nlohmann::json j;
+            to_json(j, item);
+            r.rewards.push_back(j);
+        }
+        resultAt_ = engine::Time::time();
+        event(night, "result", {{"result", r.result}, {"reason", r.reason}, {"killed", night.killedBossCount()},
+                                {"complete", r.completePercent}});
+    }
+
+    struct DoorSeen {
+        double hp = -1.0;
+        bool broken = false;
+    };
+    struct MonsterSeen {
+        engine::Ref<Boss> boss;
+        int32_t id = 0;
+        double hp = 0;
+        bool alive = true;
+        std::vector<float> cooldowns;
+    };
+    struct SurvivorSeen {
+        engine::Ref<Player> player;
+        int32_t heroId = 0;
+        bool isMain = false;
+        bool gone = false;
+    };
+
+    engine::Ref<PopupResultNight> resultShown_;
+    std::optional<float> cap_;
+    float resultAt_ = -1.f;
+    int64_t firstFrame_ = -1;
+    bool wasPaused_ = false;
+    float lastClock_ = 0.f;
+    std::vector<DoorSeen> doors_;
+    std::vector<MonsterSeen> monsters_;
+    std::vector<SurvivorSeen> survivors_;
+    bool survivorsTaken_ = false;
+    int32_t revives_ = 0;
+    bool revivedNow_ = false;
+    std::vector<Holding> holdings_;
+    int64_t lastGold_ = 0, lastEnergy_ = 0;
+    bool walletSeen_ = false;
+
+    std::shared_ptr<PathJoystick> stick_;
+    engine::Ref<PlayerMain> stickOwner_;
+    engine::Ref<RoomTile> bed_;
+    float placedAt_ = 0.f;
+    float lastPath_ = -1e9f;
+    bool brainStarted_ = false;
+
+    engine::Ref<engine::Behaviour> answered_;
+    const engine::GameObject* reading_ = nullptr;
+    int readFrames_ = 0;
+};
+
+class NightAutoplay : public AutoplayDriver {
+public:
+    bool start(const AutoplayOptions& options) override {
+        report_->stage = options.stage;
+        report_->aiLevel = options.aiLevel;
+        if (!openAutoplayTrace(options, report_->trace)) return false;
+        auto* go = engine::GameObject::create("NightPilot");
+        engine::dontDestroyOnLoad(go);
+        go->addComponent<NightPilot>()->report = report_;
+        if (!engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME)) {
+            std::fprintf(stderr, "vessim: the loading scene is missing\n");
+            return false;
+        }
+        return true;
+    }
+    bool finished() const override { return report_->done; }
+    std::string resultLine() const override {
+        const NightReport& r = *report_;
+        nlohmann::json j = {{"mode", "night"},
+                            {"stage", r.stage},
+                            {"aiLevel", r.aiLevel},
+                            {"result", r.result},
+                            {"reason", r.reason},
+                            {"nightClock", r.nightClock},
+                            {"monstersSpawned", r.monstersSpawned},
+                            {"monstersKilled", r.monstersKilled},
+                            {"survivorsDead", r.survivorsDead},
+                            {"completePercent", r.completePercent},
+                            {"rewards", r.rewards},
+                            {"reachedStage", StageHelper::reachedNightNumber()},
+                            {"purchases", r.purchases},
+                            {"airdrops", r.airdrops},
+                            {"revives", r.revives}};
+        if (!r.broken.empty()) j["broken"] = r.broken;
+        return j.dump();
+    }
+    int status() const override {
+        const NightReport& r = *report_;
+        return r.done && r.broken.empty() && r.resultWindows == 1 ? 0 : 1;
+    }
+
+private:
+    std::shared_ptr<NightReport> report_ = std::make_shared<NightReport>();
+};
+
+}  // namespace
+
+void registerNightAutoplay() {
+    registerAutoplay("night", [] { return std::make_unique<NightAutoplay>(); });
+}
+
+}  // namespace vessim
