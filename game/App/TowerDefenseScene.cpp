@@ -7,6 +7,7 @@
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
+#include "Game/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdController.h"
@@ -109,6 +110,11 @@ void buildHud(TdController* controller) {
         rt->setAnchorMin({1.f, 1.f});
         rt->setAnchorMax({1.f, 1.f});
     }
+
+    // The wallet below the monster counters, the repair prop below the pause button.
+    HudTemplates::buildGoldCounter(hud, {24, -236}, {0.f, 1.f});
+    HudTemplates::buildEnergyCounter(hud, {24, -350}, {0.f, 1.f});
+    HudTemplates::buildPropRepair(hud, {-24, -360}, {1.f, 1.f});
 
     // The preparation countdown, in the middle of the screen.
     engine::GameObject* countdown = UiBuild::element("FirstWaveCountdown", hud, {800, 120}, {0, 200});

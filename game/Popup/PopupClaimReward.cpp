@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Game/Hud/UiDirectorIngameEnergy.h"
+#include "Game/Hud/UiDirectorIngameGold.h"
 #include "Game/PlayerMain.h"
 #include "Game/RoomItemAsset.h"
 #include "Game/RoomItemType.h"
@@ -11,6 +13,7 @@
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/LocalizationHelper.h"
+#include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -81,10 +84,16 @@ void PopupClaimReward::onClick() {
             else if (TdPlayer* hero = TdPlayer::main())
                 if (TdRoom* room = hero->room()) room->buildTurretOnRandomTile(amount);
             break;
-        // Gold and energy were added by the airdrop before this window opened; diamonds by the
-        // window's opener (the night's novice guide pays before it opens it).
+        // Gold and energy were added by the airdrop before this window opened (the counters fly the
+        // icons in); diamonds by the window's opener (the night's novice guide pays before it opens it).
         case ClaimRewardType::IngameGold:
+            if (const auto gold = UiDirectorIngameGold::instance())
+                if (engine::Transform* from = CanvasLocal::instanceTransform()) gold->showCollectingFx(from->position(), amount);
+            break;
         case ClaimRewardType::IngameEnergy:
+            if (const auto energy = UiDirectorIngameEnergy::instance())
+                if (engine::Transform* from = CanvasLocal::instanceTransform()) energy->showCollectingFx(from->position(), amount);
+            break;
         case ClaimRewardType::Diamond: break;
     }
 }
