@@ -1,8 +1,8 @@
 // The automated player of the day mode (`--autoplay day --stage N`). It starts the game as a
 // person does (the loading screen), enters the day stage through the game entry, and then answers
-// the run's windows as their buttons would: at each level-up it takes the first upgrade the pick
-// offers (Hero::upgradeSkill, then the pick's on-closed action), and it closes each boss wheel.
-// The hero's skills fire on their own. The run ends with the stage's result.
+// the run's windows by tapping their buttons through the input system: at each level-up it taps
+// the first choice the pick shows, it closes each boss wheel, and at the end it taps the result's
+// confirm and waits for the home scene. The hero's skills fire on their own.
 //
 // It checks as it goes: the wall's points stay within their bounds, one result per run, the day
 // clock and the enemies stand still while the run is paused.
@@ -15,21 +15,23 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPointer.h"
 #include "App/DayAutoplay.h"
 #include "Game/Enemy.h"
 #include "Game/GameController.h"
-#include "Game/Hero.h"
 #include "Game/Wall.h"
 #include "Helper/GameplayHelper.h"
-#include "Helper/MagicBookHelper.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupUpgradeSkill.h"
 #include "engine/core/Core.h"
 
 namespace vessim {
 namespace {
 
-constexpr int kAnswerFrames = 30;  // a person reads a window for half a second before answering
+constexpr int kAnswerFrames = 45;  // a person reads a window (and lets its entries slide in) before answering
+constexpr int kHomeFrameLimit = 60 * 30;  // from the confirm tap to the home scene
 
 struct DayReport {
     int32_t stage = 1;
@@ -56,24 +58,6 @@ struct DayReport {
     }
 };
 
-// The first upgrade the level-up pick offers: a new skill while a slot is free, else the next
-// upgrade of an unlocked skill whose dependencies are taken and whose magic-book level allows it.
-std::shared_ptr<SkillUpgradeAsset> firstOffered(const Hero& hero) {
-    if (!hero.hasFullSkillSlot()) {
-        for (const auto& skill : hero.listOriginalSkill())
-            if (!hero.isSkillUnlocked(*skill) && skill->unlockingSkillAsset) return skill->unlockingSkillAsset;
-    }
-    for (const auto& skill : hero.listUnlockedSkill()) {
-        for (const auto& upgrade : *skill->listUpgradeAsset) {
-            if (!upgrade || hero.isUpgradeAssetUpgraded(*upgrade)) continue;
-            if (!hero.isListUpgradeAssetUpgraded(upgrade->upgradeDependency)) continue;
-            if (!MagicBookHelper::isSkillUnlocked(*upgrade, skill->skillId)) continue;
-            return upgrade;
-        }
-    }
-    return nullptr;
-}
-
 class DayPilot : public engine::Behaviour {
 public:
     std::shared_ptr<DayReport> report;
@@ -91,11 +75,16 @@ protected:
             }
             return;
         }
+        tapper_.update();
+        if (report->done) return;
+        if (resultRecorded_) {
+            answerResult(scene);
+            return;
+        }
         GameController* c = GameController::instance();
         if (scene != SceneHelper::SCENE_GAME_DAY || !c) return;
         observe(*c);
-        if (report->done) return;
-        answerWindows(*c);
+        if (!report->done && !resultRecorded_) answerWindows(*c);
     }
 
 private:
@@ -129,45 +118,72 @@ private:
             r.fail("the stage could not be played");
             r.done = true;
         }
-        if (c.isGameEnded() && c.hasFinishedResult() && !r.done) {
-            r.done = true;
+        if (c.isGameEnded() && c.hasFinishedResult() && !resultRecorded_ && !r.done) {
+            resultRecorded_ = true;
             r.result = c.gameResult() == GameResult::Win ? "Win" : "Lose";
-            for (const PackageItem& item : c.stageAsset().listReward) {
-                nlohmann::json j;
-                to_json(j, item);
-                r.rewards.push_back(j);
-            }
             r.event({{"t", c.time()}, {"event", "result"}, {"result", r.result}, {"kills", r.kills}});
         }
-        if (r.done && c.isGameEnded() && resultSeen_ && c.gameResult() != lastResult_) r.fail("the result changed");
-        if (r.done) {
+        if (resultRecorded_ && c.isGameEnded() && resultSeen_ && c.gameResult() != lastResult_) r.fail("the result changed");
+        if (resultRecorded_) {
             resultSeen_ = true;
             lastResult_ = c.gameResult();
         }
     }
 
+    // The level-up pick: once its entries have slid in, a tap on the first choice it shows. A boss
+    // wheel (its window is still asked for by name) is answered as its closing would.
     void answerWindows(GameController& c) {
         const bool asked = c.isUpgradePickOpen() || c.openBossWheelCount() > 0;
         if (!asked) {
             waiting_ = 0;
             return;
         }
-        if (++waiting_ < kAnswerFrames) return;
-        waiting_ = 0;
+        if (++waiting_ < kAnswerFrames || tapper_.busy()) return;
         if (c.isUpgradePickOpen()) {
-            Hero* hero = Hero::instance();
-            std::shared_ptr<SkillUpgradeAsset> pick = hero ? firstOffered(*hero) : nullptr;
-            if (pick) {
-                hero->upgradeSkill(pick);
-                report->picks.push_back(pick->id);
+            PopupUpgradeSkill* pick = PopupUpgradeSkill::instance();
+            if (!pick || pick->isPicked()) return;  // a pick made: the window closes on its own
+            for (const auto& ref : pick->listItem) {
+                ILvUpgradeSkill* item = ref.get();
+                if (!item || !item->gameObject()->activeInHierarchy() || !item->upgradeAsset) continue;
+                waiting_ = 0;
+                report->picks.push_back(item->upgradeAsset->id);
+                report->event({{"t", c.time()}, {"event", "pick"}, {"level", c.levelNumber()}, {"id", item->upgradeAsset->id}});
+                tapper_.tap(item->gameObject());
+                return;
             }
-            report->event({{"t", c.time()}, {"event", "pick"}, {"level", c.levelNumber()}, {"id", pick ? pick->id : 0}});
-            c.onUpgradePickClosed();
-        } else {
-            ++report->bossWheels;
-            report->event({{"t", c.time()}, {"event", "bossWheel"}});
-            c.onBossWheelClosed();
+            return;  // nothing offered: the window closes by itself
         }
+        waiting_ = 0;
+        ++report->bossWheels;
+        report->event({{"t", c.time()}, {"event", "bossWheel"}});
+        c.onBossWheelClosed();
+    }
+
+    // The result window: its rewards are read as credited, then confirm is tapped; the run is done
+    // once the home scene is up.
+    void answerResult(const std::string& scene) {
+        DayReport& r = *report;
+        if (scene == SceneHelper::SCENE_HOME) {
+            r.done = true;
+            return;
+        }
+        if (++homeWait_ > kHomeFrameLimit) {
+            r.fail("the result did not lead home");
+            r.done = true;
+            return;
+        }
+        if (confirmed_ || tapper_.busy() || homeWait_ < kAnswerFrames) return;
+        engine::GameObject* confirm = PointerTapper::findActive(PopupResult::BUTTON_CONFIRM);
+        PopupResult* window = confirm ? confirm->getComponentInParent<PopupResult>() : nullptr;
+        if (!window) return;
+        for (const PackageItem& item : window->listReward) {
+            nlohmann::json j;
+            to_json(j, item);
+            r.rewards.push_back(j);
+        }
+        r.event({{"event", "confirm"}, {"stars", window->shownStars()}});
+        tapper_.tap(confirm);
+        confirmed_ = true;
     }
 
     int32_t lastWave_ = -1;
@@ -178,6 +194,10 @@ private:
     int32_t spawnedAtPause_ = 0;
     bool resultSeen_ = false;
     GameResult lastResult_ = GameResult::None;
+    bool resultRecorded_ = false;
+    bool confirmed_ = false;
+    int homeWait_ = 0;
+    PointerTapper tapper_;
 };
 
 class DayAutoplay : public AutoplayDriver {

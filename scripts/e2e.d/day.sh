@@ -1,6 +1,7 @@
-# The day mode (`--autoplay day`): the hero's first skill fires on its own, each level-up takes the
-# first upgrade the pick offers, and stages 1 and 2 are won with the wall standing. The same seed
-# gives the same run, event for event.
+# The day mode (`--autoplay day`): the hero's first skill fires on its own, each level-up's pick is
+# answered by a tap on its first choice, and stages 1 and 2 are won with the wall standing; the
+# result's confirm is tapped and the run ends in the home scene. The same seed gives the same run,
+# event for event.
 day_stage() {
   local stage="$1"
   first_start "$work/day$stage"
@@ -10,6 +11,8 @@ day_stage() {
   grep -q '"result":"Win"' "$work/day$stage.txt"
   grep -q '"mode":"day"' "$work/day$stage.txt"
   ! grep -q '"wallHp":0,' "$work/day$stage.txt"
+  grep -q '"event":"pick"' "$work/day$stage.trace"
+  grep -q '"event":"confirm"' "$work/day$stage.trace"
 }
 check "day stage 1 is won by the first skill" day_stage 1
 check "day stage 2 is won" day_stage 2

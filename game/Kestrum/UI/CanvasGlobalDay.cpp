@@ -3,9 +3,20 @@
 
 #include <tuple>
 
-Popup* CanvasGlobal::showPopupUpgradeSkill() { return openPopupByName("PopupUpgradeSkill"); }
+#include "Popup/PopupResult.h"
+#include "Popup/PopupUpgradeSkill.h"
+
+Popup* CanvasGlobal::showPopupUpgradeSkill() {
+    // The survivor-style run's level-ups keep their by-name request until that mode's choices exist.
+    if (!PopupUpgradeSkill::hasDayRun()) return openPopupByName("PopupUpgradeSkill");
+    PopupUpgradeSkill::registerTemplate();
+    return openPopup<PopupUpgradeSkill>();
+}
 Popup* CanvasGlobal::showPopupBossWheel() { return openPopupByName("PopupBossWheel"); }
-Popup* CanvasGlobal::showPopupResult() { return openPopupByName("PopupResult"); }
+Popup* CanvasGlobal::showPopupResult() {
+    PopupResult::registerTemplate();
+    return openPopup<PopupResult>();
+}
 Popup* CanvasGlobal::showPopupSpellPreview() { return openPopupByName("PopupSpellPreview"); }
 
 Popup* CanvasGlobal::showPopupMonsterInfo(const std::vector<int32_t>& listMonsterId, int32_t index) {

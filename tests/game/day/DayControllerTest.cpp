@@ -2,6 +2,10 @@
 // victory, defeat by the wall, and the skills' target queries.
 #include "DayTestSupport.h"
 #include "Kestrum/Utility/EventRegister.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "engine/ui/Button.h"
+#include "game/nightwin/NightWinSupport.h"
 
 namespace day_test {
 namespace {
@@ -13,7 +17,27 @@ struct LevelUps : EventListener<OnIngameLevelIncreased> {
     void OnEvent(OnIngameLevelIncreased) override { ++count; }
 };
 
-class DayControllerTest : public DayTest {};
+// The live windows of class W on the global canvas.
+template <class W>
+int live() {
+    return nightwin::liveWindows<W>();
+}
+
+class DayControllerTest : public DayTest {
+protected:
+    // Taps the first choice of the open level-up pick and runs until that window has closed.
+    void answerPick() {
+        const engine::Ref<PopupUpgradeSkill> w(PopupUpgradeSkill::instance());
+        ASSERT_TRUE(w);
+        engine::Button* button = nullptr;
+        for (const auto& item : w->listItem)
+            if (!button && item && item->gameObject()->activeInHierarchy()) button = item->gameObject()->getComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        button->onClick().emit();
+        for (int i = 0; i < 180 && w; ++i) frames(1);
+        ASSERT_FALSE(w) << "the pick closes after its tap";
+    }
+};
 
 TEST_F(DayControllerTest, TwoWavesLevelUpAndTheLastDeathWinsOnce) {
     GameController* c = play(stageOf({{{1, 10}}, {{1, 3}}}));
@@ -42,14 +66,14 @@ TEST_F(DayControllerTest, TwoWavesLevelUpAndTheLastDeathWinsOnce) {
     for (auto& e : firstTen) e->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
     EXPECT_EQ(c->gameState(), GameState::Paused);
     EXPECT_TRUE(c->isUpgradePickOpen());
-    EXPECT_EQ(count("PopupUpgradeSkill"), 1);
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 1);
     EXPECT_EQ(c->levelNumber(), 2);
     EXPECT_EQ(c->externalKilledCountInLevelingWave(), 10) << "the bar stays full until the pick closes";
     const float pausedAt = c->time();
     seconds(1.f);
     EXPECT_EQ(c->time(), pausedAt) << "nothing ages while the pick is open";
 
-    c->onUpgradePickClosed();
+    answerPick();
     EXPECT_EQ(levelUps.count, 1);
     EXPECT_EQ(c->gameState(), GameState::Playing);
     EXPECT_EQ(c->externalKilledCountInLevelingWave(), 0);
@@ -60,10 +84,11 @@ TEST_F(DayControllerTest, TwoWavesLevelUpAndTheLastDeathWinsOnce) {
     ASSERT_EQ(c->spawnedCount(), 13);
     killAll();
     EXPECT_EQ(c->gameResult(), GameResult::Win);
-    EXPECT_EQ(count("PopupResult"), 1);
-    EXPECT_EQ(count("PopupUpgradeSkill"), 1) << "the last wave's count wins instead of levelling up";
+    EXPECT_EQ(live<PopupResult>(), 1);
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 0) << "the last wave's count wins instead of levelling up";
+    EXPECT_EQ(levelUps.count, 1);
     frames(5);
-    EXPECT_EQ(count("PopupResult"), 1);
+    EXPECT_EQ(live<PopupResult>(), 1);
 }
 
 TEST_F(DayControllerTest, PauseStopsTheClockAndTheTimeScaleSpeedsItUp) {
@@ -91,16 +116,16 @@ TEST_F(DayControllerTest, WithoutSkillsTheWallBreaksAndTheLossShowsOneSecondLate
     ASSERT_TRUE(c->isWallBroken()) << "the enemy walked to the wall and struck it";
     EXPECT_EQ(wall->hp(), 0);
     EXPECT_EQ(c->gameResult(), GameResult::Lose);
-    EXPECT_EQ(count("PopupResult"), 0);
+    EXPECT_EQ(live<PopupResult>(), 0);
     seconds(0.9f);
-    EXPECT_EQ(count("PopupResult"), 0);
+    EXPECT_EQ(live<PopupResult>(), 0);
     seconds(0.2f);
-    EXPECT_EQ(count("PopupResult"), 1);
+    EXPECT_EQ(live<PopupResult>(), 1);
     EXPECT_EQ(c->gameState(), GameState::Paused);
     c->onWallBroken();
     wall->takeDamage(50);
     seconds(2.f);
-    EXPECT_EQ(count("PopupResult"), 1) << "further breaks start no second defeat";
+    EXPECT_EQ(live<PopupResult>(), 1) << "further breaks start no second defeat";
 }
 
 TEST_F(DayControllerTest, TheStrikeComesAtTheIntervalAfterReachingTheWall) {
@@ -132,16 +157,20 @@ TEST_F(DayControllerTest, ABossKillThatLevelsUpWaitsForBothWindows) {
     seconds(1.05f);
     gameSeconds(0.5f);
     ASSERT_EQ(c->listEnemy().size(), 1u);
+    bool pickBeforeWheel = false;
+    const auto token = CanvasGlobal::popupRequestedByName().add([&](const CanvasGlobal::PopupRequest& r) {
+        if (r.className == "PopupBossWheel") pickBeforeWheel = PopupUpgradeSkill::instance() != nullptr;
+    });
     c->listEnemy().front()->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
+    CanvasGlobal::popupRequestedByName().remove(token);
     EXPECT_TRUE(c->isUpgradePickOpen());
     EXPECT_EQ(c->openBossWheelCount(), 1);
-    ASSERT_EQ(windows.size() >= 2, true);
-    EXPECT_EQ(count("PopupUpgradeSkill"), 1);
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 1);
     EXPECT_EQ(count("PopupBossWheel"), 1);
-    EXPECT_LT(std::find(windows.begin(), windows.end(), "PopupUpgradeSkill"), std::find(windows.begin(), windows.end(), "PopupBossWheel"));
+    EXPECT_TRUE(pickBeforeWheel) << "the pick opens before the wheel";
     c->onBossWheelClosed();
     EXPECT_EQ(c->gameState(), GameState::Paused) << "the pick is still open";
-    c->onUpgradePickClosed();
+    answerPick();
     EXPECT_EQ(c->gameState(), GameState::Playing);
 }
 
@@ -153,12 +182,12 @@ TEST_F(DayControllerTest, TwoLevelUpsInOneStepOpenOnePickAfterTheOther) {
     LevelUps levelUps;
     c->listEnemy().front()->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
     a->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
-    EXPECT_EQ(count("PopupUpgradeSkill"), 1) << "the second level-up waits for the first pick";
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 1) << "the second level-up waits for the first pick";
     EXPECT_EQ(c->queuedLevelUpCount(), 1);
-    c->onUpgradePickClosed();
-    EXPECT_EQ(count("PopupUpgradeSkill"), 2);
+    answerPick();  // the first window is gone
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 1) << "the second pick opened";
     EXPECT_EQ(c->gameState(), GameState::Paused);
-    c->onUpgradePickClosed();
+    answerPick();
     EXPECT_EQ(levelUps.count, 2);
     EXPECT_EQ(c->gameState(), GameState::Playing);
     EXPECT_EQ(c->levelNumber(), 3);

@@ -1,0 +1,221 @@
+#include "Popup/PopupUpgradeSkill.h"
+
+#include <string>
+
+#include "Game/GameController.h"
+#include "Game/Hero.h"
+#include "Helper/AdHelper.h"
+#include "Helper/Device.h"
+#include "Helper/MagicBookHelper.h"
+#include "Kestrum/UI/UiWidthScaler.h"
+#include "Popup/PopupKit.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using Candidates = WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>>;
+
+// An upgrade goes in when its magic-book level is reached, it is not taken yet and all it depends
+// on is taken.
+void addCandidate(Candidates& out, const Hero& hero, const std::shared_ptr<SkillUpgradeAsset>& upgrade, HeroSkillId skillId) {
+    if (!upgrade) return;
+    if (!MagicBookHelper::isSkillUnlocked(*upgrade, skillId)) return;
+    if (hero.isUpgradeAssetUpgraded(*upgrade)) return;
+    if (!hero.isListUpgradeAssetUpgraded(upgrade->upgradeDependency)) return;
+    out.Add(upgrade, PopupUpgradeSkill::UPGRADE_WEIGHT);
+}
+
+std::string nameOf(const SkillUpgradeAsset& upgrade) {
+    if (upgrade.displayName.empty()) return "Upgrade " + std::to_string(upgrade.id);
+    return PopupKit::localizedOr(upgrade.displayName, upgrade.displayName);
+}
+
+}  // namespace
+
+// ---- Entry ----
+
+void ILvUpgradeSkill::setData(std::shared_ptr<SkillUpgradeAsset> upgrade) {
+    upgradeAsset = std::move(upgrade);
+    if (!upgradeAsset) return;
+    PopupKit::setText(textName, nameOf(*upgradeAsset));
+    PopupKit::setText(textEffect, upgradeAsset->description.empty()
+                                      ? std::string()
+                                      : PopupKit::localizedOr(upgradeAsset->description, upgradeAsset->description));
+    if (engine::Image* image = icon.get()) image->setSprite(upgradeAsset->sprite.empty() ? "day-windows/Icon" : upgradeAsset->sprite);
+}
+
+void ILvUpgradeSkill::onClick() {
+    if (PopupUpgradeSkill* popup = PopupUpgradeSkill::instance()) popup->pick(this);
+}
+
+// ---- Window ----
+
+bool PopupUpgradeSkill::hasDayRun() { return GameController::instance() != nullptr; }
+
+Candidates PopupUpgradeSkill::candidatesFor(const Hero& hero) {
+    Candidates out;
+    for (const auto& skill : hero.listOriginalSkill()) {
+        if (!skill) continue;
+        if (hero.isSkillUnlocked(*skill)) {
+            for (const auto& upgrade : *skill->listUpgradeAsset) addCandidate(out, hero, upgrade, skill->skillId);
+        } else if (!hero.hasFullSkillSlot() && skill->unlockingSkillAsset) {
+            out.Add(skill->unlockingSkillAsset, UNLOCK_WEIGHT);
+        }
+    }
+    return out;
+}
+
+void PopupUpgradeSkill::onEnable() {
+    Popup::onEnable();
+    if (hasRecordedX_) return;
+    hasRecordedX_ = true;
+    listOriginalX.clear();
+    for (const auto& item : listItem) listOriginalX.push_back(item ? item->transform()->localPosition().x : 0.f);
+    fillChoices();
+}
+
+void PopupUpgradeSkill::fillChoices() {
+    if (isPicked_) return;
+    const GameController* controller = GameController::instance();
+    const Hero* hero = Hero::instance();
+    if (engine::GameObject* button = buttonRefresh.get())
+        button->setActive(controller && !controller->hasAlreadyRefreshedUpgrade());
+    randomizer = hero && controller ? candidatesFor(*hero) : Candidates();
+    if (randomizer.Count() == 0) {
+        // Nothing to offer (or no day run): the caller's on-closed action still has to run.
+        for (const auto& item : listItem)
+            if (item) item->gameObject()->setActive(false);
+        closeSoon();
+        return;
+    }
+    drawChoices();
+    slideIn();
+}
+
+void PopupUpgradeSkill::drawChoices() {
+    for (const auto& item : listItem) {
+        if (!item) continue;
+        const bool has = randomizer.Count() > 0;
+        item->gameObject()->setActive(has);
+        item->setData(has ? randomizer.TakeRandomObject() : nullptr);
+    }
+}
+
+void PopupUpgradeSkill::slideIn() {
+    const float offX = Device::adaptiveWidth / 2 / UiWidthScaler::WidthScaleAll();
+    for (size_t i = 0; i < listItem.size(); ++i) {
+        ILvUpgradeSkill* item = listItem[i].get();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        engine::Transform* t = item->transform();
+        engine::Vector3 p = t->localPosition();
+        p.x = offX;
+        t->setLocalPosition(p);
+        const float x = i < listOriginalX.size() ? listOriginalX[i] : 0.f;
+        engine::Tween::localMoveX(t, x, slideSeconds(static_cast<int32_t>(i))).setUpdate(true).setLink(gameObject());
+    }
+}
+
+void PopupUpgradeSkill::pick(ILvUpgradeSkill* chosen) {
+    if (isPicked_ || !chosen) return;
+    if (!GameController::instance()) {
+        Close();
+        return;
+    }
+    isPicked_ = true;
+    if (engine::CanvasGroup* group = canvasGroup.get()) group->setBlocksRaycasts(false);
+    if (engine::GameObject* button = buttonRefresh.get()) button->setActive(false);
+    for (const auto& ref : listItem) {
+        ILvUpgradeSkill* item = ref.get();
+        if (!item) continue;
+        engine::Transform* t = item->transform();
+        engine::CanvasGroup* group = item->canvasGroup.get();
+        if (item == chosen) {
+            engine::Tween::scale(t, 1.2f, EXIT_SECONDS).setUpdate(true).setLink(gameObject());
+            if (group) engine::UiTween::fade(group, 0, EXIT_SECONDS).setDelay(EXIT_SECONDS).setUpdate(true).setLink(gameObject());
+        } else {
+            engine::Tween::scale(t, 0.5f, EXIT_SECONDS).setUpdate(true).setLink(gameObject());
+            if (group) engine::UiTween::fade(group, 0, EXIT_SECONDS).setUpdate(true).setLink(gameObject());
+        }
+    }
+    if (Hero* hero = Hero::instance()) hero->upgradeSkill(chosen->upgradeAsset);
+    engine::Ref<PopupUpgradeSkill> self(this);
+    engine::Tween::delayedCall(CLOSE_DELAY, [self] {
+        if (PopupUpgradeSkill* p = self.get()) p->Close();
+    }, true).setLink(gameObject());
+}
+
+void PopupUpgradeSkill::onClickButtonRefresh() {
+    if (isPicked_) return;
+    GameController* controller = GameController::instance();
+    if (!controller || controller->hasAlreadyRefreshedUpgrade()) return;
+    engine::Ref<PopupUpgradeSkill> self(this);
+    AdHelper::showRewardedVideoValidated(
+        AD_ITEM_ID,
+        [self] {
+            PopupUpgradeSkill* p = self.get();
+            if (!p || p->isPicked_) return;
+            if (engine::GameObject* button = p->buttonRefresh.get()) button->setActive(false);
+            if (GameController* c = GameController::instance()) c->setRefreshedUpgrade();
+            p->randomizer.clear();
+            engine::Tween::delayedCall(REFRESH_DELAY, [self] {
+                if (PopupUpgradeSkill* q = self.get()) q->fillChoices();
+            }, true).setLink(p->gameObject());
+        },
+        nullptr);
+}
+
+void PopupUpgradeSkill::closeSoon() {
+    engine::Ref<PopupUpgradeSkill> self(this);
+    engine::Tween::delayedCall(0, [self] {
+        if (PopupUpgradeSkill* p = self.get()) p->Close();
+    }, true).setLink(gameObject());
+}
+
+// ---- Template ----
+
+namespace {
+
+constexpr engine::Vector2 SIZE{960, 1500};
+
+ILvUpgradeSkill* entry(engine::GameObject* root, int32_t index, float y) {
+    const std::string name = std::string(PopupUpgradeSkill::ITEM_NAME) + std::to_string(index);
+    ButtonText* button = UiBuild::textButton(name, root, "day-windows/Entry", "", {820, 250}, {0, y});
+    engine::bindClick(button, {std::string(PopupUpgradeSkill::ACTION_PICK), ""});
+    engine::GameObject* go = button->gameObject();
+    auto* item = go->addComponent<ILvUpgradeSkill>();
+    item->canvasGroup = go->addComponent<engine::CanvasGroup>();
+    item->icon = PopupKit::picture("Icon", go, "day-windows/Icon", {170, 170}, {-300, 0});
+    item->textName = PopupKit::text("TextName", go, "", {560, 80}, {90, 55}, 48, engine::Color::white(), true);
+    item->textEffect = PopupKit::text("TextEffect", go, "", {560, 110}, {90, -45}, 36, UiBuild::textDimColor());
+    return item;
+}
+
+engine::GameObject* build(engine::GameObject* parent) {
+    engine::GameObject* root = nullptr;
+    auto* window = PopupKit::windowRoot<PopupUpgradeSkill>(parent, SIZE, &root);
+    window->preventCaching = true;  // every level-up draws in a window of its own
+    window->canvasGroup = root->getComponent<engine::CanvasGroup>();
+    PopupKit::title(root, PopupKit::localizedOr("upgrade_skill_title", "Level up!"), SIZE.y / 2 - 90);
+    PopupKit::staticText("Caption", root, PopupKit::localizedOr("upgrade_skill_caption", "Choose one"), {800, 60},
+                         {0, SIZE.y / 2 - 180}, 40, UiBuild::textDimColor());
+    const float ys[PopupUpgradeSkill::ITEM_COUNT] = {330, 50, -230};
+    for (int32_t i = 0; i < PopupUpgradeSkill::ITEM_COUNT; ++i) window->listItem.emplace_back(entry(root, i, ys[i]));
+    ButtonText* refresh = PopupKit::button(std::string(PopupUpgradeSkill::BUTTON_REFRESH), root, "UI/ButtonOrange",
+                                           PopupKit::localizedOr("upgrade_skill_refresh", "Refresh (ad)"), {440, 130},
+                                           {0, -560}, PopupUpgradeSkill::ACTION_REFRESH);
+    window->buttonRefresh = refresh->gameObject();
+    return root;
+}
+
+}  // namespace
+
+void PopupUpgradeSkill::registerTemplate() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    PopupKit::registerWindow<PopupUpgradeSkill>(build);
+    PopupKit::registerClick<ILvUpgradeSkill, &ILvUpgradeSkill::onClick>(ACTION_PICK);
+    PopupKit::registerClick<PopupUpgradeSkill, &PopupUpgradeSkill::onClickButtonRefresh>(ACTION_REFRESH);
+}

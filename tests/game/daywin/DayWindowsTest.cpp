@@ -1,0 +1,350 @@
+// The day run's own windows in a live day scene: the level-up pick (what it offers, the tap, the
+// close and the one refresh by ad) and the result (stars, the share credited once, doubling by
+// ad, progress, and confirm going home).
+#include <algorithm>
+#include <set>
+
+#include "Game/SkillDirector/SkillDirector.h"
+#include "Helper/FreeAdTicketHelper.h"
+#include "Helper/GoldHelper.h"
+#include "Helper/StageHelper.h"
+#include "Helper/TimedRewardHelper.h"
+#include "Kestrum/Utility/ResourceLoader.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupResultNight.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "engine/ui/Button.h"
+#include "game/day/DayTestSupport.h"
+#include "game/nightwin/NightWinSupport.h"
+
+namespace day_test {
+namespace {
+
+bool press(const engine::GameObject* go) {
+    auto* button = go ? go->getComponent<engine::Button>() : nullptr;
+    if (!button || !go->activeInHierarchy() || !button->isInteractable()) return false;
+    button->onClick().emit();
+    return true;
+}
+using nightwin::press;
+
+bool tap(const ILvUpgradeSkill* item) { return press(item ? item->gameObject() : nullptr); }
+
+template <class W>
+int live() {
+    return nightwin::liveWindows<W>();
+}
+template <class W>
+W* newest() {
+    return nightwin::liveWindow<W>();
+}
+
+std::vector<ILvUpgradeSkill*> shown(const PopupUpgradeSkill& w) {
+    std::vector<ILvUpgradeSkill*> out;
+    for (const auto& item : w.listItem)
+        if (item && item->gameObject()->activeInHierarchy()) out.push_back(item.get());
+    return out;
+}
+
+class DayWindowsTest : public DayTest {
+protected:
+    // A run of `waves` one-enemy waves, past its first spawn.
+    GameController* run(int waves, bool withSkill = false) {
+        StageHelper::setSelectingGameMode(GameMode::Day);  // as the lobby's day tab does
+        std::vector<std::vector<std::pair<int, int>>> list(static_cast<size_t>(waves), {{1, 1}});
+        GameController* c = play(stageOf(list), withSkill);
+        seconds(1.05f);
+        for (int i = 0; i < 120 && c->spawnedCount() == 0; ++i) frames(1);
+        return c;
+    }
+    // Runs to the next level-up, killing each enemy as it comes (the hero's skill may be first).
+    void levelUp() {
+        GameController* c = GameController::instance();
+        for (int i = 0; i < 60 * 30 && !c->isUpgradePickOpen(); ++i) {
+            if (!c->listEnemy().empty()) killAll();
+            frames(1);
+        }
+    }
+};
+
+TEST_F(DayWindowsTest, TheCandidatesFollowTheSlotsTheDependenciesAndTheMagicBook) {
+    auto& upgrades = *database->listSkill.front()->listUpgradeAsset;  // 101 unlocks; 105 106 110 111 113 115
+    upgrades[1]->upgradeDependency = {110};
+    upgrades[2]->unlockingLevel = 99;
+    play(stageOf({{{1, 1}}, {{1, 1}}}));
+    Hero* hero = Hero::instance();
+    ASSERT_NE(hero, nullptr);
+
+    auto before = PopupUpgradeSkill::candidatesFor(*hero);
+    ASSERT_EQ(before.Count(), 1) << "a locked skill offers only its unlocking";
+    EXPECT_EQ(before[0]->id, 101);
+    EXPECT_EQ(before.Get(0)->GetWeight(), PopupUpgradeSkill::UNLOCK_WEIGHT);
+
+    hero->upgradeSkill(upgrades[0]);
+    auto ids = [](const WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>>& r) {
+        std::vector<int32_t> out;
+        for (const auto& e : r) out.push_back(e->GetObject()->id);
+        return out;
+    };
+    auto after = PopupUpgradeSkill::candidatesFor(*hero);
+    EXPECT_EQ(ids(after), (std::vector<int32_t>{110, 111, 113, 115})) << "105 waits for 110; 106 for the magic book";
+    for (const auto& e : after) EXPECT_EQ(e->GetWeight(), PopupUpgradeSkill::UPGRADE_WEIGHT);
+    hero->upgradeSkill(upgrades[3]);  // 110
+    EXPECT_EQ(ids(PopupUpgradeSkill::candidatesFor(*hero)), (std::vector<int32_t>{105, 111, 113, 115}));
+}
+
+TEST_F(DayWindowsTest, AHeroWithFiveSkillsIsOfferedNoUnlocking) {
+    // Six skills, each fired by a missile director of its own.
+    const std::string missile = ResourceLoader::pathOf(ResourceLoader::FOLDER_SKILL_DIRECTOR, HeroSkillId::ArcaneMissile);
+    const HeroSkillId others[] = {HeroSkillId::FlameSphere, HeroSkillId::IceBolt, HeroSkillId::LightningStrike,
+                                  HeroSkillId::RollingLog, HeroSkillId::LaserPulse};
+    int32_t nextId = 200;
+    for (HeroSkillId id : others) {
+        const std::string path = ResourceLoader::pathOf(ResourceLoader::FOLDER_SKILL_DIRECTOR, id);
+        if (!engine::Resources::hasTemplate(path))
+            engine::Resources::registerTemplate(path, [missile](engine::GameObject* p) { return engine::Resources::instantiate(missile, p); });
+        auto skill = arcaneMissile();
+        skill->skillId = id;
+        skill->listUpgradeAsset->clear();
+        for (int k = 0; k < 2; ++k) skill->listUpgradeAsset->push_back(upgrade(nextId++));
+        skill->unlockingSkillAsset = skill->listUpgradeAsset->front();
+        database->listSkill.push_back(skill);
+    }
+    play(stageOf({{{1, 1}}, {{1, 1}}}));
+    Hero* hero = Hero::instance();
+    ASSERT_NE(hero, nullptr);
+    std::set<const SkillUpgradeAsset*> unlockings;
+    for (const auto& skill : hero->listOriginalSkill()) unlockings.insert(skill->unlockingSkillAsset.get());
+    ASSERT_GT(hero->listOriginalSkill().size(), 5u);
+    auto countUnlocks = [&] {
+        int n = 0;
+        for (const auto& e : PopupUpgradeSkill::candidatesFor(*hero)) n += unlockings.count(e->GetObject().get()) > 0;
+        return n;
+    };
+    EXPECT_EQ(countUnlocks(), static_cast<int>(hero->listOriginalSkill().size()));
+    for (const auto& skill : hero->listOriginalSkill()) {
+        if (hero->listUnlockedSkill().size() == 5) break;
+        hero->upgradeSkill(skill->unlockingSkillAsset);
+    }
+    ASSERT_EQ(hero->listUnlockedSkill().size(), 5u);
+    EXPECT_TRUE(hero->hasFullSkillSlot());
+    EXPECT_EQ(countUnlocks(), 0);
+}
+
+TEST_F(DayWindowsTest, APickIsAppliedAfterTheTapClosesAt095AndResumesOnce) {
+    GameController* c = run(3, true);  // the starting skill is unlocked: its upgrades are offered
+    levelUp();
+    ASSERT_TRUE(c->isUpgradePickOpen());
+    PopupUpgradeSkill* w = PopupUpgradeSkill::instance();
+    ASSERT_NE(w, nullptr);
+    seconds(0.6f);  // all three slid in
+    const auto entries = shown(*w);
+    ASSERT_EQ(entries.size(), 3u);
+    std::set<int32_t> ids;
+    for (ILvUpgradeSkill* item : entries) {
+        ids.insert(item->upgradeAsset->id);
+        EXPECT_NEAR(item->transform()->localPosition().x, 0.f, 1e-3f);
+    }
+    EXPECT_EQ(ids.size(), 3u) << "three different choices";
+
+    SkillDirector* director = Hero::instance()->getSkillDirector(HeroSkillId::ArcaneMissile);
+    ASSERT_NE(director, nullptr);
+    const int32_t level = director->upgradedLevel();
+    const std::shared_ptr<SkillUpgradeAsset> chosen = entries[1]->upgradeAsset;
+    ASSERT_TRUE(tap(entries[1]));
+    EXPECT_FALSE(w->canvasGroup->blocksRaycasts()) << "no more taps";
+    EXPECT_FALSE(w->buttonRefresh->activeSelf());
+    EXPECT_EQ(director->upgradedLevel(), level) << "the director applies it on the next frame";
+    tap(entries[0]);  // a second tap does nothing
+    frames(1);
+    EXPECT_EQ(director->upgradedLevel(), level + 1);
+    EXPECT_EQ(Hero::instance()->listUpgradedSkill().back(), chosen);
+    EXPECT_FALSE(Hero::instance()->isUpgradeAssetUpgraded(*entries[0]->upgradeAsset));
+
+    const engine::Ref<PopupUpgradeSkill> window(w);
+    seconds(0.9f);
+    EXPECT_EQ(c->gameState(), GameState::Paused);
+    EXPECT_EQ(live<PopupUpgradeSkill>(), 1);
+    seconds(0.5f);  // closed at 0.95 s, its close wait over
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(c->isUpgradePickOpen());
+    EXPECT_EQ(c->gameState(), GameState::Playing);
+    EXPECT_EQ(c->levelNumber(), 2);
+}
+
+TEST_F(DayWindowsTest, OneRefreshPerRunThenTheButtonHides) {
+    GameController* c = run(3, true);
+    levelUp();
+    PopupUpgradeSkill* w = PopupUpgradeSkill::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->buttonRefresh->activeSelf());
+    ASSERT_FALSE(press(w, PopupUpgradeSkill::BUTTON_REFRESH) && c->hasAlreadyRefreshedUpgrade())
+        << "no ticket, no ad: nothing";
+    FreeAdTicketHelper::setValue(1, true);
+    ASSERT_TRUE(press(w, PopupUpgradeSkill::BUTTON_REFRESH));
+    EXPECT_TRUE(c->hasAlreadyRefreshedUpgrade());
+    EXPECT_FALSE(w->buttonRefresh->activeSelf());
+    EXPECT_EQ(w->randomizer.Count(), 0);
+    seconds(0.35f);
+    EXPECT_EQ(shown(*w).size(), 3u) << "drawn again after 0.3 s";
+    EXPECT_FALSE(w->buttonRefresh->activeSelf());
+    seconds(0.6f);
+    const engine::Ref<PopupUpgradeSkill> first(w);
+    ASSERT_TRUE(tap(shown(*w).front()));
+    seconds(1.4f);
+    ASSERT_EQ(c->gameState(), GameState::Playing);
+    ASSERT_FALSE(first);
+
+    levelUp();  // the next wave
+    PopupUpgradeSkill* next = PopupUpgradeSkill::instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->buttonRefresh->activeSelf()) << "the refresh is used for the run";
+}
+
+TEST_F(DayWindowsTest, FewerCandidatesShowWhatExistsAndNoneClosesAtOnce) {
+    // A skill whose only upgrade is its unlocking.
+    database->listSkill.front()->listUpgradeAsset->resize(1);
+    GameController* c = run(3);
+    levelUp();
+    PopupUpgradeSkill* w = PopupUpgradeSkill::instance();
+    ASSERT_NE(w, nullptr);
+    const auto entries = shown(*w);
+    ASSERT_EQ(entries.size(), 1u) << "only the unlocking exists";
+    EXPECT_EQ(entries.front()->upgradeAsset->id, 101);
+    seconds(0.6f);
+    ASSERT_TRUE(tap(entries.front()));
+    seconds(1.4f);
+    ASSERT_EQ(c->gameState(), GameState::Playing);
+
+    levelUp();
+    ASSERT_TRUE(c->isUpgradePickOpen());
+    const engine::Ref<PopupUpgradeSkill> empty(PopupUpgradeSkill::instance());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(shown(*empty).empty());
+    seconds(0.5f);
+    EXPECT_FALSE(empty) << "nothing to offer: it closes by itself";
+    EXPECT_FALSE(c->isUpgradePickOpen());
+    EXPECT_EQ(c->gameState(), GameState::Playing) << "and the run goes on";
+}
+
+// ---- The result ----
+
+TEST_F(DayWindowsTest, StarsByWallPercent) {
+    struct Case {
+        bool won;
+        float p;
+        int32_t stars;
+    };
+    for (const Case& k : {Case{true, 1.f, 3}, Case{true, 0.99f, 2}, Case{true, 0.51f, 2}, Case{true, 0.5f, 1},
+                          Case{true, 0.01f, 1}, Case{true, 0.f, 0}, Case{false, 1.f, 0}, Case{false, 0.3f, 0}})
+        EXPECT_EQ(PopupResult::starCount(k.won, k.p), k.stars) << k.won << " " << k.p;
+    EXPECT_FLOAT_EQ(PopupResult::rewardPercent(1, 5), 0.2f);
+    EXPECT_FLOAT_EQ(PopupResult::rewardPercent(5, 5), 1.f);
+    EXPECT_FLOAT_EQ(PopupResult::rewardPercent(1, 0), 0.f);
+}
+
+TEST_F(DayWindowsTest, AFirstWaveLossOfFiveWavesCreditsAFifthOnceAcrossARestart) {
+    GameController* c = run(5);
+    const int32_t gold = GoldHelper::value();
+    gameSeconds(3.f);
+    c->quitGame();
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isWin);
+    EXPECT_EQ(w->shownStars(), 0);
+    EXPECT_FALSE(w->nodeWin_Defeat->isPositive());
+    ASSERT_EQ(w->listReward.size(), 1u);
+    EXPECT_EQ(w->listReward.front().amount, 20) << "a fifth of 100 gold";
+    EXPECT_EQ(GoldHelper::value(), gold + 20) << "credited on open";
+    EXPECT_EQ(StageHelper::reachedDayIndex(), 0) << "a loss unlocks nothing";
+    seconds(1.f);
+    EXPECT_EQ(GoldHelper::value(), gold + 20);
+
+    h.restart();  // as a kill -9 while the result shows
+    GoldHelper::init();
+    PopupResultNight::creditPendingReward();  // what the start-up does
+    EXPECT_EQ(GoldHelper::value(), gold + 20) << "never lost, never twice";
+}
+
+TEST_F(DayWindowsTest, AWinShowsItsSkillsMarksTheStageAndConfirmGoesHome) {
+    GameController* c = run(1, true);
+    Hero* hero = Hero::instance();
+    SkillDirector* director = hero->getSkillDirector(HeroSkillId::ArcaneMissile);
+    ASSERT_NE(director, nullptr);
+    killAll();
+    ASSERT_EQ(c->gameResult(), GameResult::Win);
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isWin);
+    EXPECT_TRUE(w->nodeWin_Defeat->isPositive());
+    EXPECT_EQ(w->shownStars(), 3) << "the wall is untouched";
+    int on = 0;
+    for (const auto& star : w->listNodeStar) on += star->isPositive();
+    EXPECT_EQ(on, 3);
+    ASSERT_EQ(w->listItemSkill().size(), 1u);
+    const ItemResultSkill* row = w->listItemSkill().front().get();
+    const int32_t perShot = director->shotCount() > 0 ? director->totalDamage() / director->shotCount() : 0;
+    EXPECT_NE(row->textSkillLevel->text().find(std::to_string(director->upgradedLevel())), std::string::npos);
+    EXPECT_NE(row->textDps->text().find(std::to_string(perShot)), std::string::npos) << row->textDps->text();
+    EXPECT_EQ(w->listReward.front().amount, 100) << "a win earns the whole list";
+    EXPECT_EQ(StageHelper::reachedDayIndex(), 1) << "the next day stage opens";
+    EXPECT_FLOAT_EQ(StageHelper::getStageRetainedPercent(0, GameMode::Day), 1.f);
+
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::SceneManager::registerScene(SceneHelper::SCENE_HOME, [] { engine::GameObject::create("HomeStandIn"); });
+    }
+    const engine::Ref<PopupResult> window(w);
+    ASSERT_TRUE(press(w, PopupResult::BUTTON_CONFIRM));
+    seconds(1.5f);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+}
+
+TEST_F(DayWindowsTest, ALaterWorseWinLowersTheStagesMark) {
+    // Kept as the game has it: the mark is the wall of the latest win.
+    StageHelper::setStageRetainedPercent(0, 1.f);
+    GameController* c = run(1);
+    Wall::instance()->takeDamage(Wall::instance()->maxHp() / 4);
+    const float p = Wall::instance()->hpPercent();
+    ASSERT_LT(p, 1.f);
+    killAll();
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->shownStars(), 2);
+    EXPECT_FLOAT_EQ(StageHelper::getStageRetainedPercent(0, GameMode::Day), p);
+    (void)c;
+}
+
+TEST_F(DayWindowsTest, DoublingByAdIsOncePerResultAndThreeTimesADay) {
+    TimedRewardHelper::countToNextReward(TimedRewardId::ResultDouble, 2);  // two used today
+    GameController* c = run(1);
+    killAll();
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    const int32_t gold = GoldHelper::value();
+    EXPECT_NE(w->buttonDouble->uiText()->text().find("2"), std::string::npos) << w->buttonDouble->uiText()->text();
+    EXPECT_FALSE(press(w, PopupResult::BUTTON_DOUBLE) && w->isDoubled) << "no ticket, no ad";
+    FreeAdTicketHelper::setValue(2, true);
+    ASSERT_TRUE(press(w, PopupResult::BUTTON_DOUBLE));
+    EXPECT_TRUE(w->isDoubled);
+    EXPECT_EQ(GoldHelper::value(), gold + 100);
+    EXPECT_FALSE(press(w, PopupResult::BUTTON_DOUBLE)) << "once per result";
+    EXPECT_NE(w->buttonDouble->uiText()->text().find("3"), std::string::npos);
+    EXPECT_EQ(TimedRewardHelper::getRewardSnapshot(TimedRewardId::ResultDouble).availableCount, 0);
+    (void)c;
+}
+
+TEST_F(DayWindowsTest, WithThreeDoublesUsedTodayTheButtonIsOff) {
+    TimedRewardHelper::countToNextReward(TimedRewardId::ResultDouble, 3);
+    GameController* c = run(1);
+    c->quitGame();
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->buttonDouble->isInteractable());
+    EXPECT_NE(w->buttonDouble->uiText()->text().find("3/3"), std::string::npos) << w->buttonDouble->uiText()->text();
+}
+
+}  // namespace
+}  // namespace day_test
