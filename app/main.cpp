@@ -160,7 +160,6 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--ai-level", o.autoplay.aiLevel, "The night: how well the automated player plays (0-4)")
         ->check(CLI::Range(0, 4));
-    cli.add_option("--skill", o.autoplay.skill, "The day: the skill its first level-up unlocks");
     cli.add_option("--trace", o.autoplay.trace, "Write the automated run's events to this file as JSON lines");
     CLI11_PARSE(cli, argc, argv);
 

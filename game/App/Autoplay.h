@@ -19,8 +19,6 @@ struct AutoplayOptions {
     int32_t stage = 1;       // day and night stages, counted from 1
     int32_t level = 1;       // tower-defence levels, counted from 1
     int32_t difficulty = 0;  // survivor-style difficulty
-    // The day: the skill the first level-up unlocks (its record name); empty for the driver's own pick.
-    std::string skill;
     int32_t aiLevel = 1;     // the night: how well the brain steering the user's survivor plays (0..4)
     std::optional<uint64_t> seed;
     // Where the run's events go as JSON lines; empty for nowhere.
