@@ -19,7 +19,8 @@ std::string UiGear::formatLevel(int32_t level) {
 void UiGear::initUi(GearType gearType) {
     listGemData.clear();
     const std::vector<int32_t> inlaid = GemHelper::getInlaidGemInGearCurrentFormation(gearType);
-    const GemGradeInfo* best = nullptr;
+    // A copy: the gem records of the loop are gone by the time the frame is painted.
+    std::optional<GemGradeInfo> best;
     GemGrade bestGrade = GemGrade::None;
     for (size_t slot = 0; slot < static_cast<size_t>(GemHelper::SLOT_COUNT); ++slot) {
         const int32_t value = slot < inlaid.size() ? inlaid[slot] : 0;
@@ -31,7 +32,7 @@ void UiGear::initUi(GearType gearType) {
         // The first slot keeps the frame on equal grades.
         if (gem.gemId.grade > bestGrade) {
             bestGrade = gem.gemId.grade;
-            best = gem.gradeInfo ? &*gem.gradeInfo : nullptr;
+            best = gem.gradeInfo;
         }
         listGemData.push_back(std::move(gem));
     }
