@@ -19,3 +19,18 @@ check "the name is stored" name_kept
 check "a later start goes straight home and keeps the name" \
   home_run 3 '"storyShown":false' '"nickname":false' '"tutorial":false' '"page":2'
 check "the name is still stored" name_kept
+
+# The first run past its first night: the story leads into night 1, the automated night player wins it,
+# the second night is unlocked, and the next start comes home to the play page.
+first_night_won() {
+  local d="$work/home-night"
+  "$exe" --headless --autoplay home --seed 1 --seconds 90 --data-dir "$d" > "$work/home-night1.txt"
+  grep -q '"enteredNight":true' "$work/home-night1.txt" || { cat "$work/home-night1.txt"; return 1; }
+  "$exe" --headless --autoplay night --stage 1 --seed 7 --data-dir "$d" > "$work/home-night2.txt"
+  cat "$work/home-night2.txt"
+  grep -q '"result":"Win"' "$work/home-night2.txt" && grep -q '"reachedStage":2' "$work/home-night2.txt" || return 1
+  "$exe" --headless --autoplay home --seed 7 --seconds 90 --data-dir "$d" > "$work/home-night3.txt"
+  cat "$work/home-night3.txt"
+  grep -q '"home":true' "$work/home-night3.txt" && grep -q '"page":2' "$work/home-night3.txt"
+}
+check "the first night of a new player is won and the next start comes home" first_night_won
