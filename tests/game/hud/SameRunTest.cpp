@@ -9,42 +9,16 @@
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
-#include "native/perlix/PerlixStandIn.h"
-#include "support/Headless.h"
+#include "support/ReturningPlayer.h"
 
 namespace {
 
 constexpr uint64_t SEED = 4242;
-constexpr int HOME_FRAMES = 60 * 90;
 constexpr int NIGHT_FRAMES = 60 * 60 * 10;
 
-class SameRunTest : public vessim::test::HeadlessTest {
+class SameRunTest : public vessim::test::ReturningPlayerTest {
 protected:
-    static void bootGame() {
-        vessim::native::PerlixStandIn::install();
-        vessim::registerGameContent();
-    }
-
-    // A returning player (first start and first home visit played and saved), kept aside so that
-    // both nights start from the same data.
-    void returningPlayer() {
-        bootGame();
-        auto home = vessim::makeAutoplay("home");
-        ASSERT_NE(home, nullptr);
-        vessim::AutoplayOptions options;
-        options.mode = "home";
-        ASSERT_TRUE(home->start(options));
-        for (int i = 0; i < HOME_FRAMES && !home->finished(); ++i) frames(1);
-        home.reset();
-        h.quitAndRestart();
-        saved_ = h.dataDir().parent_path() / (h.dataDir().filename().string() + "-hud-saved");
-        std::filesystem::remove_all(saved_);
-        std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
-    }
-
-    void TearDown() override {
-        if (!saved_.empty()) std::filesystem::remove_all(saved_);
-    }
+    void returningPlayer() { ReturningPlayerTest::returningPlayer("-hud-saved"); }
 
     struct NightRun {
         std::string result;
@@ -57,10 +31,7 @@ protected:
     // removed as soon as the night scene has built it, before any of its pieces started.
     NightRun play(bool withHud) {
         NightRun run;
-        engine::Engine::shutdown();
-        for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) std::filesystem::remove_all(entry.path());
-        std::filesystem::copy(saved_, h.dataDir(), std::filesystem::copy_options::recursive);
-        h.boot();
+        restoreSaved();
         const std::filesystem::path file = saved_.string() + (withHud ? "-with" : "-without");
         {
             bootGame();
@@ -92,7 +63,6 @@ protected:
         return run;
     }
 
-    std::filesystem::path saved_;
 };
 
 TEST_F(SameRunTest, TheAutomatedNightIsTheSameWithAndWithoutTheHud) {

@@ -15,47 +15,13 @@
 #include "App/GameContent.h"
 #include "Game/JoystickSources.h"
 #include "engine/path/Pathfinder.h"
-#include "native/perlix/PerlixStandIn.h"
-#include "support/Headless.h"
+#include "support/ReturningPlayer.h"
 
 namespace {
 
-class NightDriveTest : public vessim::test::HeadlessTest {
+class NightDriveTest : public vessim::test::ReturningPlayerTest {
 protected:
-    // The program's boot: the native side's stand-in answers the bridge, the content registers.
-    static void bootGame() {
-        vessim::native::PerlixStandIn::install();
-        vessim::registerGameContent();
-    }
-
-    // A returning player's data: the first start and the first home visit played (by the home
-    // driver) and saved, kept aside so that every night starts from it.
-    void returningPlayer() {
-        bootGame();
-        auto home = vessim::makeAutoplay("home");
-        ASSERT_NE(home, nullptr);
-        vessim::AutoplayOptions options;
-        options.mode = "home";
-        ASSERT_TRUE(home->start(options));
-        for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
-        home.reset();
-        h.quitAndRestart();
-        saved_ = h.dataDir().parent_path() / (h.dataDir().filename().string() + "-saved");
-        std::filesystem::remove_all(saved_);
-        std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
-    }
-
-    // Back to the saved data, on a fresh engine.
-    void restoreSaved() {
-        engine::Engine::shutdown();
-        for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) std::filesystem::remove_all(entry.path());
-        std::filesystem::copy(saved_, h.dataDir(), std::filesystem::copy_options::recursive);
-        h.boot();
-    }
-
-    void TearDown() override {
-        if (!saved_.empty()) std::filesystem::remove_all(saved_);
-    }
+    void returningPlayer() { ReturningPlayerTest::returningPlayer("-saved"); }
 
     struct Run {
         nlohmann::json result;
@@ -97,7 +63,6 @@ protected:
     }
 
     int runs_ = 0;
-    std::filesystem::path saved_;
 };
 
 TEST_F(NightDriveTest, AStageOneNightEndsInOneResultAndTheSameSeedRepeatsItsTrace) {

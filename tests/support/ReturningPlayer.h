@@ -1,0 +1,57 @@
+#pragma once
+// Tests that play automated runs from a returning player's data: the first start and the first home
+// visit are played once by the home driver and saved aside, and each run starts again from that copy
+// on a fresh engine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "App/Autoplay.h"
+#include "App/GameContent.h"
+#include "native/perlix/PerlixStandIn.h"
+#include "support/Headless.h"
+
+namespace vessim::test {
+
+class ReturningPlayerTest : public HeadlessTest {
+protected:
+    // The program's boot: the native side's stand-in answers the bridge, the content registers.
+    static void bootGame() {
+        vessim::native::PerlixStandIn::install();
+        vessim::registerGameContent();
+    }
+
+    // Plays the first start and the first home visit, and keeps the saved data aside under the
+    // data directory's name + `suffix`.
+    void returningPlayer(const std::string& suffix) {
+        bootGame();
+        auto home = vessim::makeAutoplay("home");
+        ASSERT_NE(home, nullptr);
+        vessim::AutoplayOptions options;
+        options.mode = "home";
+        ASSERT_TRUE(home->start(options));
+        for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
+        home.reset();
+        h.quitAndRestart();
+        saved_ = h.dataDir().parent_path() / (h.dataDir().filename().string() + suffix);
+        std::filesystem::remove_all(saved_);
+        std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
+    }
+
+    // Back to the saved data, on a fresh engine.
+    void restoreSaved() {
+        engine::Engine::shutdown();
+        for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) std::filesystem::remove_all(entry.path());
+        std::filesystem::copy(saved_, h.dataDir(), std::filesystem::copy_options::recursive);
+        h.boot();
+    }
+
+    void TearDown() override {
+        if (!saved_.empty()) std::filesystem::remove_all(saved_);
+    }
+
+    std::filesystem::path saved_;
+};
+
+}  // namespace vessim::test
