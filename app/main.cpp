@@ -22,6 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/SdlEvents.h"
 #include "native/perlix/PerlixStandIn.h"
+#include "Game/VessimCitadelController.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -38,6 +39,7 @@ struct Options {
     std::string screenshot;
     std::string device;
     std::vector<std::string> probes;
+    std::string nightMode;
     bool log = false;
     vessim::AutoplayOptions autoplay;
 };
@@ -160,6 +162,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--ai-level", o.autoplay.aiLevel, "The night: how well the automated player plays (0-4)")
         ->check(CLI::Range(0, 4));
+    cli.add_option("--skill", o.autoplay.skill,
+                   "The day: the skill the automated player unlocks at its first level-up (a skill name, e.g. IceBolt)");
+    cli.add_option("--night-mode", o.nightMode, "With --scene GameNight: play this night variant with its defaults")
+        ->check(CLI::IsMember({"survival", "endless", "reaper"}));
     cli.add_option("--trace", o.autoplay.trace, "Write the automated run's events to this file as JSON lines");
     CLI11_PARSE(cli, argc, argv);
 
@@ -198,12 +204,18 @@ int main(int argc, char** argv) {
             return kBadStart;
         }
         o.autoplay.seed = o.seed;
+        o.autoplay.seconds = o.seconds;
         if (!driver->start(o.autoplay)) {
             engine::Engine::shutdown();
             return kBadStart;
         }
     }
     const std::string scene = o.scene.empty() ? vessim::firstSceneName() : o.scene;
+    if (!o.nightMode.empty()) {
+        VessimCitadelController::applyTestEntry(o.nightMode == "endless"  ? PlayMode::Endless
+                                                : o.nightMode == "reaper" ? PlayMode::Reaper
+                                                                          : PlayMode::Suvival);
+    }
     if (!driver && !engine::SceneManager::loadSceneNow(scene)) {
         std::fprintf(stderr, "vessim: no scene named '%s'\n", scene.c_str());
         engine::Engine::shutdown();

@@ -1,7 +1,8 @@
 // The automated player of the day mode (`--autoplay day --stage N`). It starts the game as a
 // person does (the loading screen), enters the day stage through the game entry, and then answers
 // the run's windows by tapping their buttons through the input system: at each level-up it taps
-// the first choice the pick shows, it closes each boss wheel, and at the end it taps the result's
+// the first choice the pick shows (with --skill, that skill's unlock when it is shown, after one
+// refresh when it is not), it closes each boss wheel, and at the end it taps the result's
 // confirm and waits for the home scene. The hero's skills fire on their own.
 //
 // It checks as it goes: the wall's points stay within their bounds, one result per run, the day
@@ -19,6 +20,8 @@
 #include "App/DayAutoplay.h"
 #include "Game/Enemy.h"
 #include "Game/GameController.h"
+#include "Game/Hero.h"
+#include "Game/SkillAsset/SkillAsset.h"
 #include "Game/Wall.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/UI/LoadingScene.h"
@@ -45,6 +48,9 @@ struct DayReport {
     int32_t wallMaxHp = 0;
     float seconds = 0;
     std::vector<int32_t> picks;
+    std::string skill;        // the skill to unlock when offered (--skill)
+    bool skillUnlocked = false;
+    std::string firstUnlock;  // the skill the run's first unlock pick took
     int32_t bossWheels = 0;
     nlohmann::json rewards = nlohmann::json::array();
     std::vector<std::string> broken;  // invariants that failed
@@ -142,10 +148,27 @@ private:
         if (c.isUpgradePickOpen()) {
             PopupUpgradeSkill* pick = PopupUpgradeSkill::instance();
             if (!pick || pick->isPicked()) return;  // a pick made: the window closes on its own
+            ILvUpgradeSkill* choice = wantedUnlock(*pick);
+            if (!choice && !report->skill.empty() && !report->skillUnlocked) {
+                // The wanted skill is not among the choices: its one refresh, while the window has it.
+                engine::GameObject* refresh = pick->buttonRefresh.get();
+                if (refresh && refresh->activeInHierarchy()) {
+                    waiting_ = 0;
+                    report->event({{"t", c.time()}, {"event", "refresh"}, {"level", c.levelNumber()}});
+                    tapper_.tap(refresh);
+                    return;
+                }
+            }
             for (const auto& ref : pick->listItem) {
-                ILvUpgradeSkill* item = ref.get();
+                ILvUpgradeSkill* item = choice ? choice : ref.get();
                 if (!item || !item->gameObject()->activeInHierarchy() || !item->upgradeAsset) continue;
                 waiting_ = 0;
+                if (choice) {
+                    report->skillUnlocked = true;
+                    if (report->firstUnlock.empty()) report->firstUnlock = report->skill;
+                } else if (report->firstUnlock.empty() && isUnlock(item->upgradeAsset.get())) {
+                    report->firstUnlock = unlockedSkillName(item->upgradeAsset.get());
+                }
                 report->picks.push_back(item->upgradeAsset->id);
                 report->event({{"t", c.time()}, {"event", "pick"}, {"level", c.levelNumber()}, {"id", item->upgradeAsset->id}});
                 tapper_.tap(item->gameObject());
@@ -157,6 +180,30 @@ private:
         ++report->bossWheels;
         report->event({{"t", c.time()}, {"event", "bossWheel"}});
         c.onBossWheelClosed();
+    }
+
+    // The shown choice that unlocks the skill the run was asked to take, while it is not taken.
+    ILvUpgradeSkill* wantedUnlock(const PopupUpgradeSkill& pick) const {
+        if (report->skill.empty() || report->skillUnlocked) return nullptr;
+        for (const auto& ref : pick.listItem) {
+            ILvUpgradeSkill* item = ref.get();
+            if (item && item->gameObject()->activeInHierarchy() && item->upgradeAsset &&
+                unlockedSkillName(item->upgradeAsset.get()) == report->skill)
+                return item;
+        }
+        return nullptr;
+    }
+    static const SkillAsset* unlockedSkill(const SkillUpgradeAsset* upgrade) {
+        const Hero* hero = Hero::instance();
+        if (!hero || !upgrade) return nullptr;
+        for (const auto& skill : hero->listOriginalSkill())
+            if (skill && skill->unlockingSkillAsset.get() == upgrade) return skill.get();
+        return nullptr;
+    }
+    static bool isUnlock(const SkillUpgradeAsset* upgrade) { return unlockedSkill(upgrade) != nullptr; }
+    static std::string unlockedSkillName(const SkillUpgradeAsset* upgrade) {
+        const SkillAsset* skill = unlockedSkill(upgrade);
+        return skill ? enumName(skill->skillId) : std::string();
     }
 
     // The result window: its rewards are read as credited, then confirm is tapped; the run is done
@@ -204,6 +251,7 @@ class DayAutoplay : public AutoplayDriver {
 public:
     bool start(const AutoplayOptions& options) override {
         report_->stage = options.stage;
+        report_->skill = options.skill;
         if (!openAutoplayTrace(options, report_->trace)) return false;
         auto* go = engine::GameObject::create("DayPilot");
         engine::dontDestroyOnLoad(go);
@@ -220,7 +268,8 @@ public:
         nlohmann::json j = {{"mode", "day"},          {"stage", r.stage},      {"result", r.result},
                             {"wavesReached", r.wavesReached}, {"totalWaves", r.totalWaves}, {"kills", r.kills},
                             {"wallHp", r.wallHp},     {"wallMaxHp", r.wallMaxHp}, {"picks", r.picks},
-                            {"bossWheels", r.bossWheels}, {"rewards", r.rewards}, {"seconds", r.seconds}};
+                            {"bossWheels", r.bossWheels}, {"rewards", r.rewards}, {"seconds", r.seconds},
+                            {"firstUnlock", r.firstUnlock}};
         if (!r.broken.empty()) j["broken"] = r.broken;
         return j.dump();
     }

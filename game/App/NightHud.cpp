@@ -155,6 +155,8 @@ void buildNightHud(VessimCitadelController* night, engine::GameObject* canvas) {
     buildCountdown(hud);
     buildInformer(hud);
     buildProfile(hud);
+    buildEndlessHud(hud);
+    buildReaperHud(hud);
 }
 
 }  // namespace vessim

@@ -9,4 +9,10 @@ namespace vessim {
 
 void buildNightHud(VessimCitadelController* night, engine::GameObject* canvas);
 
+// The variants' own pieces, added to the HUD by buildNightHud (each shows only in its variant):
+// the endless timer and its warning (NightHudEndless.cpp), the reaper's level bar, skill buttons and
+// monster list (NightHudReaper.cpp).
+void buildEndlessHud(engine::GameObject* hud);
+void buildReaperHud(engine::GameObject* hud);
+
 }  // namespace vessim

@@ -3,6 +3,7 @@
 
 #include "App/ModeScenes.h"
 #include "App/NightAutoplay.h"
+#include "App/ReaperAutoplay.h"
 #include "App/NightHud.h"
 #include "Game/AssetHolderVc.h"
 #include "Game/FeedbackTemplates.h"
@@ -226,6 +227,7 @@ void buildNight() {
 void registerNightScene() {
     engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_NIGHT, buildNight);
     registerNightAutoplay();
+    registerReaperAutoplay();
 }
 
 }  // namespace vessim

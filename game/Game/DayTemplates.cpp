@@ -16,11 +16,6 @@
 #include "engine/render/TextRenderer.h"
 
 namespace DayTemplates {
-namespace {
-
-constexpr int ORDER_ENEMY = 20;
-constexpr int ORDER_SHOT = 40;
-constexpr int ORDER_BAR = 45;
 
 engine::SpriteRenderer* picture(engine::GameObject* go, const std::string& sprite, engine::Vector2 size, int order) {
     auto* r = go->addComponent<engine::SpriteRenderer>();
@@ -30,6 +25,12 @@ engine::SpriteRenderer* picture(engine::GameObject* go, const std::string& sprit
     r->setSortingOrder(order);
     return r;
 }
+
+namespace {
+
+constexpr int ORDER_ENEMY = 20;
+constexpr int ORDER_SHOT = 40;
+constexpr int ORDER_BAR = 45;
 
 engine::SpriteRenderer* barPart(engine::GameObject* root, const char* name, const char* sprite, float width, float height,
                                 int order) {
@@ -121,6 +122,8 @@ const std::vector<EnemyLook>& enemyLooks() {
     return looks;
 }
 
+}  // namespace
+
 engine::GameObject* buildShot(engine::GameObject* parent, const std::string& name, const std::string& sprite, float radius,
                               int layer) {
     engine::GameObject* root = engine::GameObject::create(name, parent);
@@ -139,8 +142,6 @@ ObjectPoolerInactive* pool(engine::GameObject* parent, const char* name, std::st
     p->prefab = std::string(prefab);
     return p;
 }
-
-}  // namespace
 
 void setLayerMatrix(bool on) {
     const int layers[] = {LAYER_ENEMY, LAYER_ENEMY_RANGE, LAYER_WALL, LAYER_SKILL, LAYER_ZONE, LAYER_ENEMY_SHOT};
@@ -192,6 +193,8 @@ void registerAll() {
                 director->explosionPooler = pool(root, "Explosions", PATH_ARCANE_EXPLOSION, 2);
                 return root;
             });
+        registerProjectileSkills();
+        registerZoneSkills();
         for (int32_t heroId = 1; heroId <= 8; ++heroId) {
             engine::Resources::registerTemplate(ResourceLoader::pathOf(ResourceLoader::FOLDER_HERO_MODEL_DAY, heroId),
                                                 [heroId](engine::GameObject* p) {

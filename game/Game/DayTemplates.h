@@ -3,7 +3,15 @@
 // shots, the skill directors with their projectiles and explosions, the hero models, and the death
 // effect. All are drawn as clear shapes from assets/sprites/day.json.
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "engine/core/Core.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class ObjectPoolerInactive;
 
 namespace DayTemplates {
 
@@ -26,5 +34,19 @@ void setLayerMatrix(bool on);
 
 // Once per process; a second call does nothing.
 void registerAll();
+
+// The skill directors' templates, by family (called once by registerAll): the travelling
+// projectiles, chains and meteors (Hurricane, IceBolt, FlameSphere, RollingLog, LightningChain,
+// Meteorite) and the pulsing zones and the tornado (LightningStrike, FocusedLaser, Frostnova,
+// EmNet, LaserPulse, Tornado).
+void registerProjectileSkills();
+void registerZoneSkills();
+
+// Pieces the skill templates share: a sliced picture, a trigger circle of `radius` on `layer`
+// drawn with `sprite`, and an inactive-object pool of `prefab` under `parent`.
+engine::SpriteRenderer* picture(engine::GameObject* go, const std::string& sprite, engine::Vector2 size, int order);
+engine::GameObject* buildShot(engine::GameObject* parent, const std::string& name, const std::string& sprite, float radius,
+                              int layer);
+ObjectPoolerInactive* pool(engine::GameObject* parent, const char* name, std::string_view prefab, int32_t initSize);
 
 }  // namespace DayTemplates

@@ -53,7 +53,7 @@ VessimCitadelController::VessimCitadelController() : VessimCitadelController(Ves
 
 VessimCitadelController::VessimCitadelController(const VessimCitadelSettings& settings)
     : settings_(std::make_unique<VessimCitadelSettings>(settings)) {
-    spawnCheck = [this] { checkBossSpawning(); };
+    spawnCheck = [this] { isModeEndless() ? checkEndlessWaves() : checkBossSpawning(); };
     fxVineLockingOption_.duration = VINE_LOCKING_FLIGHT_SECONDS;
     fxVineLockingOption_.destroyDelay = -1.f;
     fxVineLockingOption_.maxTiltAngle = 0.f;
@@ -96,6 +96,22 @@ void VessimCitadelController::applyEntryDefaults() {
     mainPlayerId = HeroHelper::currentPlayerId();
     const auto stage = ResourceLoader::getStageAssetNight(gameplayMapId);
     fillRandomBots(stage ? stage->playerCount - 1 : 0);
+}
+
+void VessimCitadelController::applyTestEntry(PlayMode mode) {
+    playMode = mode;
+    gameplayMapId = 1;
+    listBotPlayerId.clear();
+    if (mode == PlayMode::Reaper) {
+        mainPlayerId = BossHelper::currentBossId();
+        fillRandomBots(TEST_REAPER_BOTS);
+    } else {
+        mainPlayerId = HeroHelper::currentPlayerId();
+        if (mode == PlayMode::Suvival) {
+            const auto stage = ResourceLoader::getStageAssetNight(gameplayMapId);
+            fillRandomBots(stage ? stage->playerCount - 1 : 0);
+        }
+    }
 }
 
 void VessimCitadelController::awake() {

@@ -103,6 +103,9 @@ public:
     // What the entry point sets when the night scene is opened without one: a survival night of the
     // selected map with the current hero and the stage's bots. Leaves a run an entry point set alone.
     static void applyEntryDefaults();
+    // The test entry of `vessim --scene GameNight --night-mode endless|reaper`: that variant with its
+    // defaults (the current hero, or the current monster and nine random bots, on map 1).
+    static void applyTestEntry(PlayMode mode);
 
     // The night clock of the live controller, and its last frame time; 0 without a controller.
     // Timed effects of the mode are made with these, so they age with the night.
@@ -157,6 +160,9 @@ public:
     // The survival night's timers: at most one monster per frame, the next one as soon as none is
     // alive or once its time has passed; then dawn when the night's duration is over.
     void checkBossSpawning();
+    // ---- the endless night (VessimCitadelControllerEndless.cpp) ----
+    // The endless night's waves: the authored ones at their times, then generated ones without end.
+    void checkEndlessWaves();
     // The computer-driven monster `bossId` at a random recovery spot, counted, listed and given its
     // record and `level` (a survival night adds its base level); none without a template or record.
     Boss* spawnBoss(int32_t bossId, int32_t level);

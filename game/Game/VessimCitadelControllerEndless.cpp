@@ -1,0 +1,4 @@
+// The endless night's waves.
+#include "Game/VessimCitadelController.h"
+
+void VessimCitadelController::checkEndlessWaves() {}
