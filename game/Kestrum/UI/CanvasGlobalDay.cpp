@@ -4,14 +4,7 @@
 #include <tuple>
 
 #include "Popup/PopupResult.h"
-#include "Popup/PopupUpgradeSkill.h"
 
-Popup* CanvasGlobal::showPopupUpgradeSkill() {
-    // The survivor-style run's level-ups keep their by-name request until that mode's choices exist.
-    if (!PopupUpgradeSkill::hasDayRun()) return openPopupByName("PopupUpgradeSkill");
-    PopupUpgradeSkill::registerTemplate();
-    return openPopup<PopupUpgradeSkill>();
-}
 Popup* CanvasGlobal::showPopupBossWheel() { return openPopupByName("PopupBossWheel"); }
 Popup* CanvasGlobal::showPopupResult() {
     PopupResult::registerTemplate();
