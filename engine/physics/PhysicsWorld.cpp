@@ -774,7 +774,17 @@ bool PhysicsWorld::shapesOverlap(const ColliderEntry& a, const ColliderEntry& b)
                              b2Clamp(local.y, -box.extent[1], box.extent[1]));
         return b2DistanceSquared(local, nearest) <= circle.extent[0] * circle.extent[0];
     }
-    return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.xf, b.xf);
+    // Two boxes: the separating-axis test on their four edge directions, exact for rectangles and
+    // far cheaper than the general solver (rooms, tiles and doors are boxes). Boxes that only touch
+    // overlap, within the general solver's tolerance.
+    const b2Vec2 d = b.xf.p - a.xf.p;
+    const b2Vec2 axes[4] = {a.xf.q.GetXAxis(), a.xf.q.GetYAxis(), b.xf.q.GetXAxis(), b.xf.q.GetYAxis()};
+    for (const b2Vec2& axis : axes) {
+        const float ra = a.extent[0] * std::abs(b2Dot(axes[0], axis)) + a.extent[1] * std::abs(b2Dot(axes[1], axis));
+        const float rb = b.extent[0] * std::abs(b2Dot(axes[2], axis)) + b.extent[1] * std::abs(b2Dot(axes[3], axis));
+        if (std::abs(b2Dot(d, axis)) > ra + rb + 10.f * b2_epsilon) return false;
+    }
+    return true;
 }
 
 size_t PhysicsWorld::touchingCount() const {

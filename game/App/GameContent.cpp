@@ -1,4 +1,5 @@
 #include "App/GameContent.h"
+#include "PerlixSDK/PerlixSDKDemo.h"
 
 #include "App/HomeScene.h"
 #include "App/ModeScenes.h"
@@ -79,6 +80,8 @@ void registerGameContent() {
     registerDayScene();
     registerTowerDefenseScene();
     registerSurvivorScene();
+    // A test screen of the SDK bridge; nothing in the game opens it.
+    registerSdkDemoScene();
 }
 
 std::string firstSceneName() { return LoadingScene::SCENE_NAME; }

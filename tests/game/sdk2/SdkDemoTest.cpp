@@ -1,0 +1,202 @@
+// The SDK test screen, on the desktop stand-in: its row column and log panel as the GUI pass lays
+// them out, its scrolling by touch, its start-up registrations, and that no secret reaches its log.
+#include "PerlixSDK/PerlixSDKDemo.h"
+#include "PerlixSDK/PerlixSDKUserPayment.h"
+#include "Sdk2Support.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/ImmediateGui.h"
+
+namespace {
+
+using namespace sdk2;
+using engine::GuiRecord;
+using engine::ImmediateGui;
+
+class SdkDemoTest : public Sdk2Test {
+protected:
+    void SetUp() override {
+        Sdk2Test::SetUp();
+        engine::Screen::setSize(1080, 1920);
+    }
+
+    PerlixSDKDemo* startDemo(bool web = false) {
+        auto* go = engine::GameObject::create("PerlixSDKDemo");
+        auto* demo = go->addComponent<PerlixSDKDemo>();
+        demo->hasTestWeb = web;
+        h.frames(1);
+        return demo;
+    }
+
+    static std::vector<GuiRecord> buttons() {
+        std::vector<GuiRecord> out;
+        for (const GuiRecord& r : ImmediateGui::records())
+            if (r.kind == GuiRecord::Kind::Button) out.push_back(r);
+        return out;
+    }
+    static const GuiRecord* buttonNamed(const std::string& label) {
+        for (const GuiRecord& r : ImmediateGui::records())
+            if (r.kind == GuiRecord::Kind::Button && r.text == label) return &r;
+        return nullptr;
+    }
+    // Scrolls the row into view, then clicks its middle; the next pass takes the click.
+    void press(PerlixSDKDemo* demo, const std::string& label) {
+        for (int tries = 0; tries < 200; ++tries) {
+            const GuiRecord* r = buttonNamed(label);
+            ASSERT_NE(r, nullptr) << label;
+            if (r->clip.height >= r->screen.height) {
+                ImmediateGui::click(r->clip.center());
+                h.frames(1);
+                return;
+            }
+            demo->buttonScroll.y = r->rect.y - float(engine::Screen::height() / 4 + 5);
+            h.frames(1);
+        }
+        FAIL() << "row never came into view: " << label;
+    }
+    static bool logged(const PerlixSDKDemo* demo, const std::string& part) {
+        for (const auto& l : demo->logLines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(SdkDemoTest, RowsStackBelowTheLogPanelAndTheColumnGrowsToTheLastRow) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    const int32_t W = 1080, H = 1920;
+    EXPECT_EQ(demo->buttonWidth, W / 2);
+    EXPECT_EQ(demo->buttonHeight, H / 13);
+    const std::vector<GuiRecord> rows = buttons();
+    ASSERT_GT(rows.size(), 50u);
+    EXPECT_EQ(rows[0].text, "Launch app or store");
+    EXPECT_FLOAT_EQ(rows[0].rect.y, float(H / 4 + H / 13 + 15));
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i].rect.y - rows[i - 1].rect.y, float(H / 13 + 10)) << rows[i].text;
+        EXPECT_FLOAT_EQ(rows[i].rect.width, float(W / 2));
+        EXPECT_FLOAT_EQ(rows[i].rect.x, 0);
+    }
+    EXPECT_EQ(demo->buttonListHeight, int32_t(rows.back().rect.y) + 100);
+    // The log panel fills the top quarter; the rows below it are clipped to the lower three.
+    EXPECT_GE(rows[0].clip.y, float(H / 4 + 5));
+    EXPECT_EQ(rows.back().clip.height, 0) << "the last row lies below the screen until scrolled";
+}
+
+TEST_F(SdkDemoTest, WebRowsAppearOnlyWithTheTestWebAndMoveTheRestDown) {
+    startFront();
+    PerlixSDKDemo* plain = startDemo(false);
+    const std::vector<GuiRecord> without = buttons();
+    EXPECT_EQ(buttonNamed("Web ad ready"), nullptr);
+    EXPECT_EQ(PerlixSDKAd::bridgeAdapter().getPerlixSDKWebAdListener(), nullptr);
+    engine::destroy(plain->gameObject());
+    h.frames(1);
+    startDemo(true);
+    const std::vector<GuiRecord> with = buttons();
+    ASSERT_EQ(with.size(), without.size() + 2);
+    EXPECT_NE(PerlixSDKAd::bridgeAdapter().getPerlixSDKWebAdListener(), nullptr);
+    const GuiRecord* appOpenWith = buttonNamed("App-open ad");
+    ASSERT_NE(appOpenWith, nullptr);
+    size_t before = 0;
+    for (; before < without.size() && without[before].text != "App-open ad"; ++before) {}
+    EXPECT_FLOAT_EQ(appOpenWith->rect.y - without[before].rect.y, 2.f * float(1920 / 13 + 10));
+}
+
+TEST_F(SdkDemoTest, ThePanelKeepsThirtyLinesNewestFirst) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    h.frames(10);  // the start-up's answers are in
+    demo->logLines.clear();
+    for (int i = 1; i <= 31; ++i) demo->log("line " + std::to_string(i));
+    demo->onGui();
+    ASSERT_EQ(demo->logLines.size(), 30u);
+    EXPECT_EQ(demo->logLines.front(), "line 2");
+    const std::string panel = demo->panelText();
+    EXPECT_EQ(panel.rfind("default\nline 31\nline 30\n", 0), 0u) << panel.substr(0, 60);
+    EXPECT_EQ(panel.find("line 1\n"), std::string::npos);
+}
+
+TEST_F(SdkDemoTest, ATouchScrollsTheColumnBelowAndTheLogAbove) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    for (int i = 0; i < 40; ++i) demo->log("filler " + std::to_string(i));
+    // Pointer positions count from the bottom: y 200 lies in the button column.
+    engine::Input::feedPointerDown({500, 200});
+    h.frames(1);
+    engine::Input::feedPointerMove({500, 320});
+    h.frames(1);
+    EXPECT_FLOAT_EQ(demo->buttonScroll.y, 120);
+    EXPECT_FLOAT_EQ(demo->logScroll.y, 0);
+    engine::Input::feedPointerUp({500, 320});
+    h.frames(1);
+    // y 1800 lies in the top quarter: the log panel.
+    engine::Input::feedPointerDown({500, 1800});
+    h.frames(1);
+    engine::Input::feedPointerMove({500, 1850});
+    h.frames(1);
+    EXPECT_FLOAT_EQ(demo->logScroll.y, 50);
+    EXPECT_FLOAT_EQ(demo->buttonScroll.y, 120);
+    engine::Input::feedPointerUp({500, 1850});
+    h.frames(1);
+}
+
+TEST_F(SdkDemoTest, AStartUpAnswerGivenBeforeTheScreenRunsItsInitCallbackAtOnce) {
+    startFront();  // the SDK has answered its start-up by now
+    PerlixSDKDemo* demo = startDemo();
+    EXPECT_TRUE(logged(demo, "init answered: {")) << (demo->logLines.empty() ? "" : demo->logLines.front());
+    h.frames(3);
+    EXPECT_TRUE(logged(demo, "remote config: "));
+}
+
+TEST_F(SdkDemoTest, MissingRecordsAreLoggedAsNoData) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    demo->logLines.clear();
+    demo->AttationInfoCallback(std::nullopt);
+    demo->InitCallback(std::nullopt);
+    ASSERT_GE(demo->logLines.size(), 2u);
+    EXPECT_EQ(demo->logLines[0], std::string("attribution: ") + PerlixSDKDemo::NO_DATA);
+    EXPECT_EQ(demo->logLines[1].rfind(std::string("init answered: ") + PerlixSDKDemo::NO_DATA, 0), 0u);
+}
+
+TEST_F(SdkDemoTest, TheSessionTokenAndTheTransferCodeNeverReachTheLog) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    press(demo, "Login DEVICE");
+    h.frames(5);
+    ASSERT_TRUE(logged(demo, "login ok: ")) << "no login answer";
+    const SdkText token = PerlixSDKUserPayment::instance().getSessionToken();
+    ASSERT_TRUE(token && !token->empty());
+    EXPECT_FALSE(logged(demo, *token));
+    EXPECT_TRUE(logged(demo, PerlixSDKDemo::MASK));
+
+    // Without a generated code the bind rows do nothing and log nothing.
+    const size_t lines = demo->logLines.size();
+    press(demo, "Bind transfer code");
+    h.frames(3);
+    EXPECT_EQ(demo->logLines.size(), lines);
+
+    press(demo, "Generate transfer code");
+    h.frames(5);
+    ASSERT_TRUE(demo->lastTransferCode.has_value()) << "no code generated";
+    EXPECT_TRUE(logged(demo, "generate transfer code ok: "));
+    EXPECT_FALSE(logged(demo, *demo->lastTransferCode));
+    press(demo, "Bind transfer code");
+    h.frames(5);
+    EXPECT_TRUE(logged(demo, "bind transfer code ")) << "the kept code was not used";
+}
+
+TEST_F(SdkDemoTest, ARowWhoseCallFailsLogsTheFailureAndTheScreenGoesOn) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    press(demo, "Consent parameters");
+    // Six consent values are read, each true or false; none is missing.
+    int consent = 0;
+    for (const auto& l : demo->logLines) consent += l.rfind("consent ", 0) == 0 && l.find(" = ") != std::string::npos;
+    EXPECT_EQ(consent, 6);
+    press(demo, "Device information");
+    EXPECT_TRUE(logged(demo, "info: "));
+    h.frames(2);
+    EXPECT_FALSE(ImmediateGui::records().empty());
+}
+
+}  // namespace
