@@ -393,7 +393,6 @@ void World::setBuildDepth(int d) { W().buildDepth = d; }
 
 void World::runStarts() {
     auto& w = W();
-    std::vector<Ref<Behaviour>> waiting;
     for (int rounds = 0; rounds < 64; ++rounds) {
         auto batch = std::move(w.startQueue);
         w.startQueue.clear();
@@ -401,15 +400,17 @@ void World::runStarts() {
         for (auto& r : batch) {
             Behaviour* b = r.get();
             if (!b || b->started_ || b->isDestroying()) continue;
+            // Switched off again before its start came (a pooled object put away, a hidden window):
+            // it leaves the queue, and being enabled again queues it anew. Keeping it here would
+            // look at every such behaviour again on every frame.
             if (!b->enableCalled_) {
-                waiting.push_back(r);
+                b->startQueued_ = false;
                 continue;
             }
             b->started_ = true;
             callGuarded(b, "start", [&] { b->start(); });
         }
     }
-    w.startQueue.insert(w.startQueue.begin(), waiting.begin(), waiting.end());
 }
 
 void World::run(Callback callback) {
