@@ -434,11 +434,14 @@ void PerlixSDKDemo::drawRows(RowPlace& place) {
                                                                  {"Banner BOTTOM", BANNER_POSITION::BOTTOM},
                                                                  {"Banner SAFE_TOP", BANNER_POSITION::SAFE_TOP},
                                                                  {"Banner SAFE_BOTTOM", BANNER_POSITION::SAFE_BOTTOM}};
-    for (const auto& [label, position] : positions)
+    for (const auto& entry : positions) {
+        const char* label = entry.first;
+        const BANNER_POSITION position = entry.second;
         if (row(place, label)) guarded("banner", [&] {
                 log(std::string("showing the banner: ") + label);
                 ads.ShowOrReShowBanner(position);
             });
+    }
     if (row(place, "Hide banner")) guarded("banner", [&] {
             log("hiding the banner");
             ads.HideBanner();
