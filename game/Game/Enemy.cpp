@@ -220,8 +220,8 @@ void Enemy::modifyIncomingDamage(DamageData& damageData) {
     damageData.damage = static_cast<int32_t>(truncatedProduct(factor, damageData.damage));
     if (damageData.skillClass == SkillClass::Lightning && HeroHelper::currentPlayerId() == LIGHTNING_HERO_ID) {
         const GemBuffOutgame gem = GameplayHelper::gemBuffOutgame();
-        applyEffect(EffectLinker::make(StatusEffectType::ReduceHealing, EffectSourceSkill::EnemyTreant), gem.heroEffectValue,
-                    gem.heroEffectDuration);
+        applyEffect(EffectLinker::make(StatusEffectType::ReduceHealing, EffectSourceSkill::EnemyTreant), gem.reduceHealingValue(),
+                    gem.reduceHealingDuration());
     }
 }
 

@@ -88,6 +88,8 @@ public:
     EnemyState state() const { return state_; }
     float currentMovementSpeed() const { return currentMovementSpeed_; }
     float speedBuff() const { return speedBuff_; }
+    float knockbackSpeed() const { return knockbackSpeed_; }
+    engine::Vector3 pullForce() const { return pullForce_; }
     bool isWallInRange() const { return isWallInRange_; }
     bool isNearWall() const { return isNearWall_; }
     bool isIgnited() const { return isIgnited_; }

@@ -18,8 +18,8 @@ SkillEffectSingle& SkillEffectSingle::setEnabled(bool isEnabled) {
         cooldown_ = 0;
         percent_ = 0;
         endTime_ = 0;
+        layerStacked_ = 0;
         run(onDeactivateCallback_);
-        dropLayer();
     }
     return *this;
 }
@@ -87,8 +87,8 @@ SkillEffectSingle& SkillEffectSingle::onFrame() {
         const Action deactivate = onDeactivateCallback_;
         percent_ = 0;
         endTime_ = 0;
+        layerStacked_ = 0;
         if (deactivate) deactivate();
-        dropLayer();
     }
     if (cooldown_ > 0) cooldown_ -= deltaTimeGetter_ ? deltaTimeGetter_() : 0.f;
     return *this;

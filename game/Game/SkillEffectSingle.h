@@ -10,8 +10,10 @@
 //   validatedLonger(p, endTime): value p and end endTime, only when endTime is later than the
 //                                current end; one layer.
 // The activate action runs when the value rises from 0 (after the new value and end are written,
-// before the layer count is); the deactivate action runs at expiry and at every disabling. One
-// expiry removes one layer, not all of them.
+// before the layer count is); the deactivate action runs at expiry and at every disabling. An
+// effect that ends (expiry or disabling) holds no layer any more: all its stacked layers ended with
+// its value, and the count is 0 before the deactivate action runs, so an owner counting layers in
+// that action (the mapper) sees it. Counting an ended layer would leave a capped stack full for good.
 //
 // A new effect is disabled. The actions may call back into the effect: each is copied before it runs.
 // An effect made without getters reads its clock as 0 (it never ages and its cooldown never runs).
@@ -27,8 +29,8 @@ public:
     SkillEffectSingle() = default;
     SkillEffectSingle(TcGetter<float> timeGetter, TcGetter<float> deltaTimeGetter);
 
-    // Disabling clears cooldown, value and end, runs the deactivate action (active or not) and
-    // removes one layer.
+    // Disabling clears cooldown, value, end and layers, then runs the deactivate action (active or
+    // not).
     SkillEffectSingle& setEnabled(bool isEnabled);
     SkillEffectSingle& setOnActivateCallback(Action callback);
     SkillEffectSingle& setOnDeactivateCallback(Action callback);
@@ -64,7 +66,6 @@ private:
     // Writes value and end, then runs the activate action when the value rose from 0; the caller
     // sets the layer count afterwards, so the action sees the previous one.
     void activate(float percent, float endTime);
-    void dropLayer() { layerStacked_ = layerStacked_ > 0 ? layerStacked_ - 1 : 0; }
     static void run(const Action& action);
 
     float percent_ = 0;

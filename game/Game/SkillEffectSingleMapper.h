@@ -7,8 +7,8 @@
 // The mapper takes over the activate and deactivate actions of every effect added to it. It keeps
 // no clock: the owner steps every effect of `map()` once per frame (their own getters say the time).
 // The summary (isEnabled, value, end, layers) is recomputed after every activation made through the
-// mapper and at every start or end of a source; an expiry lowers the source's layer count only after
-// its end action, so the mapper's layerStacked still counts that layer until the next recompute.
+// mapper and at every start or end of a source; a source that ends has already dropped its layers
+// when its end action recomputes, so an expired layer is never counted.
 //
 // A mapper hands its own address to the effects it holds, so it is neither copied nor moved; keep
 // it in place (a member, or a map entry made with try_emplace). Sources are kept in the order they

@@ -52,6 +52,16 @@ struct GemBuffOutgame {
     bool heroPerkFocusedLaser = false;
     float heroEffectValue = 0;     // the status effect lightning hits put on enemies (hero 7)
     float heroEffectDuration = 0;  // its duration in seconds
+
+    // The names the day skills read these by, each on the field that holds it (the whole mapping
+    // is here and nowhere else). heroPerkRollingLog is kept, but no skill reads it.
+    float flameSphereDamageRangeBonus() const { return flameSphereExplosionRange; }  // added to the burst radius factor
+    bool flameSphereSparkOnKill() const { return heroPerkFlameSphere; }              // hero 3: 3 sparks per kill
+    bool focusedLaserExtraBeams() const { return heroPerkFocusedLaser; }             // hero 6: 2 more beams per shot
+    float frostnovaDamageRangeBonus() const { return frostnovaRange; }               // added to the circles' size
+    bool tornadoSpawnsSubTornado() const { return heroPerkTornado; }                 // hero 5
+    float reduceHealingValue() const { return heroEffectValue; }                     // hero 7's lightning hits
+    float reduceHealingDuration() const { return heroEffectDuration; }
 };
 
 // One survivor's night bonuses. The fields follow the gem effects (one per effect, named after

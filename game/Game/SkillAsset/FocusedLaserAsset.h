@@ -1,5 +1,9 @@
 #pragma once
-// The record of the FocusedLaser skill: several hits per cast, which the magic book shows.
+// The record of the FocusedLaser skill: each beam pulses `damageTimes` times, which the magic book
+// shows.
 #include "Game/SkillAsset/SkillAsset.h"
 
-class FocusedLaserAsset : public RepeatedHitSkillAsset<FocusedLaserAsset, true> {};
+class FocusedLaserAsset : public RepeatedHitSkillAsset<FocusedLaserAsset, true> {
+public:
+    bool hitsInPulses() const override { return true; }
+};

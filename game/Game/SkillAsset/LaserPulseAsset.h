@@ -1,5 +1,9 @@
 #pragma once
-// The record of the LaserPulse skill: several hits per cast, which the magic book shows.
+// The record of the LaserPulse skill: each beam pulses `damageTimes` times, which the magic book
+// shows.
 #include "Game/SkillAsset/SkillAsset.h"
 
-class LaserPulseAsset : public RepeatedHitSkillAsset<LaserPulseAsset, true> {};
+class LaserPulseAsset : public RepeatedHitSkillAsset<LaserPulseAsset, true> {
+public:
+    bool hitsInPulses() const override { return true; }
+};

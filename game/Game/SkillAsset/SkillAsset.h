@@ -51,6 +51,9 @@ public:
     virtual float getDamageInterval() const { return 0; }
     virtual int32_t getDamageTimes() const { return 0; }
     virtual std::shared_ptr<SkillAsset> clone() const;
+    // Whether the skill's objects hit in pulses of their own count: such a record must hold at least
+    // one pulse, since a pulse object without one never ends and never goes back to its pool.
+    virtual bool hitsInPulses() const { return false; }
 
     // A new empty record of the class of that skill; none for None, Grenade and unknown values.
     static std::shared_ptr<SkillAsset> create(HeroSkillId skillId);
@@ -88,8 +91,13 @@ public:
     }
 
 protected:
+    // A field left out keeps the class's start value.
     void readOwnFields(const nlohmann::json& j) override {
-        damageTimes = j.value("damageTimes", 0);
-        damageInterval = j.value("damageInterval", 0.f);
+        damageTimes = j.value("damageTimes", damageTimes);
+        damageInterval = j.value("damageInterval", damageInterval);
+        if (this->hitsInPulses() && damageTimes <= 0)
+            throw nlohmann::json::other_error::create(
+                501, "skill " + enumName(this->skillId) + ": damageTimes is " + std::to_string(damageTimes) +
+                         ", but its pulses need at least 1 (they would never end)", &j);
     }
 };

@@ -62,6 +62,9 @@ public:
     bool isUnlocked() const { return isUnlocked_; }
     void addToTotalDamage(int32_t damage);
     void increaseShotCount() { ++shotCount_; }
+    // Restarts the cooldown from now: a skill whose shots stay on the field holds its next shot
+    // while any of them lives.
+    void holdCooldown() { attackingData_.lastAttackTime = currentTime(); }
     // The fill of the skill's button: 1 right after a shot, down to 0 when ready.
     float getCooldownProgress() const;
     DamageData applyGemBuff(const Enemy& enemy, float baseDamage) const;

@@ -9,7 +9,39 @@
 #include "Game/SkillDirector/SkillExplosion.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/GameConfig.h"
+#include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/SoundManager.h"
+#include "engine/core/Random.h"
+
+float skillFanAngle(int32_t i, float stepDegrees) {
+    const float step = stepDegrees * static_cast<float>(i / 2 + 1);
+    return i % 2 == 0 ? step : -step;
+}
+
+engine::Vector3 randomSkillDirection() {
+    // A draw of exactly 1 would be the same direction as 0; keep it below.
+    const float degrees = std::min(engine::Random::value(), std::nextafter(1.f, 0.f)) * 360.f;
+    return GameplayHelper::getDirectionFromBaseAndAngleOffet({1, 0, 0}, degrees);
+}
+
+SkillProjectile* SkillProjectile::pullAtEnemy(ObjectPooler* pool, Enemy* struck) {
+    SkillProjectile* p = pool ? pool->pullCastedObject<SkillProjectile>(false) : nullptr;
+    if (!p) return nullptr;
+    if (struck) {
+        p->addEnemyToListExclude(struck);
+        p->transform()->setPosition(struck->position());
+    }
+    p->gameObject()->setActive(true);
+    return p;
+}
+
+void SkillProjectile::launchAtRandomEnemy(SkillDirector* director, std::shared_ptr<SkillAsset> asset, Enemy* from) {
+    GameController* c = GameController::instance();
+    Enemy* target = c ? c->getRandomEnemy() : nullptr;
+    setData(director, std::move(asset), nullptr);
+    if (!target || target == from) attack(randomSkillDirection());
+    else attack(target);
+}
 
 void SkillProjectile::onEnable() {
     engine::Ref<SkillProjectile> self(this);

@@ -14,7 +14,13 @@
 #include "engine/physics/Contact2D.h"
 
 class Enemy;
+class ObjectPooler;
 class SkillDirector;
+
+// The angle of the i-th fan projectile beside a shot's first one (i from 0): +5, -5, +10, -10, ...
+float skillFanAngle(int32_t i, float stepDegrees = 5.f);
+// World right turned by a uniform random angle in [0, 360) degrees.
+engine::Vector3 randomSkillDirection();
 
 class SkillProjectile : public engine::Behaviour {
 public:
@@ -40,6 +46,12 @@ public:
     virtual void dealDamage(Enemy* enemy, const DamageData& damageData);
 
     void addEnemyToListExclude(Enemy* enemy);
+    // A projectile of `pool` that starts at `struck` and never hits it: pulled inactive, the enemy
+    // excluded, placed at it and then activated. None without a pool.
+    static SkillProjectile* pullAtEnemy(ObjectPooler* pool, Enemy* struck);
+    // Sets the records and flies at a random enemy of the field, or in a random direction when there
+    // is none or the pick is `from` (the enemy the projectile leaves).
+    void launchAtRandomEnemy(SkillDirector* director, std::shared_ptr<SkillAsset> asset, Enemy* from);
     void tryExplode(Enemy* enemy);
     void onEnemyContact(Enemy* enemy);
     void playReleaseSound();

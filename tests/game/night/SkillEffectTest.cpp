@@ -107,13 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
                        e.activateSkillStackedValue(0.2f, 9).activateSkillStackedValue(0.2f, 3);
                    },
                    0.4f, 3, 2, 1, 0},
-        SingleCase{"OneExpiryClearsTheValueButRemovesOneLayer",
+        // Every stacked layer ended with the value: a count left behind would fill a capped stack
+        // for good.
+        SingleCase{"AnExpiryClearsTheValueAndEveryLayer",
                    [](OwnerClock& c, SkillEffectSingle& e) {
                        e.activateSkillStackedValue(0.2f, 5).activateSkillStackedValue(0.3f, 5);
                        c.now = 5.5f;
                        e.onFrame();
                    },
-                   0, 0, 1, 1, 1},
+                   0, 0, 0, 1, 1},
+        SingleCase{"AnExpiredStackStartsAgainFromOneLayer",
+                   [](OwnerClock& c, SkillEffectSingle& e) {
+                       e.activateSkillStackedValue(0.2f, 5).activateSkillStackedValue(0.3f, 5);
+                       c.now = 5.5f;
+                       e.onFrame().activateSkillStackedValue(0.1f, 8);
+                   },
+                   0.1f, 8, 1, 2, 1},
         SingleCase{"ValidatedLongerIgnoresAnEndThatIsNotLater",
                    [](OwnerClock&, SkillEffectSingle& e) {
                        e.activateSkillValidatedLonger(0.5f, 8).activateSkillValidatedLonger(0.9f, 8).activateSkillValidatedLonger(0.9f, 7);
@@ -140,12 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 0, 0, 1, 1},
         SingleCase{"DisablingAnIdleEffectStillRunsTheEndAction",
                    [](OwnerClock&, SkillEffectSingle& e) { e.setEnabled(false); }, 0, 0, 0, 0, 1},
-        SingleCase{"DisablingAnActiveEffectClearsItAndRemovesOneLayer",
+        SingleCase{"DisablingAnActiveEffectClearsItAndItsLayers",
                    [](OwnerClock&, SkillEffectSingle& e) {
                        e.activateSkillStackedValue(0.2f, 5).activateSkillStackedValue(0.2f, 5).setEnabled(false);
                        e.activateSkillStackedValue(0.2f, 5);
                    },
-                   0, 0, 1, 1, 1},
+                   0, 0, 0, 1, 1},
         SingleCase{"AnEndOnlyMovesWhileEnabledAndActive",
                    [](OwnerClock&, SkillEffectSingle& e) {
                        e.updateEndTime(3);
@@ -224,14 +233,14 @@ TEST(SkillEffectSingleActions, SeeTheNewValueAndTheOldLayersAndMayCallBackIntoTh
     SkillEffectSingle f(clock.time(), clock.delta());
     f.setEnabled(true).activateSkillStackedValue(0.1f, 20).activateSkillStackedValue(0.1f, 20);
     clock.now = 21;
-    f.onFrame();  // value 0, one of the two layers left
+    f.onFrame();  // value 0, and both layers gone with it
     f.setOnActivateCallback([&] {
         seen.push_back("start " + std::to_string(f.percent()).substr(0, 3) + " end " +
                        std::to_string(static_cast<int>(f.endTime())) + " layers " + std::to_string(f.layerStacked()));
     });
     f.activateSkillStackedValue(0.3f, 30);
-    EXPECT_EQ(seen, (std::vector<std::string>{"start 0.3 end 30 layers 1"}));
-    EXPECT_EQ(f.layerStacked(), 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start 0.3 end 30 layers 0"}));
+    EXPECT_EQ(f.layerStacked(), 1);
 }
 
 TEST(SkillEffectSingleWithoutClock, ReadsItsClockAsZero) {
@@ -355,7 +364,7 @@ TEST(SkillEffectMapper, RefusesUnknownAndRepeatedSources) {
     EXPECT_EQ(f.mapper.map().size(), 1u);
 }
 
-TEST(SkillEffectMapper, SumsLayersAndCountsAnExpiredLayerUntilTheNextRefresh) {
+TEST(SkillEffectMapper, SumsLayersAndForgetsAnExpiredSourcesLayersAtOnce) {
     MapperFixture f;
     f.add(Source::Crucifix);
     f.add(Source::EndlessBuff);
@@ -365,11 +374,15 @@ TEST(SkillEffectMapper, SumsLayersAndCountsAnExpiredLayerUntilTheNextRefresh) {
     EXPECT_EQ(f.mapper.layerStacked(), 3);
     EXPECT_FLOAT_EQ(f.mapper.getEffectValue(), 0.5f) << "the largest value, never the sum";
 
-    f.at(6);  // the Crucifix source expires: its end handler refreshes before it drops its layer
-    EXPECT_EQ(f.mapper.getSkillEffectSingle(Source::Crucifix)->layerStacked(), 1);
-    EXPECT_EQ(f.mapper.layerStacked(), 3);
+    f.at(6);  // the Crucifix source expires: its two layers end with it, and the mapper knows at once
+    EXPECT_EQ(f.mapper.getSkillEffectSingle(Source::Crucifix)->layerStacked(), 0);
+    EXPECT_EQ(f.mapper.layerStacked(), 1);
+    f.mapper.activateSkillStackedValue(Source::Crucifix, 0.1f, 20);
+    EXPECT_EQ(f.mapper.layerStacked(), 2) << "the source stacks again from one layer";
+    f.mapper.getSkillEffectSingle(Source::Crucifix)->setEnabled(false);
+    EXPECT_EQ(f.mapper.layerStacked(), 1) << "a disabled source counts for nothing";
     f.mapper.activateSkillStackedTime(Source::EndlessBuff, 0.5f, 1);
-    EXPECT_EQ(f.mapper.layerStacked(), 2);
+    EXPECT_EQ(f.mapper.layerStacked(), 1);
     EXPECT_FLOAT_EQ(f.mapper.endTime(), 11);
 }
 

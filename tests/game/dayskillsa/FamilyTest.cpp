@@ -1,0 +1,67 @@
+// The six skills of the family together in the day scene: unlocked, each fires on its own at the
+// enemies in its range and deals damage, and all of them share the one field without harm.
+#include <cstdlib>
+#include <filesystem>
+
+#include "Game/SkillDirector/FlameSphere.h"
+#include "Game/SkillDirector/Hurricane.h"
+#include "Game/SkillDirector/IceBolt.h"
+#include "Game/SkillDirector/LightningChain.h"
+#include "Game/SkillDirector/Meteorite.h"
+#include "Game/SkillDirector/RollingLog.h"
+#include "SkillsATestSupport.h"
+#include "engine/render/RenderBackend.h"
+
+namespace skills_a_test {
+namespace {
+
+class SkillFamilyTest : public SkillsATest {};
+
+// The six records with the fields their shots need, all ready every 1.5 s.
+std::vector<std::shared_ptr<SkillAsset>> family() {
+    auto hurricane = record<HurricaneAsset>(HeroSkillId::Hurricane, {});
+    hurricane->damageRange = 0.3f;
+    auto flame = record<FlameSphereAsset>(HeroSkillId::FlameSphere, {});
+    flame->damageRange = 1;
+    flame->rangeDamage = 50;
+    flame->explosionDuration = 0.3f;
+    auto meteor = record<MeteoriteAsset>(HeroSkillId::Meteorite, {});
+    meteor->damageRange = 1;
+    meteor->rangeDamage = 50;
+    meteor->explosionDuration = 0.3f;
+    meteor->explosionDelay = 0.3f;
+    std::vector<std::shared_ptr<SkillAsset>> skills = {
+        hurricane, record<IceBoltAsset>(HeroSkillId::IceBolt, {}), flame, record<RollingLogAsset>(HeroSkillId::RollingLog, {}),
+        record<LightningChainAsset>(HeroSkillId::LightningChain, {}), meteor};
+    for (auto& s : skills) s->cooldown = 1.5f;
+    return skills;
+}
+
+// The picture of the six at work (a file in the test's temporary folder, or VESSIM_SHOT_DIR).
+TEST_F(SkillFamilyTest, TheirShotsAreDrawn) {
+    field(family(), {{0, 1.5f, 0}, {0.8f, 2, 0}, {-0.8f, 2.5f, 0}, {0.4f, 3, 0}, {-0.4f, 1.8f, 0}});
+    c->resume();
+    frames(12);
+    const char* dir = std::getenv("VESSIM_SHOT_DIR");
+    const std::filesystem::path file =
+        (dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir())) / "day_skills_a.png";
+    ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(SkillFamilyTest, EachSkillFiresOnItsOwnAndDealsDamage) {
+    const auto skills = family();
+    field(skills, {{0, 1.5f, 0}, {0.8f, 2, 0}, {-0.8f, 2.5f, 0}, {0.4f, 3, 0}, {-0.4f, 1.8f, 0}});
+    c->resume();
+    gameSeconds(6.f);
+    for (const auto& s : skills) {
+        const SkillDirector* d = Hero::instance()->getSkillDirector(s->skillId);
+        ASSERT_NE(d, nullptr);
+        SCOPED_TRACE(enumName(s->skillId));
+        EXPECT_GE(d->shotCount(), 2);
+        EXPECT_GT(d->totalDamage(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace skills_a_test
