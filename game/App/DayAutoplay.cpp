@@ -1,8 +1,9 @@
 // The automated player of the day mode (`--autoplay day --stage N`). It starts the game as a
-// person does (the loading screen), enters the day stage through the game entry, and then answers
+// person does (the loading screen), enters the day stage from the lobby by taps (the play page,
+// its day tab, the stage's box, start), and then answers
 // the run's windows by tapping their buttons through the input system: at each level-up it taps
 // the first choice the pick shows (with --skill, that skill's unlock when it is shown, after one
-// refresh when it is not), it closes each boss wheel, and at the end it taps the result's
+// refresh when it is not), it watches each boss wheel spin and takes its winnings with a tap, and at the end it taps the result's
 // confirm and waits for the home scene. The hero's skills fire on their own.
 //
 // It checks as it goes: the wall's points stay within their bounds, one result per run, the day
@@ -23,18 +24,24 @@
 #include "Game/Hero.h"
 #include "Game/SkillAsset/SkillAsset.h"
 #include "Game/Wall.h"
-#include "Helper/GameplayHelper.h"
+#include "Game/Home/ILvBattlePlayMode.h"
+#include "Game/Home/MainUIPanel.h"
+#include "Helper/StageHelper.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 
 namespace vessim {
 namespace {
 
 constexpr int kAnswerFrames = 45;  // a person reads a window (and lets its entries slide in) before answering
 constexpr int kHomeFrameLimit = 60 * 30;  // from the confirm tap to the home scene
+constexpr int kLobbyFrameLimit = 60 * 60;  // from the start to the day scene
+constexpr int kSwipeLimit = 40;
 
 struct DayReport {
     int32_t stage = 1;
@@ -64,6 +71,42 @@ struct DayReport {
     }
 };
 
+// A slow finger drag through the input system: pressed, moved evenly, held still, lifted; then a
+// pause while what was dragged settles.
+class Swipe {
+public:
+    static constexpr int kMoveFrames = 40;
+    static constexpr int kHoldFrames = 10;
+    static constexpr int kSettleFrames = 90;
+
+    void start(engine::Vector2 from, engine::Vector2 to) {
+        from_ = from;
+        to_ = to;
+        frame_ = 0;
+        active_ = true;
+        engine::Input::feedPointerDown(from);
+    }
+    // Feeds this frame's part; true while the drag or its settling runs.
+    bool update() {
+        if (!active_) return false;
+        ++frame_;
+        if (frame_ <= kMoveFrames) {
+            const float k = float(frame_) / float(kMoveFrames);
+            engine::Input::feedPointerMove({from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
+        } else if (frame_ == kMoveFrames + kHoldFrames) {
+            engine::Input::feedPointerUp(to_);
+        } else if (frame_ > kMoveFrames + kHoldFrames + kSettleFrames) {
+            active_ = false;
+        }
+        return true;
+    }
+
+private:
+    engine::Vector2 from_, to_;
+    int frame_ = 0;
+    bool active_ = false;
+};
+
 class DayPilot : public engine::Behaviour {
 public:
     std::shared_ptr<DayReport> report;
@@ -73,15 +116,11 @@ public:
 protected:
     void update() override {
         const std::string& scene = engine::SceneManager::activeSceneName();
+        tapper_.update();
         if (!report->entered) {
-            // Past the loading screen: enter the stage as its start button does.
-            if (scene != LoadingScene::SCENE_NAME && !scene.empty()) {
-                report->entered = true;
-                GameplayHelper::enterGame(GameMode::Day, report->stage - 1);
-            }
+            enterFromLobby(scene);
             return;
         }
-        tapper_.update();
         if (report->done) return;
         if (resultRecorded_) {
             answerResult(scene);
@@ -94,6 +133,82 @@ protected:
     }
 
 private:
+    // From the home screen, by taps as a person enters: the play page, its day tab, the stage's box
+    // in the day list, then start. The lobby must be free of first-visit windows (the e2e runs the
+    // home driver first).
+    void enterFromLobby(const std::string& scene) {
+        DayReport& r = *report;
+        if (scene == SceneHelper::SCENE_GAME_DAY) {
+            r.entered = true;
+            r.event({{"event", "entered"}, {"stage", r.stage}});
+            return;
+        }
+        if (++lobbyFrames_ > kLobbyFrameLimit) {
+            r.fail(scene == SceneHelper::SCENE_HOME ? "the lobby did not start the day stage" : "the lobby was not reached");
+            r.done = true;
+            return;
+        }
+        if (scene != SceneHelper::SCENE_HOME) {
+            homeFrames_ = 0;
+            return;
+        }
+        if (swipe_.update()) return;
+        if (++homeFrames_ < kAnswerFrames || tapper_.busy() || startTapped_) return;
+        for (const char* blocking : {"PopupNickName", "PopupTutorialSelectStage", "PopupStory"}) {
+            if (PointerTapper::findActive(blocking)) {
+                r.fail(std::string("a first-visit window is open in the lobby: ") + blocking);
+                r.done = true;
+                return;
+            }
+        }
+        MainUIPanel* panel = MainUIPanel::instance();
+        if (!panel) return;
+        if (panel->currentPage() != MainUIPanel::PAGE_WORLD_INDEX) {
+            tapper_.tap(PointerTapper::findActive("PageButtonBattle"));
+            tapper_.pause(90);  // the page row slides
+            return;
+        }
+        if (StageHelper::selectingGameMode() != GameMode::Day) {
+            engine::GameObject* tab = PointerTapper::findActive("TabDayNight");
+            tapper_.tap(tab ? PointerTapper::activeChild(tab, "ButtonDay") : nullptr);
+            tapper_.pause(30);
+            return;
+        }
+        const int32_t wanted = r.stage - 1;
+        if (!StageHelper::isReachedToStage(GameMode::Day, wanted)) {
+            r.fail("day stage " + std::to_string(r.stage) + " is not open for this player yet (win the stages before it)");
+            r.done = true;
+            return;
+        }
+        if (StageHelper::selectingDayIndex() != wanted) {
+            // The day list turns by swiping: the next box towards the wanted stage is drawn slowly
+            // to the centre, held, and let go, so that the list settles on it.
+            if (++swipes_ > kSwipeLimit) {
+                r.fail("the day list does not turn to the stage");
+                r.done = true;
+                return;
+            }
+            const int32_t step = StageHelper::selectingDayIndex() < wanted ? 1 : -1;
+            ILvBattlePlayMode* next = dayStageBox(StageHelper::selectingDayIndex() + step);
+            ILvBattlePlayMode* centre = dayStageBox(StageHelper::selectingDayIndex());
+            if (next && centre) swipe_.start(PointerTapper::screenCentre(next->gameObject()), PointerTapper::screenCentre(centre->gameObject()));
+            return;
+        }
+        engine::GameObject* start = PointerTapper::findActive("ButtonEnter");
+        if (!start) return;
+        r.event({{"event", "start"}, {"stage", r.stage}});
+        tapper_.tap(start);
+        startTapped_ = true;
+    }
+    // The box of the play page's day list that shows stage index `index`, when it is on screen.
+    static ILvBattlePlayMode* dayStageBox(int32_t index) {
+        engine::GameObject* list = PointerTapper::findActive("ListDay");
+        if (!list) return nullptr;
+        for (ILvBattlePlayMode* box : list->getComponentsInChildren<ILvBattlePlayMode>())
+            if (box->gameObject()->activeInHierarchy() && box->stageIndex() == index) return box;
+        return nullptr;
+    }
+
     void observe(GameController& c) {
         DayReport& r = *report;
         if (Wall* wall = Wall::instance()) {
@@ -136,8 +251,7 @@ private:
         }
     }
 
-    // The level-up pick: once its entries have slid in, a tap on the first choice it shows. A boss
-    // wheel (its window is still asked for by name) is answered as its closing would.
+    // The level-up pick: once its entries have slid in, a tap on the first choice it shows.
     void answerWindows(GameController& c) {
         const bool asked = c.isUpgradePickOpen() || c.openBossWheelCount() > 0;
         if (!asked) {
@@ -176,10 +290,24 @@ private:
             }
             return;  // nothing offered: the window closes by itself
         }
+        answerBossWheel(c);
+    }
+
+    // The boss wheel: watched to its end (every spin shown), then the closing tap on the window.
+    void answerBossWheel(GameController& c) {
+        engine::GameObject* hint = PointerTapper::findActive("TextGuideClosing");
+        PopupBossWheel* wheel = hint ? hint->getComponentInParent<PopupBossWheel>() : nullptr;
+        if (!wheel || wheel == lastWheel_.get()) return;
+        engine::GameObject* background = PointerTapper::activeChild(wheel->gameObject(), PopupBossWheel::BUTTON_BACKGROUND);
+        if (!background) return;
         waiting_ = 0;
+        lastWheel_ = wheel;
         ++report->bossWheels;
-        report->event({{"t", c.time()}, {"event", "bossWheel"}});
-        c.onBossWheelClosed();
+        nlohmann::json won = nlohmann::json::array();
+        for (const auto& upgrade : wheel->listWonUpgrade)
+            if (upgrade) won.push_back(upgrade->id);
+        report->event({{"t", c.time()}, {"event", "bossWheel"}, {"won", won}, {"spins", wheel->spinCount()}});
+        tapper_.tap(background);
     }
 
     // The shown choice that unlocks the skill the run was asked to take, while it is not taken.
@@ -233,6 +361,11 @@ private:
         confirmed_ = true;
     }
 
+    int lobbyFrames_ = 0;
+    int swipes_ = 0;
+    Swipe swipe_;
+    int homeFrames_ = 0;
+    bool startTapped_ = false;
     int32_t lastWave_ = -1;
     int32_t lastWallHp_ = -1;
     int waiting_ = 0;
@@ -244,6 +377,7 @@ private:
     bool resultRecorded_ = false;
     bool confirmed_ = false;
     int homeWait_ = 0;
+    engine::Ref<PopupBossWheel> lastWheel_;
     PointerTapper tapper_;
 };
 

@@ -12,6 +12,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/TUtils.h"
+#include "Meta/MetaSpellPreview.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -340,6 +341,12 @@ void build(engine::GameObject* canvas) {
     UiBuild::textButton("Button", quitGo, "day/hud/button", "Quit", {180, 110}, {0, 0})->onClick().add(
         [q = engine::Ref<ButtonQuitGameplay>(quit)] {
             if (q) q->onClick();
+        });
+    engine::GameObject* spellGo = anchored("MetaSpellPreview", hud, {180, 110}, {110, -440}, {0.f, 1.f});
+    auto* spellPreview = spellGo->addComponent<MetaSpellPreview>();
+    UiBuild::textButton("Button", spellGo, "day/hud/button", "Spells", {180, 110}, {0, 0}, 38)->onClick().add(
+        [m = engine::Ref<MetaSpellPreview>(spellPreview)] {
+            if (m) m->onClick();
         });
 
     // The next-wave alarm in the middle of the upper field.

@@ -31,6 +31,12 @@ PersistenceAsset PersistenceAsset::fromJson(const nlohmann::json& j, std::string
     readDatabaseList(j, "listSurvivalPass", source, db.listSurvivalPass);
     readDatabaseList(j, "listProductPackage", source, db.listProductPackage);
     readDatabaseList(j, "listSkill", source, db.listSkill, KeepEveryRecord{}, &SkillAsset::fromJson);
+    readDatabaseList(j, "listSharedUpgradeAsset", source, db.listSharedUpgradeAsset, KeepEveryRecord{},
+                     [](const nlohmann::json& record) {
+                         auto upgrade = std::make_shared<SkillUpgradeAsset>();
+                         from_json(record, *upgrade);
+                         return upgrade;
+                     });
     return db;
 }
 

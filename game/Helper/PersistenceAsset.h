@@ -32,6 +32,9 @@ public:
     std::vector<SurvivalPassAsset> listSurvivalPass;
     std::vector<ProductPackageAsset> listProductPackage;
     std::vector<std::shared_ptr<SkillAsset>> listSkill;
+    // Day-mode upgrades that belong to no single skill (the wall repair); the level-up pick and
+    // the boss wheel offer them beside the skills' own.
+    SkillUpgradeList listSharedUpgradeAsset;
 
     // The database of the run: the installed one, else the one read from the asset root.
     static PersistenceAsset& instance();

@@ -7,11 +7,15 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 
+class PanelMonsterPreview;
+
 class PageCastle : public MenuPageView, public EventListener<OnGameModeChangedEvent> {
 public:
     static PageCastle* instance() { return instance_.get(); }
     engine::Ref<PanelTalentDay> panelDay;
     engine::Ref<PanelTalentNight> panelNight;
+    // The day panel's bestiary: the monsters of the selected day stage.
+    engine::Ref<PanelMonsterPreview> bestiary;
 
     void updatePanels();
     void OnEvent(OnGameModeChangedEvent) override { updatePanels(); }

@@ -1,17 +1,27 @@
 // The day run's windows and previews.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-#include <tuple>
-
+#include "Popup/PopupBossWheel.h"
+#include "Popup/PopupMonsterInfo.h"
 #include "Popup/PopupResult.h"
+#include "Popup/PopupSpellPreview.h"
 
-Popup* CanvasGlobal::showPopupBossWheel() { return openPopupByName("PopupBossWheel"); }
+Popup* CanvasGlobal::showPopupBossWheel() {
+    PopupBossWheel::registerTemplate();
+    return openPopup<PopupBossWheel>();
+}
 Popup* CanvasGlobal::showPopupResult() {
     PopupResult::registerTemplate();
     return openPopup<PopupResult>();
 }
-Popup* CanvasGlobal::showPopupSpellPreview() { return openPopupByName("PopupSpellPreview"); }
+Popup* CanvasGlobal::showPopupSpellPreview() {
+    PopupSpellPreview::registerTemplate();
+    return openPopup<PopupSpellPreview>();
+}
 
 Popup* CanvasGlobal::showPopupMonsterInfo(const std::vector<int32_t>& listMonsterId, int32_t index) {
-    return openPopupByName("PopupMonsterInfo", std::tuple{listMonsterId, index});
+    PopupMonsterInfo::registerTemplate();
+    auto* window = openPopup<PopupMonsterInfo>();
+    if (window) window->setData(listMonsterId, index);
+    return window;
 }

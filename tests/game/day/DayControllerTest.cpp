@@ -2,6 +2,7 @@
 // victory, defeat by the wall, and the skills' target queries.
 #include "DayTestSupport.h"
 #include "Kestrum/Utility/EventRegister.h"
+#include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
@@ -153,22 +154,30 @@ TEST_F(DayControllerTest, TheStrikeComesAtTheIntervalAfterReachingTheWall) {
 }
 
 TEST_F(DayControllerTest, ABossKillThatLevelsUpWaitsForBothWindows) {
+    database->listSharedUpgradeAsset = {upgrade(Hero::UPGRADE_WALL_REPAIR)};  // something for the wheel to offer
     GameController* c = play(stageOf({{{9, 1}}, {{1, 2}}}));
     seconds(1.05f);
     gameSeconds(0.5f);
     ASSERT_EQ(c->listEnemy().size(), 1u);
-    bool pickBeforeWheel = false;
-    const auto token = CanvasGlobal::popupRequestedByName().add([&](const CanvasGlobal::PopupRequest& r) {
-        if (r.className == "PopupBossWheel") pickBeforeWheel = PopupUpgradeSkill::instance() != nullptr;
-    });
     c->listEnemy().front()->takeDamage(DamageData::make(1000, false, HeroSkillId::None, SkillClass::None, false));
-    CanvasGlobal::popupRequestedByName().remove(token);
     EXPECT_TRUE(c->isUpgradePickOpen());
     EXPECT_EQ(c->openBossWheelCount(), 1);
     EXPECT_EQ(live<PopupUpgradeSkill>(), 1);
-    EXPECT_EQ(count("PopupBossWheel"), 1);
-    EXPECT_TRUE(pickBeforeWheel) << "the pick opens before the wheel";
-    c->onBossWheelClosed();
+    PopupBossWheel* wheel = nightwin::liveWindow<PopupBossWheel>();
+    PopupUpgradeSkill* pick = PopupUpgradeSkill::instance();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(wheel->transform()->parent(), pick->transform()->parent());
+    EXPECT_GT(wheel->transform()->getSiblingIndex(), pick->transform()->getSiblingIndex())
+        << "the pick opens first, the wheel over it";
+
+    // The wheel's skip and closing tap close it; the pick still holds the run.
+    frames(1);
+    ASSERT_TRUE(nightwin::press(wheel, PopupBossWheel::BUTTON_SKIP));
+    ASSERT_TRUE(nightwin::press(wheel, PopupBossWheel::BUTTON_BACKGROUND));
+    seconds(1.f);
+    EXPECT_EQ(nightwin::liveWindow<PopupBossWheel>(), nullptr);
+    EXPECT_EQ(c->openBossWheelCount(), 0);
     EXPECT_EQ(c->gameState(), GameState::Paused) << "the pick is still open";
     answerPick();
     EXPECT_EQ(c->gameState(), GameState::Playing);

@@ -3,10 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Meta/MetaSpellPreview.h"
+#include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
+#include "Popup/PopupSpellPreview.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/render/RenderBackend.h"
 #include "game/day/DayTestSupport.h"
+#include "game/nightwin/NightWinSupport.h"
 
 namespace day_test {
 namespace {
@@ -38,6 +42,45 @@ TEST_F(DayWindowsScreenshotTest, ThePickAndTheResult) {
     c->quitGame();
     seconds(1.f);
     shoot("day_result.png");
+}
+
+TEST_F(DayWindowsScreenshotTest, TheWheelAndTheSpellPreview) {
+    GameController* c = play(stageOf({{{9, 1}, {1, 1}}, {{1, 1}}}), true);
+    auto boss = [c]() -> Enemy* {
+        for (const auto& e : c->listEnemy())
+            if (e && e->enemyAsset().isBoss) return e.get();
+        return nullptr;
+    };
+    for (int i = 0; i < 60 * 10 && !boss(); ++i) frames(1);
+    ASSERT_NE(boss(), nullptr);
+    boss()->takeDamage(DamageData::make(100000, false, HeroSkillId::None, SkillClass::None, false));
+    PopupBossWheel* wheel = nullptr;
+    for (int i = 0; i < 10 && !wheel; ++i) {
+        frames(1);
+        wheel = nightwin::liveWindow<PopupBossWheel>();
+    }
+    ASSERT_NE(wheel, nullptr);
+    seconds(4.5f);  // filled, the pointer half-way round
+    shoot("day_wheel.png");
+    wheel->onClickButtonSkip();
+    wheel->onTapBackground();
+    seconds(1.f);
+
+    Hero* hero = Hero::instance();
+    for (const auto& u : *database->listSkill.front()->listUpgradeAsset)
+        if (!hero->isUpgradeAssetUpgraded(*u) && hero->isListUpgradeAssetUpgraded(u->upgradeDependency)) {
+            hero->upgradeSkill(u);
+            break;
+        }
+    frames(2);
+    engine::GameObject::create("MetaSpellPreview")->addComponent<MetaSpellPreview>()->onClick();
+    frames(2);
+    PanelSpellPreview* panel = PanelSpellPreview::instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->listItem.empty());
+    panel->onClickItem(panel->listItem.front().get());
+    seconds(0.5f);
+    shoot("day_spells.png");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"
+#include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupResult.h"
 #include "Popup/PopupResultNight.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "game/day/DayTestSupport.h"
+#include "game/daywin/DayWinSupport.h"
 #include "game/nightwin/NightWinSupport.h"
 
 namespace day_test {
@@ -94,28 +96,20 @@ TEST_F(DayWindowsTest, TheCandidatesFollowTheSlotsTheDependenciesAndTheMagicBook
 }
 
 TEST_F(DayWindowsTest, AHeroWithFiveSkillsIsOfferedNoUnlocking) {
-    // Six skills, each fired by a missile director of its own.
-    const std::string missile = ResourceLoader::pathOf(ResourceLoader::FOLDER_SKILL_DIRECTOR, HeroSkillId::ArcaneMissile);
+    // Six skills: the ArcaneMissile and five of the fixture's own.
     const HeroSkillId others[] = {HeroSkillId::FlameSphere, HeroSkillId::IceBolt, HeroSkillId::LightningStrike,
                                   HeroSkillId::RollingLog, HeroSkillId::LaserPulse};
     int32_t nextId = 200;
     for (HeroSkillId id : others) {
-        const std::string path = ResourceLoader::pathOf(ResourceLoader::FOLDER_SKILL_DIRECTOR, id);
-        if (!engine::Resources::hasTemplate(path))
-            engine::Resources::registerTemplate(path, [missile](engine::GameObject* p) { return engine::Resources::instantiate(missile, p); });
-        auto skill = arcaneMissile();
-        skill->skillId = id;
-        skill->listUpgradeAsset->clear();
-        for (int k = 0; k < 2; ++k) skill->listUpgradeAsset->push_back(upgrade(nextId++));
-        skill->unlockingSkillAsset = skill->listUpgradeAsset->front();
-        database->listSkill.push_back(skill);
+        database->listSkill.push_back(quietSkill(id, {nextId, nextId + 1}));
+        nextId += 2;
     }
     play(stageOf({{{1, 1}}, {{1, 1}}}));
     Hero* hero = Hero::instance();
     ASSERT_NE(hero, nullptr);
     std::set<const SkillUpgradeAsset*> unlockings;
     for (const auto& skill : hero->listOriginalSkill()) unlockings.insert(skill->unlockingSkillAsset.get());
-    ASSERT_GT(hero->listOriginalSkill().size(), 5u);
+    ASSERT_EQ(hero->listOriginalSkill().size(), 6u);
     auto countUnlocks = [&] {
         int n = 0;
         for (const auto& e : PopupUpgradeSkill::candidatesFor(*hero)) n += unlockings.count(e->GetObject().get()) > 0;
@@ -129,6 +123,22 @@ TEST_F(DayWindowsTest, AHeroWithFiveSkillsIsOfferedNoUnlocking) {
     ASSERT_EQ(hero->listUnlockedSkill().size(), 5u);
     EXPECT_TRUE(hero->hasFullSkillSlot());
     EXPECT_EQ(countUnlocks(), 0);
+}
+
+TEST_F(DayWindowsTest, TheSharedUpgradesAreOfferedBesideTheSkillsOwn) {
+    const auto repair = upgrade(Hero::UPGRADE_WALL_REPAIR);
+    database->listSharedUpgradeAsset = {repair};
+    play(stageOf({{{1, 1}}, {{1, 1}}}));
+    Hero* hero = Hero::instance();
+    ASSERT_NE(hero, nullptr);
+    auto offered = [&] {
+        for (const auto& e : PopupUpgradeSkill::candidatesFor(*hero))
+            if (e->GetObject() == repair) return e->GetWeight();
+        return 0.f;
+    };
+    EXPECT_EQ(offered(), PopupUpgradeSkill::UPGRADE_WEIGHT);
+    hero->upgradeSkill(repair);
+    EXPECT_EQ(offered(), 0.f) << "taken: no longer offered";
 }
 
 TEST_F(DayWindowsTest, APickIsAppliedAfterTheTapClosesAt095AndResumesOnce) {
@@ -267,12 +277,17 @@ TEST_F(DayWindowsTest, AFirstWaveLossOfFiveWavesCreditsAFifthOnceAcrossARestart)
 }
 
 TEST_F(DayWindowsTest, AWinShowsItsSkillsMarksTheStageAndConfirmGoesHome) {
+    database->listSkill.push_back(quietSkill(HeroSkillId::IceBolt, {301}));  // held, never fires
     GameController* c = run(1, true);
     Hero* hero = Hero::instance();
+    hero->upgradeSkill(database->listSkill.back()->unlockingSkillAsset);
     SkillDirector* director = hero->getSkillDirector(HeroSkillId::ArcaneMissile);
     ASSERT_NE(director, nullptr);
-    killAll();
+    // The missile takes the stage's one enemy.
+    for (int i = 0; i < 60 * 20 && c->gameResult() == GameResult::None; ++i) frames(1);
     ASSERT_EQ(c->gameResult(), GameResult::Win);
+    ASSERT_GT(director->shotCount(), 0);
+    ASSERT_GT(director->totalDamage(), 0);
     PopupResult* w = newest<PopupResult>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isWin);
@@ -281,11 +296,15 @@ TEST_F(DayWindowsTest, AWinShowsItsSkillsMarksTheStageAndConfirmGoesHome) {
     int on = 0;
     for (const auto& star : w->listNodeStar) on += star->isPositive();
     EXPECT_EQ(on, 3);
-    ASSERT_EQ(w->listItemSkill().size(), 1u);
+    ASSERT_EQ(w->listItemSkill().size(), 2u);
     const ItemResultSkill* row = w->listItemSkill().front().get();
-    const int32_t perShot = director->shotCount() > 0 ? director->totalDamage() / director->shotCount() : 0;
+    const int32_t perShot = director->totalDamage() / director->shotCount();
     EXPECT_NE(row->textSkillLevel->text().find(std::to_string(director->upgradedLevel())), std::string::npos);
+    EXPECT_NE(row->textTotalDamage->text().find(std::to_string(director->totalDamage())), std::string::npos)
+        << row->textTotalDamage->text();
     EXPECT_NE(row->textDps->text().find(std::to_string(perShot)), std::string::npos) << row->textDps->text();
+    const ItemResultSkill* quiet = w->listItemSkill().back().get();
+    EXPECT_EQ(quiet->textDps->text(), UiHelper::formatNumberLong(0, "Per shot ", "")) << "no shot fired: 0 per shot";
     EXPECT_EQ(w->listReward.front().amount, 100) << "a win earns the whole list";
     EXPECT_EQ(StageHelper::reachedDayIndex(), 1) << "the next day stage opens";
     EXPECT_FLOAT_EQ(StageHelper::getStageRetainedPercent(0, GameMode::Day), 1.f);
@@ -300,6 +319,26 @@ TEST_F(DayWindowsTest, AWinShowsItsSkillsMarksTheStageAndConfirmGoesHome) {
     seconds(1.5f);
     EXPECT_FALSE(window);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+}
+
+TEST_F(DayWindowsTest, ASecondRunOfTheSessionGetsAResultOfItsOwn) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::SceneManager::registerScene(SceneHelper::SCENE_HOME, [] { engine::GameObject::create("HomeStandIn"); });
+    }
+    int32_t gold = GoldHelper::value();
+    for (int round = 0; round < 2; ++round) {
+        GameController* c = run(5);
+        c->quitGame();
+        PopupResult* w = newest<PopupResult>();
+        ASSERT_NE(w, nullptr) << "round " << round;
+        EXPECT_EQ(GoldHelper::value(), gold + 20) << "round " << round << ": each result credits its own run";
+        gold = GoldHelper::value();
+        ASSERT_TRUE(press(w, PopupResult::BUTTON_CONFIRM));
+        seconds(1.5f);
+        ASSERT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+    }
 }
 
 TEST_F(DayWindowsTest, ALaterWorseWinLowersTheStagesMark) {

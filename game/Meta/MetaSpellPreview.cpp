@@ -1,0 +1,21 @@
+#include "Meta/MetaSpellPreview.h"
+
+#include "Game/GameController.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/Popup.h"
+
+void MetaSpellPreview::onClick() {
+    GameController* controller = GameController::instance();
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (!controller || !canvas) return;
+    controller->pause();
+    Popup* window = canvas->showPopupSpellPreview();
+    if (!window) {
+        // Nothing opened: nothing would resume the run.
+        controller->resume();
+        return;
+    }
+    window->setOnClosedListener([] {
+        if (GameController* c = GameController::instance()) c->resume();
+    });
+}
