@@ -2,6 +2,8 @@
 // hero and with a standing damage area around it), the run's clock, waves check, ground and HUD.
 // The hero is immortal so that the run stays in play; the authored waves are off so that the
 // monster count stays N. Arg = live monsters; the goal at 500 is a median under 1 ms.
+// BM_SurvivorFrameAllSkills: the same crowd with all eleven skills owned and firing (goal at 500:
+// a median under 1.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
 #include "Kestrum/Utility/SceneHelper.h"
@@ -20,6 +23,31 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
+
+// Every skill owned, firing often, each hit too weak to thin the crowd.
+void armAllSkills(BrakkanHero* hero) {
+    struct Arm {
+        int32_t count;
+        float interval, duration, range, speed;
+        int32_t goThrough;
+    };
+    const Arm arms[SVV_SKILL_COUNT] = {
+        {3, 1.0f, 0, 2.0f, 0, 0},  {1, 1.0f, 0, 0, 0, 0},    {3, 1.5f, 0, 0, 0, 2},   {4, 0, 0, 1.6f, 150, 0},
+        {1, 2.0f, 0, 2.5f, 0, 0},  {1, 3.0f, 1, 3.0f, 0, 0}, {2, 3.0f, 2, 2.0f, 0, 0}, {4, 1.5f, 0, 0, 0, 1},
+        {4, 2.0f, 1, 0, 0, 0},     {1, 2.0f, 1, 5.0f, 0, 0}, {2, 2.0f, 0, 3.0f, 0, 0}};
+    for (int32_t i = 0; i < SVV_SKILL_COUNT; ++i) {
+        HeroSkill r;
+        r.kind = skillTypeAt(i);
+        r.count = arms[i].count;
+        r.damage = 0.001f;
+        r.interval = arms[i].interval;
+        r.duration = arms[i].duration;
+        r.range = arms[i].range;
+        r.speed = arms[i].speed;
+        r.goThroughCount = arms[i].goThrough;
+        if (HeroSkillDirector* d = hero->directors[size_t(i)].get()) d->setData(r);
+    }
+}
 
 void BM_SurvivorFrame(benchmark::State& state) {
     engine::EngineConfig cfg;
@@ -49,13 +77,14 @@ void BM_SurvivorFrame(benchmark::State& state) {
         const float a = float(i) * 2.399963f, r = 1.f + 7.f * std::sqrt(float(i) / float(n));
         m->placeAt({std::cos(a) * r, std::sin(a) * r, 0});
     }
+    if (state.range(1) != 0) armAllSkills(hero);
     for (int i = 0; i < 30; ++i) engine::Engine::tick();
     for (auto _ : state) engine::Engine::tick();
     state.counters["monsters"] = double(c->monsterContainer.get()->children().size());
     engine::Engine::shutdown();
     AssetHolderSurvivor::shared().listMonsterWaveAsset = waves;
 }
-BENCHMARK(BM_SurvivorFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SurvivorFrame)->ArgNames({"monsters", "skills"})->Args({500, 0})->Args({2000, 0})->Args({8000, 0})->Args({500, 1})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

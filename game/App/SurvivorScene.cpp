@@ -11,6 +11,7 @@
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SurvivorTemplates.h"
 #include "Game/Home/MainUIPanel.h"
@@ -21,6 +22,7 @@
 #include "Popup/PopupResultSurvivor.h"
 #include "Popup/PopupSelectLevelSvv.h"
 #include "Popup/PopupTalentSurvivor.h"
+#include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 
 namespace vessim {
@@ -52,8 +54,8 @@ struct SurvivorRunRecord {
     std::unique_ptr<std::ofstream> trace;
 };
 
-// The scripted hand: it circles the monsters (walking a wide circle, stepping aside from the
-// nearest one), takes each level-up's first offered step, and claims the result's reward.
+// The scripted hand: it hunts the monsters with the sword (see steer), taps the most wanted entry of
+// each level-up window, and claims the result's reward.
 class SurvivorAutoplayPolicy : public engine::Behaviour {
 public:
     std::shared_ptr<SurvivorRunRecord> record;
@@ -77,15 +79,7 @@ protected:
             }
         }
         if (c) steer(*c, r);
-        if (c && c->isWaitingForUpgradeChoice()) {
-            for (UpgradeSingleTypeAsset& track : AssetHolderSurvivor::shared().listUpgradeAsset) {
-                if (track.isFullyUpgraded()) continue;
-                c->chooseUpgrade(track);
-                ++r.levelUps;
-                writeTrace(r, "levelUp");
-                break;
-            }
-        }
+        if (c) pickLevelUp(*c, r);
         claimResult(r);
         if (r.rewardTaken && engine::SceneManager::activeSceneName() == SceneHelper::SCENE_HOME) r.finished = true;
     }
@@ -133,6 +127,59 @@ private:
         pointer_.pause(90);  // the page row slides
     }
 
+    // How much the hand wants a choice: the skills that hurt all around the hero first (new ones
+    // while it has few), then more of the skills it has, healing when hurt, the stats.
+    static float wish(const SurvivorController& c, SvvUpgradeType type) {
+        const BrakkanHero* hero = c.hero();
+        const float hpShare = hero && hero->maxHp() > 0 ? hero->hp() / hero->maxHp() : 1.f;
+        if (const int32_t i = skillIndexOf(type); i >= 0) {
+            // BasicAttack .. Whirlwind
+            static constexpr float WORTH[SVV_SKILL_COUNT] = {4.5f, 4.f, 4.5f, 6.f, 5.5f, 3.f, 3.5f, 3.f, 4.5f, 3.f, 4.f};
+            int32_t owned = 0;
+            for (int32_t k = 0; k < SVV_SKILL_COUNT; ++k) owned += c.getSkillCurrentCount(skillTypeAt(k)) > 0 ? 1 : 0;
+            if (c.getSkillCurrentCount(type) <= 0) return owned < 6 ? WORTH[i] + 1.f : WORTH[i] - 2.f;
+            return WORTH[i];
+        }
+        switch (type) {
+            case SvvUpgradeType::HealHp: return hpShare < 0.5f ? 8.f : 0.2f;
+            case SvvUpgradeType::HpLimit: return 2.f;
+            case SvvUpgradeType::DamageBoost: return 3.f;
+            case SvvUpgradeType::PickupRange: return 1.8f;
+            case SvvUpgradeType::ImmortalShield: return hpShare < 0.3f ? 7.f : 0.5f;
+            default: return 1.f;
+        }
+    }
+
+    // The level-up window: once its entries have slid in, the most wanted one is tapped. A window
+    // with nothing to offer closes on its own.
+    void pickLevelUp(SurvivorController& c, SurvivorRunRecord& r) {
+        PopupUpgradeSkill* window = PopupUpgradeSkill::instance();
+        if (!window || window->isPicked() || !window->gameObject()->activeInHierarchy()) {
+            pickWait_ = 0;
+            return;
+        }
+        if (++pickWait_ < 50 || pointer_.busy()) return;  // the entries slide in for 0.55 s
+        const auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+        ILvUpgradeSkill* best = nullptr;
+        float bestWish = -1;
+        for (const auto& ref : window->listItem) {
+            ILvUpgradeSkill* item = ref.get();
+            if (!item || !item->gameObject()->activeInHierarchy() || item->trackIndex < 0 ||
+                item->trackIndex >= int32_t(tracks.size()))
+                continue;
+            const float w = wish(c, tracks[size_t(item->trackIndex)].type);
+            if (w > bestWish) {
+                best = item;
+                bestWish = w;
+            }
+        }
+        if (!best) return;
+        pointer_.tap(best->gameObject());
+        pickWait_ = -1000000;  // one tap per window
+        ++r.levelUps;
+        writeTrace(r, "levelUp");
+    }
+
     void steer(SurvivorController& c, SurvivorRunRecord& r) {
         const BrakkanHero* hero = c.hero();
         if (!hero) return;
@@ -146,16 +193,61 @@ private:
             lastSecond_ = static_cast<int32_t>(c.elapsedTime());
             writeTrace(r, "tick");
         }
-        // A slow circle of about 8 units across, turned away from a monster that comes close.
+        // The hand hunts: it walks up to the closest monster and keeps about a sword's reach from
+        // it, turning to it as the sword is about to swing (the wave goes the way the hero last
+        // moved); a crowd close by, or low hit points, makes it step away from the crowd instead.
+        // With nothing near it walks a slow circle.
         angle_ += engine::Time::deltaTime() * 0.35f;
         engine::Vector2 d{std::cos(angle_), std::sin(angle_)};
-        if (const Monster* m = c.findClosestMonster()) {
-            const engine::Vector3 hp = hero->transform()->position(), mp = m->transform()->position();
-            const engine::Vector2 away{hp.x - mp.x, hp.y - mp.y};
+        const engine::Vector3 at = hero->transform()->position();
+        engine::Vector2 push{0, 0};
+        int32_t near = 0;
+        forEachMonster(c, [&](const engine::Vector3& mp) {
+            const engine::Vector2 away{at.x - mp.x, at.y - mp.y};
             const float dist = away.magnitude();
-            if (dist < 2.f && dist > 0.0001f) d = {d.x * 0.3f + away.x / dist, d.y * 0.3f + away.y / dist};
+            if (dist >= 1.4f || dist <= 0.0001f) return;
+            const float w = (1.4f - dist) / (dist * 1.4f);
+            push = {push.x + away.x * w, push.y + away.y * w};
+            ++near;
+        });
+        const HeroSkillDirector* sword = hero->directors[0].get();
+        const bool swordReady = sword && sword->skill().count > 0 && sword->attackTimer() >= sword->skill().interval - 0.3f;
+        const bool hurt = hero->maxHp() > 0 && hero->hp() < hero->maxHp() * 0.35f;
+        const Monster* m = c.findClosestMonster();
+        const float reach = sword ? std::max(0.8f, sword->skill().range * 0.75f) : 1.2f;
+        if (m) {
+            const engine::Vector3 mp = m->transform()->position();
+            const engine::Vector2 toward{mp.x - at.x, mp.y - at.y};
+            const float dist = toward.magnitude();
+            const engine::Vector2 to = dist > 0.0001f ? engine::Vector2{toward.x / dist, toward.y / dist} : engine::Vector2{1, 0};
+            const float len = push.magnitude();
+            const engine::Vector2 flee{push.x / std::max(len, 0.0001f) + to.y * 0.4f, push.y / std::max(len, 0.0001f) - to.x * 0.4f};
+            if (hurt && near >= 1 && len > 0.0001f) d = flee;
+            else if (swordReady && dist < 4.f) d = to;
+            else if (near >= 3 && len > 0.0001f) d = flee;
+            else if (dist > reach + 0.8f) d = to;
+            else if (dist < reach) d = {-to.x + to.y * 0.6f, -to.y - to.x * 0.6f};
+            else d = {to.y, -to.x};  // round it at the sword's reach
         }
         stick_->setDirection(d);
+    }
+
+    // Every live monster's position (formation walkers sit one level further down).
+    template <class F>
+    static void forEachMonster(const SurvivorController& c, F&& f) {
+        const engine::Transform* container = c.monsterContainer.get();
+        if (!container) return;
+        for (engine::Transform* child : container->children()) {
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            if (const Monster* m = child->gameObject()->getComponent<Monster>()) {
+                if (!m->isDying()) f(child->position());
+                continue;
+            }
+            for (engine::Transform* inner : child->children())
+                if (const Monster* m = inner->gameObject()->getComponent<Monster>();
+                    m && !m->isDying() && inner->gameObject()->activeInHierarchy())
+                    f(inner->position());
+        }
     }
 
     void claimResult(SurvivorRunRecord& r) {
@@ -214,6 +306,7 @@ private:
     int32_t lastSecond_ = -1;
     int32_t waitFrames_ = 0;
     int32_t homeFrames_ = 0;
+    int32_t pickWait_ = 0;
     bool entered_ = false;
 };
 

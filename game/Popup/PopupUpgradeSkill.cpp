@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "Game/Brakkan/AssetHolderSurvivor.h"
+#include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/Skill/SkillTemplates.h"
+#include "Game/Brakkan/SkillHelperSurvivor.h"
+#include "Game/Brakkan/SurvivorController.h"
 #include "Game/GameController.h"
 #include "Game/Hero.h"
 #include "Helper/AdHelper.h"
 #include "Helper/Device.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/PersistenceAsset.h"
 #include "Kestrum/UI/UiWidthScaler.h"
 #include "Popup/PopupKit.h"
 #include "engine/tween/Tween.h"
@@ -46,6 +52,25 @@ void ILvUpgradeSkill::setData(std::shared_ptr<SkillUpgradeAsset> upgrade) {
     if (engine::Image* image = icon.get()) image->setSprite(upgradeAsset->sprite.empty() ? "day-windows/Icon" : upgradeAsset->sprite);
 }
 
+void ILvUpgradeSkill::setTrack(int32_t index) {
+    trackIndex = index;
+    upgradeAsset = nullptr;
+    const auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+    if (index < 0 || index >= int32_t(tracks.size())) return;
+    const UpgradeSingleTypeAsset& track = tracks[size_t(index)];
+    if (track.isFullyUpgraded()) return;
+    const SurvivorController* c = SurvivorController::instance();
+    std::string title = SkillHelperSurvivor::getUpgradingTitle(track.type);
+    // Tracks that count levels show the level the step leads to.
+    if (c && SkillHelperSurvivor::canSkillLevelUp(track.type))
+        title += "  Lv " + std::to_string(c->getCurrentUpgradingLevel(track.type) + 1);
+    PopupKit::setText(textName, title);
+    const int32_t owned = c ? c->getSkillCurrentCount(track.type) : 0;
+    PopupKit::setText(textEffect, SkillHelperSurvivor::getSkillUpgradingDescription(owned, track.getNextStep()));
+    if (engine::Image* image = icon.get())
+        image->setSprite(track.icon.empty() ? SvvSkillTemplates::iconOf(static_cast<int32_t>(track.type)) : track.icon);
+}
+
 void ILvUpgradeSkill::onClick() {
     if (PopupUpgradeSkill* popup = PopupUpgradeSkill::instance()) popup->pick(this);
 }
@@ -53,6 +78,18 @@ void ILvUpgradeSkill::onClick() {
 // ---- Window ----
 
 bool PopupUpgradeSkill::hasDayRun() { return GameController::instance() != nullptr; }
+
+bool PopupUpgradeSkill::hasSurvivorRun() {
+    const SurvivorController* c = SurvivorController::instance();
+    return c && c->result() == GameResult::None;
+}
+
+WeightedRandomizer<int32_t> PopupUpgradeSkill::survivorCandidates(const std::vector<UpgradeSingleTypeAsset>& tracks) {
+    WeightedRandomizer<int32_t> out;
+    for (size_t i = 0; i < tracks.size(); ++i)
+        if (!tracks[i].isFullyUpgraded()) out.Add(static_cast<int32_t>(i), UPGRADE_WEIGHT);
+    return out;
+}
 
 Candidates PopupUpgradeSkill::candidatesFor(const Hero& hero) {
     Candidates out;
@@ -64,6 +101,9 @@ Candidates PopupUpgradeSkill::candidatesFor(const Hero& hero) {
             out.Add(skill->unlockingSkillAsset, UNLOCK_WEIGHT);
         }
     }
+    // The upgrades that belong to no single skill (the wall repair) stand beside the skills' own.
+    for (const auto& upgrade : PersistenceAsset::instance().listSharedUpgradeAsset)
+        addCandidate(out, hero, upgrade, HeroSkillId::None);
     return out;
 }
 
@@ -78,6 +118,10 @@ void PopupUpgradeSkill::onEnable() {
 
 void PopupUpgradeSkill::fillChoices() {
     if (isPicked_) return;
+    if (!hasDayRun() && hasSurvivorRun()) {
+        fillSurvivorChoices(*SurvivorController::instance());
+        return;
+    }
     const GameController* controller = GameController::instance();
     const Hero* hero = Hero::instance();
     if (engine::GameObject* button = buttonRefresh.get())
@@ -103,6 +147,40 @@ void PopupUpgradeSkill::drawChoices() {
     }
 }
 
+void PopupUpgradeSkill::fillSurvivorChoices(SurvivorController& controller) {
+    if (engine::GameObject* button = buttonRefresh.get()) button->setActive(false);
+    survivorRandomizer = survivorCandidates(AssetHolderSurvivor::shared().listUpgradeAsset);
+    if (survivorRandomizer.Count() == 0) {
+        for (const auto& item : listItem)
+            if (item) item->gameObject()->setActive(false);
+        closeSoon();
+        return;
+    }
+    if (!controller.isPausing()) {
+        controller.pauseGame();
+        isHoldingRun_ = true;
+    }
+    for (const auto& item : listItem) {
+        if (!item) continue;
+        const bool has = survivorRandomizer.Count() > 0;
+        item->gameObject()->setActive(has);
+        item->setTrack(has ? survivorRandomizer.TakeRandomObject() : -1);
+    }
+    slideIn();
+}
+
+void PopupUpgradeSkill::releaseRun() {
+    if (!isHoldingRun_) return;
+    isHoldingRun_ = false;
+    if (SurvivorController* c = SurvivorController::instance()) c->resumeGame();
+}
+
+void PopupUpgradeSkill::onDestroy() {
+    // A window taken away without a pick still lets the run go on.
+    releaseRun();
+    Popup::onDestroy();
+}
+
 void PopupUpgradeSkill::slideIn() {
     const float offX = Device::adaptiveWidth / 2 / UiWidthScaler::WidthScaleAll();
     for (size_t i = 0; i < listItem.size(); ++i) {
@@ -120,10 +198,35 @@ void PopupUpgradeSkill::slideIn() {
 void PopupUpgradeSkill::pick(ILvUpgradeSkill* chosen) {
     if (isPicked_ || !chosen) return;
     if (!GameController::instance()) {
-        Close();
+        if (chosen->trackIndex >= 0 && SurvivorController::instance()) pickSurvivor(chosen);
+        else Close();
         return;
     }
     isPicked_ = true;
+    playExit(chosen);
+    if (Hero* hero = Hero::instance()) hero->upgradeSkill(chosen->upgradeAsset);
+    engine::Ref<PopupUpgradeSkill> self(this);
+    engine::Tween::delayedCall(CLOSE_DELAY, [self] {
+        if (PopupUpgradeSkill* p = self.get()) p->Close();
+    }, true).setLink(gameObject());
+}
+
+void PopupUpgradeSkill::pickSurvivor(ILvUpgradeSkill* chosen) {
+    isPicked_ = true;
+    playExit(chosen);
+    auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+    if (SurvivorController* c = SurvivorController::instance(); c && chosen->trackIndex < int32_t(tracks.size()))
+        c->takeNextStep(tracks[size_t(chosen->trackIndex)]);
+    engine::Ref<PopupUpgradeSkill> self(this);
+    engine::Tween::delayedCall(CLOSE_DELAY, [self] {
+        PopupUpgradeSkill* p = self.get();
+        if (!p) return;
+        p->releaseRun();
+        p->Close();
+    }, true).setLink(gameObject());
+}
+
+void PopupUpgradeSkill::playExit(ILvUpgradeSkill* chosen) {
     if (engine::CanvasGroup* group = canvasGroup.get()) group->setBlocksRaycasts(false);
     if (engine::GameObject* button = buttonRefresh.get()) button->setActive(false);
     for (const auto& ref : listItem) {
@@ -139,11 +242,6 @@ void PopupUpgradeSkill::pick(ILvUpgradeSkill* chosen) {
             if (group) engine::UiTween::fade(group, 0, EXIT_SECONDS).setUpdate(true).setLink(gameObject());
         }
     }
-    if (Hero* hero = Hero::instance()) hero->upgradeSkill(chosen->upgradeAsset);
-    engine::Ref<PopupUpgradeSkill> self(this);
-    engine::Tween::delayedCall(CLOSE_DELAY, [self] {
-        if (PopupUpgradeSkill* p = self.get()) p->Close();
-    }, true).setLink(gameObject());
 }
 
 void PopupUpgradeSkill::onClickButtonRefresh() {

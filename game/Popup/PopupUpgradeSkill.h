@@ -1,14 +1,23 @@
 #pragma once
-// The day run's level-up pick. Each opening draws up to three different choices, weighted, from
-// what the day hero may take now: the unlocking of a new skill while a slot is free (three times as
-// likely) and each upgrade whose magic-book level is reached and whose dependencies are taken.
-// The entries slide in from the right; a tap applies the choice to the hero, shuts the window's
-// input, and closes it 0.95 s later, and its on-closed action resumes the run. Once per run the
-// three may be drawn again by watching a rewarded ad.
+// The level-up pick of the day run and of the survivor-style run.
 //
-// With fewer candidates than entries only those that exist are shown; with none, or outside a day
-// run (no day controller), the window opens and closes at once so that its caller goes on.
-// A tap on a choice while no day controller exists only closes the window.
+// Day run: each opening draws up to three different choices, weighted, from what the day hero may
+// take now: the unlocking of a new skill while a slot is free (three times as likely) and each
+// upgrade whose magic-book level is reached and whose dependencies are taken. The entries slide in
+// from the right; a tap applies the choice to the hero, shuts the window's input, and closes it
+// 0.95 s later, and its on-closed action resumes the run. Once per run the three may be drawn again
+// by watching a rewarded ad.
+//
+// Survivor-style run: the choices are the next steps of the upgrade tracks that are not fully
+// upgraded, up to three different tracks drawn with equal chances, each shown with its title and
+// the lines of its next step. The window holds the run still while it is open (the run's pause, so
+// monsters, skills, the clock and the food in flight all wait) and lets it go on when the picked
+// step has been applied; the run's level-up queue goes on when the window has closed. There is no
+// redraw by ad in this run.
+//
+// With fewer candidates than entries only those that exist are shown; with none, or outside both
+// runs, the window opens and closes at once so that its caller goes on. A tap on a choice while
+// neither run exists only closes the window.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -22,6 +31,8 @@
 #include "engine/ui/Text.h"
 
 class Hero;
+class SurvivorController;
+struct UpgradeSingleTypeAsset;
 
 // One choice of the pick.
 class ILvUpgradeSkill : public engine::Behaviour {
@@ -31,8 +42,12 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::shared_ptr<SkillUpgradeAsset> upgradeAsset;
+    // The survivor-style run's choice: an index into the run's upgrade tracks (-1 for none).
+    int32_t trackIndex = -1;
 
     void setData(std::shared_ptr<SkillUpgradeAsset> upgrade);
+    // Shows the next step of track `index` of the survivor-style run.
+    void setTrack(int32_t index);
     void onClick();
 
     const char* typeName() const override { return "ILvUpgradeSkill"; }
@@ -56,6 +71,8 @@ public:
     static PopupUpgradeSkill* instance() { return instance_.get(); }
     // A day run is under way (its controller exists): the window has something to offer.
     static bool hasDayRun();
+    // A survivor-style run is under way and not over.
+    static bool hasSurvivorRun();
 
     // ---- authored ----
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -67,6 +84,10 @@ public:
 
     // The candidates and their weights for this hero now, in offer order.
     static WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>> candidatesFor(const Hero& hero);
+    // The survivor-style run's candidates: the indices of the tracks that still have a next step,
+    // each with weight 1.
+    static WeightedRandomizer<int32_t> survivorCandidates(const std::vector<UpgradeSingleTypeAsset>& tracks);
+    WeightedRandomizer<int32_t> survivorRandomizer;
     // Seconds entry i takes to slide in: the last entry arrives first.
     static float slideSeconds(int32_t index) { return float(ITEM_COUNT - index) * 0.2f - 0.05f; }
 
@@ -74,8 +95,11 @@ public:
     void pick(ILvUpgradeSkill* item);
     void onClickButtonRefresh();
     bool isPicked() const { return isPicked_; }
+    // The window holds the survivor-style run still (from its draw to its pick).
+    bool isHoldingRun() const { return isHoldingRun_; }
     bool onBackPress() override { return false; }
     void onEnable() override;
+    void onDestroy() override;
 
     static void registerTemplate();
     const char* typeName() const override { return "PopupUpgradeSkill"; }
@@ -85,6 +109,10 @@ protected:
 
 private:
     void drawChoices();
+    void fillSurvivorChoices(SurvivorController& controller);
+    void pickSurvivor(ILvUpgradeSkill* chosen);
+    void playExit(ILvUpgradeSkill* chosen);
+    void releaseRun();
     void slideIn();
     // Closes on the next frame, after the caller has set its on-closed action.
     void closeSoon();
@@ -92,4 +120,5 @@ private:
     static inline engine::Ref<PopupUpgradeSkill> instance_;
     bool hasRecordedX_ = false;
     bool isPicked_ = false;
+    bool isHoldingRun_ = false;
 };

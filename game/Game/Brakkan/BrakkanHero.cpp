@@ -157,6 +157,9 @@ void BrakkanHero::deathTest() {
 
 void BrakkanHero::takeDamageFromMonster(float damage) {
     if (isImmortal_) return;
+    // Nothing ages while the run stands still: a monster touching the hero during the pause (or a
+    // level-up pick) does not wear it down.
+    if (const SurvivorController* c = SurvivorController::instance(); c && c->isPausing()) return;
     changeHp(-damage);
     isHit_ = true;
     engine::Tween::killById(HIT_EFFECT_ID);
@@ -190,12 +193,15 @@ void BrakkanHero::onTriggerEnter2D(const engine::Contact2D& contact) {
         pickUp(contact.otherObject());
         return;
     }
+    // Only the hero's own body is hurt: the skill areas under it belong to its body too, and their
+    // contacts with monsters reach the hero as well.
+    if (contact.own->gameObject() != gameObject()) return;
     if (contact.compareTag(SurvivorController::TAG_MONSTER))
         if (const Monster* monster = contact.getComponentInParent<Monster>()) takeDamageFromMonster(monster->damageTrigger);
 }
 
 void BrakkanHero::onTriggerStay2D(const engine::Contact2D& contact) {
-    if (contact.own == pickupZone.get() || !contact.compareTag(SurvivorController::TAG_MONSTER)) return;
+    if (contact.own->gameObject() != gameObject() || !contact.compareTag(SurvivorController::TAG_MONSTER)) return;
     if (const Monster* monster = contact.getComponentInParent<Monster>())
         takeDamageFromMonster(monster->damagePerSecond * engine::Time::deltaTime());
 }
@@ -211,8 +217,9 @@ void BrakkanHero::pickUp(engine::GameObject* item) {
     engine::Ref<BrakkanHero> self(this);
     engine::Ref<engine::GameObject> what(item);
     const bool isFood = food != nullptr;
-    engine::Tween::localMove(item->transform(), {0, 0, 0}, PICKUP_FLIGHT_SECONDS)
-        .setEase(engine::Ease::InBack)
+    engine::Tween flight = engine::Tween::localMove(item->transform(), {0, 0, 0}, PICKUP_FLIGHT_SECONDS);
+    flight.setEase(engine::Ease::InBack)
+        .setId(PICKUP_FLIGHT_ID)
         .setLink(gameObject())
         .onComplete([self, what, isFood] {
             BrakkanHero* hero = self.get();
@@ -239,6 +246,7 @@ void BrakkanHero::pickUp(engine::GameObject* item) {
                 playUpgradeSound();
             }
         });
+    if (const SurvivorController* c = SurvivorController::instance(); c && c->isPausing()) flight.pause();
 }
 
 void BrakkanHero::gainXp(int32_t amount) {
@@ -303,6 +311,8 @@ engine::Routine BrakkanHero::becomeImmortal(float duration) {
 }
 
 void BrakkanHero::OnEvent(int type) {
+    if (type == SurvivorController::EVENT_PAUSE) engine::Tween::pauseById(PICKUP_FLIGHT_ID);
+    else if (type == SurvivorController::EVENT_RESUME) engine::Tween::playById(PICKUP_FLIGHT_ID);
     for (const auto& ref : directors) {
         HeroSkillDirector* d = ref.get();
         if (!d) continue;

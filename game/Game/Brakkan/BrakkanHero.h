@@ -27,6 +27,9 @@ class HeroSkillDirector;
 class BrakkanHero : public engine::Behaviour, public EventListener<int> {
 public:
     static constexpr int32_t HIT_EFFECT_ID = 99;
+    // The flights of taken food and power-ups: held by the run's pause, so that no experience
+    // arrives (and is lost) while the run stands still.
+    static constexpr int32_t PICKUP_FLIGHT_ID = 98;
     static constexpr float HIT_SECONDS = 0.3f;
     static constexpr float HIT_SLOW = 0.6f;
     static constexpr float PICKUP_FLIGHT_SECONDS = 0.3f;

@@ -17,3 +17,11 @@ void FreezeImpact::activateAtPosition(engine::Vector3 pos) {
     gameObject()->setActive(true);
     transform()->setPosition(pos);
 }
+
+void SwitchOffAfter::onEnable() { startRoutine(switchOff(seconds)); }
+
+engine::Routine SwitchOffAfter::switchOff(float after) {
+    engine::WaitForSeconds wait(after);
+    co_await wait;
+    gameObject()->setActive(false);
+}

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Core.h"
+#include "engine/core/Routine.h"
 
 class Monster;
 
@@ -48,6 +49,20 @@ public:
     std::function<void(Monster*)> onCollideEnemyCallback;
     void onTriggerEnter2D(const engine::Contact2D& contact) override;
     const char* typeName() const override { return "PullTrigger"; }
+};
+
+// Switches its object off `seconds` of game time after being switched on: the life of a blast, a
+// pulse or an impact.
+class SwitchOffAfter : public engine::Behaviour {
+public:
+    float seconds = 0.3f;
+    const char* typeName() const override { return "SwitchOffAfter"; }
+
+protected:
+    void onEnable() override;
+
+private:
+    engine::Routine switchOff(float after);
 };
 
 class FreezeImpact : public engine::Behaviour {

@@ -134,6 +134,8 @@ void Monster::updateFacing() {
 
 void Monster::onTriggerEnter2D(const engine::Contact2D& contact) {
     if (const DamageTrigger* weapon = contact.getComponent<DamageTrigger>()) {
+        // A projectile that vanished on an earlier monster of the same step hurts no further one.
+        if (!weapon->gameObject()->activeInHierarchy()) return;
         if (weapon->onCollideEnemyCallback) weapon->onCollideEnemyCallback(this);
         takeHit(weapon->damage());
     }

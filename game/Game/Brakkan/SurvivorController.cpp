@@ -139,13 +139,16 @@ int32_t SurvivorController::pendingLevelUps() const { return levelUpQueue_->coun
 
 void SurvivorController::chooseUpgrade(UpgradeSingleTypeAsset& track) {
     if (!openChoice_) return;
-    if (!track.isFullyUpgraded()) {
-        upgradeSkill(track.getNextStep());
-        track.indexIncrement();
-    }
+    takeNextStep(track);
     std::function<void()> done = std::move(openChoice_);
     openChoice_ = nullptr;
     done();
+}
+
+void SurvivorController::takeNextStep(UpgradeSingleTypeAsset& track) {
+    if (track.isFullyUpgraded()) return;
+    upgradeSkill(track.getNextStep());
+    track.indexIncrement();
 }
 
 void SurvivorController::upgradeSkill(const SkillUpgradeStep& step) {

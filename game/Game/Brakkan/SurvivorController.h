@@ -103,6 +103,9 @@ public:
     // The chooser's answer: applies the step (advancing its track), closes the open choice and lets
     // the queue go on. Nothing when no choice is open.
     void chooseUpgrade(UpgradeSingleTypeAsset& track);
+    // Applies the track's next step (upgradeSkill) and advances the track; nothing for a track
+    // that is fully upgraded.
+    void takeNextStep(UpgradeSingleTypeAsset& track);
 
     // The wave that the next check or spawn serves: min(current + 1, last).
     int32_t nextWaveIndex() const;

@@ -14,6 +14,7 @@
 #include "Game/Brakkan/Monster.h"
 #include "Game/Brakkan/MonsterAnimated.h"
 #include "Game/Brakkan/PickablePowerup.h"
+#include "Game/Brakkan/Skill/SkillTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
 #include "Kestrum/UI/UiBuild.h"
@@ -292,6 +293,7 @@ BrakkanHero* buildHero() {
     sprite(shield, "Svv/Stick", 29)->setColor({0.6f, 0.8f, 1.f, 0.35f});
     shield->setActive(false);
     hero->fxImmortalShield = shield;
+    SvvSkillTemplates::buildDirectors(hero);
     return hero;
 }
 
@@ -321,6 +323,7 @@ void SvvTemplates::registerAll() {
     registerPickables();
     registerGround();
     registerHeroModels();
+    SvvSkillTemplates::registerAll();
 }
 
 void SvvTemplates::buildScene() {

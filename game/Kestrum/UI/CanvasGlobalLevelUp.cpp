@@ -4,8 +4,6 @@
 #include "Popup/PopupUpgradeSkill.h"
 
 Popup* CanvasGlobal::showPopupUpgradeSkill() {
-    // The survivor-style run's level-ups keep their by-name request until that mode's choices exist.
-    if (!PopupUpgradeSkill::hasDayRun()) return openPopupByName("PopupUpgradeSkill");
     PopupUpgradeSkill::registerTemplate();
     return openPopup<PopupUpgradeSkill>();
 }

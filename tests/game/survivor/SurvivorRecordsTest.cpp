@@ -55,40 +55,43 @@ TEST(SvvSkillRecords, PercentagesAddInsideALayerAndMultiplyBetweenLayers) {
 struct RuleCase {
     HeroSkill record;
     const char* name;
-    // expected after an upgrade of every value 10 on a record of every value 100
+    // expected after an upgrade of every value 10 on a record of every value 50: + gives 60,
+    // subtract 40, x% 55, unchanged 50
     int32_t count;
     float damage, interval, duration, range, speed;
     int32_t goThrough;
 };
 
-HeroSkill allHundred(HeroSkill s) {
-    s.count = 100;
-    s.damage = s.interval = s.duration = s.range = s.speed = 100;
-    s.goThroughCount = 100;
+HeroSkill allFifty(HeroSkill s) {
+    s.count = 50;
+    s.damage = s.interval = s.duration = s.range = s.speed = 50;
+    s.goThroughCount = 50;
     return s;
 }
 
 TEST(SvvSkillRecords, EachRecordFollowsItsOwnRule) {
     const RuleCase cases[] = {
-        {SkillBasicAttack(), "sword", 110, 110, 90, 100, 110, 100, 100},
-        {SkillMagicMissile(), "missile", 110, 110, 90, 100, 100, 100, 100},
-        {SkillThrowAxe(), "axe", 110, 110, 90, 100, 100, 100, 110},
-        {SkillSpinningOrb(), "orb", 110, 110, 100, 100, 110, 110, 100},
-        {SkillElectricWave(), "wave", 110, 110, 90, 100, 110, 100, 100},
-        {SkillFreeze(), "freeze", 110, 100, 90, 110, 110, 100, 100},
-        {SkillBlackHole(), "black hole", 110, 110, 90, 110, 110, 100, 100},
-        {SkillShuriken(), "shuriken", 110, 110, 90, 100, 100, 100, 110},
-        {SkillThunderBomb(), "thunder", 110, 110, 90, 110, 100, 100, 100},
-        {SkillLightningBeam(), "beam", 110, 110, 90, 110, 110, 100, 100},
-        {SkillWhirlwind(), "whirlwind", 110, 110, 90, 100, 110, 100, 100},
+        //                              count damage interval duration range speed goThrough
+        {SkillBasicAttack(), "sword",      60, 60, 40, 50, 55, 50, 50},
+        {SkillMagicMissile(), "missile",   60, 60, 40, 50, 50, 50, 50},
+        {SkillThrowAxe(), "axe",           60, 60, 40, 50, 50, 50, 60},
+        {SkillSpinningOrb(), "orb",        60, 60, 50, 50, 55, 55, 50},
+        {SkillElectricWave(), "wave",      60, 60, 40, 50, 55, 50, 50},
+        {SkillFreeze(), "freeze",          60, 50, 40, 55, 55, 50, 50},
+        {SkillBlackHole(), "black hole",   60, 60, 40, 55, 55, 50, 50},
+        {SkillShuriken(), "shuriken",      60, 60, 40, 50, 50, 50, 60},
+        {SkillThunderBomb(), "thunder",    60, 60, 40, 55, 50, 50, 50},
+        {SkillLightningBeam(), "beam",     60, 60, 40, 55, 55, 50, 50},
+        {SkillWhirlwind(), "whirlwind",    60, 60, 40, 50, 55, 50, 50},
     };
     SkillUpgrade up;
     up.count = 10;
     up.damage = up.interval = up.duration = up.range = up.speed = 10;
     up.goThroughCount = 10;
     for (const RuleCase& c : cases) {
-        HeroSkill s = allHundred(c.record);
-        s.applyUpgrade(up);
+        HeroSkill s = allFifty(c.record);
+        HeroSkill& same = s.applyUpgrade(up);
+        EXPECT_EQ(&same, &s) << c.name << ": the record itself comes back, so calls chain";
         EXPECT_EQ(s.count, c.count) << c.name;
         EXPECT_FLOAT_EQ(s.damage, c.damage) << c.name;
         EXPECT_FLOAT_EQ(s.interval, c.interval) << c.name;
@@ -97,6 +100,10 @@ TEST(SvvSkillRecords, EachRecordFollowsItsOwnRule) {
         EXPECT_FLOAT_EQ(s.speed, c.speed) << c.name;
         EXPECT_EQ(s.goThroughCount, c.goThrough) << c.name;
     }
+    // The base rule adds all seven, the interval too.
+    HeroSkill base = allFifty(HeroSkill{});
+    base.applyUpgradeBase(up);
+    EXPECT_EQ(base, (HeroSkill{base.kind, 60, 60, 60, 60, 60, 60, 60}));
 }
 
 TEST(SvvSkillRecords, UpgradeSetsTruncateStatPercentagesAndStackSkills) {

@@ -18,6 +18,7 @@
 #include "Game/Brakkan/GroundGenerator.h"
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Helper/DiamondHelper.h"
@@ -28,6 +29,8 @@
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Prefs.h"
 #include "support/Headless.h"
 
@@ -65,7 +68,36 @@ protected:
         EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_SURVIVOR));
         frames(1);
         if (IngameUI* ui = IngameUI::instance()) ui->setDirectionSource(stick);
+        // The controller's rules are seen best without the hero's skills killing what it spawns.
+        if (BrakkanHero* hero = BrakkanHero::instance())
+            for (const auto& d : hero->directors)
+                if (d.get()) d.get()->gameObject()->setActive(false);
         return SurvivorController::instance();
+    }
+
+    // Takes every level-up choice of the queue through its window (the first entry, or the one of
+    // `prefer` when it is offered); how many were taken.
+    int pickAll(T prefer = T::HpLimit, int limit = 60 * 10) {
+        SurvivorController* c = SurvivorController::instance();
+        int picked = 0;
+        for (int i = 0; i < limit && c && c->pendingLevelUps() > 0; ++i) {
+            PopupUpgradeSkill* w = PopupUpgradeSkill::instance();
+            if (w && !w->isPicked() && w->gameObject()->activeInHierarchy()) {
+                ILvUpgradeSkill* chosen = nullptr;
+                const auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+                for (const auto& ref : w->listItem) {
+                    ILvUpgradeSkill* item = ref.get();
+                    if (!item || !item->gameObject()->activeInHierarchy() || item->trackIndex < 0) continue;
+                    if (!chosen || tracks[size_t(item->trackIndex)].type == prefer) chosen = item;
+                }
+                if (chosen) {
+                    chosen->gameObject()->getComponent<engine::Button>()->onClick().emit();
+                    ++picked;
+                }
+            }
+            frames(1);
+        }
+        return picked;
     }
     void TearDown() override {
         if (!savedWaves_.empty()) AssetHolderSurvivor::shared().listMonsterWaveAsset = savedWaves_;
@@ -216,47 +248,37 @@ TEST_F(SurvivorRunTest, LevelUpsJoinOneQueueAndAreOfferedInTurn) {
     BrakkanHero* hero = BrakkanHero::instance();
     hero->gainXp(90);
     EXPECT_NEAR(hero->level(), 1.9f, 1e-4f);
-    hero->gainXp(170);
-    EXPECT_NEAR(hero->level(), 3.04f, 1e-4f);
-    EXPECT_EQ(c->pendingLevelUps(), 2) << "90 -> 260 gains two levels";
+    hero->gainXp(410);
+    EXPECT_EQ(c->pendingLevelUps(), 3) << "90 -> 500 gains three levels, one window each";
     frames(10);
-    ASSERT_TRUE(c->isWaitingForUpgradeChoice());
-    hero->gainXp(240);  // 500: a third level while the first choice is open
-    EXPECT_EQ(c->pendingLevelUps(), 3) << "the new level joins the same queue";
-    auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
-    UpgradeSingleTypeAsset* hp = nullptr;
-    for (auto& t : tracks)
-        if (t.type == T::HpLimit) hp = &t;
-    ASSERT_NE(hp, nullptr);
-    int chosen = 0;
-    for (int i = 0; i < 60 && chosen < 3; ++i) {
-        if (c->isWaitingForUpgradeChoice()) {
-            c->chooseUpgrade(*hp);
-            ++chosen;
-        }
-        frames(1);
-    }
-    EXPECT_EQ(chosen, 3) << "no level-up is lost";
-    EXPECT_EQ(hero->runUpgrades().hpPercent, 3 * int32_t(hp->listStep[0].numberValue));
+    ASSERT_NE(PopupUpgradeSkill::instance(), nullptr);
+    EXPECT_TRUE(c->isPausing()) << "the run waits for the pick";
+    hero->gainXp(1000);
+    EXPECT_EQ(hero->xp(), 500) << "no experience arrives while the run stands still";
+    EXPECT_EQ(pickAll(), 3) << "no level-up is lost";
     EXPECT_EQ(c->pendingLevelUps(), 0);
+    frames(90);
+    EXPECT_FALSE(c->isPausing());
 }
 
 TEST_F(SurvivorRunTest, StatLayersBuffsAndPickupsFollowTheirFormulas) {
     run();
     BrakkanHero* hero = BrakkanHero::instance();
-    // Hero 1: expGain 0.2, no hp buff; base hp 100.
-    EXPECT_FLOAT_EQ(hero->maxHp(), 100.f);
+    // Hero 1: expGain 0.2, no hp buff; the base hp is the battle asset's.
+    const float base = hero->battleStats().hp;
+    ASSERT_GT(base, 30.f);
+    EXPECT_FLOAT_EQ(hero->maxHp(), base);
     hero->takeDamageFromMonster(30);
     hero->upgradeSkill({T::HpLimit, 10, {}});
-    EXPECT_FLOAT_EQ(hero->maxHp(), 110.f);
-    EXPECT_FLOAT_EQ(hero->hp(), 70.f) << "a new maximum leaves the HP alone";
+    EXPECT_FLOAT_EQ(hero->maxHp(), base * 1.1f);
+    EXPECT_FLOAT_EQ(hero->hp(), base - 30) << "a new maximum leaves the HP alone";
     hero->gainXp(10);
     EXPECT_EQ(hero->xp(), 12) << "expGain 0.2 makes 10 worth 12";
 
     hero->upgradeSkill({T::ImmortalShield, 2, {}});
     frames(2);
     hero->takeDamageFromMonster(50);
-    EXPECT_FLOAT_EQ(hero->hp(), 70.f) << "immortal";
+    EXPECT_FLOAT_EQ(hero->hp(), base - 30) << "immortal";
     seconds(2.2f);
     EXPECT_FALSE(hero->isImmortal());
 
@@ -356,7 +378,8 @@ protected:
         hero->gainXp(int32_t(LevelHelperSvvXp(4.9f)));
         for (int i = 0; i < 1200; ++i) c->onMonsterDie();
         c->onGoldEarned(7);
-        while (c->isWaitingForUpgradeChoice()) c->chooseUpgrade(AssetHolderSurvivor::shared().listUpgradeAsset[0]);
+        pickAll();
+        frames(90);
         hero->changeHp(-100000);
         frames(30);
         engine::GameObject* go = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
