@@ -1,12 +1,15 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <utility>
 #include <memory>
 #include <sstream>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
+#include "App/TdShopTaps.h"
 #include "Game/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
@@ -29,12 +32,22 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Game/Home/MainUIPanel.h"
+#include "Popup/PopupGamePause.h"
+#include "Popup/PopupPlayerLoseTd.h"
+#include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupResultNight.h"
 #include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupSelectLevelTd.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vessim {
 namespace {
@@ -126,9 +139,43 @@ void buildHud(TdController* controller) {
     (void)controller;
 }
 
+// Of the world colliders under a touch, the one drawn on top takes it: a drawn object before an
+// undrawn one, then the higher sorting layer and order. Without it the map's drag area, a collider
+// under the whole map, could take the touches meant for the tiles' build and upgrade marks. It
+// holds while the scene lives; the default comes back with it.
+class TdTouchOrder : public engine::Behaviour {
+public:
+    const char* typeName() const override { return "TdTouchOrder"; }
+
+protected:
+    void awake() override { engine::EventSystem::setWorldRaycaster(topMostCollider); }
+    void onDestroy() override { engine::EventSystem::setWorldRaycaster(nullptr); }
+
+private:
+    static engine::GameObject* topMostCollider(engine::Vector2 screen, engine::Vector3* worldPoint) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return nullptr;
+        const engine::Vector3 world = camera->screenToWorldPoint({screen.x, screen.y, 0});
+        if (worldPoint) *worldPoint = world;
+        constexpr std::pair<int, int> kUndrawn{std::numeric_limits<int>::min(), 0};
+        engine::GameObject* best = nullptr;
+        std::pair<int, int> bestRank = kUndrawn;
+        for (engine::Collider2D* hit : engine::Physics2D::overlapPointAll({world.x, world.y})) {
+            const auto* drawn = hit->gameObject()->getComponentInChildren<engine::Renderer>();
+            const std::pair<int, int> rank = drawn ? std::pair{drawn->sortingLayerIndex(), drawn->sortingOrder()} : kUndrawn;
+            if (!best || rank > bestRank) {
+                best = hit->gameObject();
+                bestRank = rank;
+            }
+        }
+        return best;
+    }
+};
+
 void buildTowerDefense() {
     PopupReviveDoor::registerTemplate();
     TdController* c = TdScene::buildWorld(std::nullopt);
+    controllerObject(c)->addComponent<TdTouchOrder>();
     controllerObject(c)->addComponent<TutorialTdMeta>();
     buildHud(c);
     buildSceneMusic({"musicTowerDefense"});
@@ -139,6 +186,8 @@ void buildTowerDefense() {
 struct TdRunRecord {
     int32_t level = 1;
     bool started = false;
+    bool paused = false;
+    bool home = false;
     bool finished = false;
     bool invariantBroken = false;
     std::string brokenWhy;
@@ -153,7 +202,7 @@ struct TdRunRecord {
 
 // The scripted hand: two turrets by the door first, then the bed, then more turrets and their
 // upgrades, the repair prop when the door is low, and the revive offer taken through its ad
-// button. Purchases do what the build windows' buttons do: pay the price, then build or upgrade.
+// button. Every purchase is a tap on the tile's mark and one on the shop window's offer.
 class TdAutoplayPolicy : public engine::Behaviour {
 public:
     std::shared_ptr<TdRunRecord> record;
@@ -163,21 +212,29 @@ protected:
     void update() override {
         TdRunRecord& r = *record;
         if (r.finished) return;
+        pointer_.update();
         if (!entered_) {
             enterFromHome(r);
             return;
         }
         TdController* c = TdController::instance().get();
+        if (r.result != GameResult::None) {
+            if (c) watchResult(*c, r);
+            leaveResult(r);
+            return;
+        }
         if (!c) return;
         r.started = true;
         checkInvariants(*c, r);
         answerRevive(r);
-        TdPlayer* p = TdPlayer::main();
-        if (p && p->room() && !c->isPausing()) {
+        pauseOnce(*c, r);
+        if (shop_.busy()) {
+            if (const auto done = shop_.update(pointer_)) readPurchase(*done, r);
+        } else if (TdPlayer* p = TdPlayer::main(); p && p->room() && !c->isPausing() && pauseStep_ != 1 && pauseStep_ != 2) {
             decideTimer_ -= engine::Time::deltaTime();
-            if (decideTimer_ <= 0) {
+            if (decideTimer_ <= 0 && !pointer_.busy()) {
                 decideTimer_ = 0.5f;
-                decide(*c, *p, r);
+                decide(*c, *p);
             }
         }
         if (static_cast<int32_t>(c->elapsedTime()) > lastSecond_) {
@@ -188,13 +245,103 @@ protected:
     }
 
 private:
-    // The program starts as a person's would (the loading scene, then home); from home the run is
-    // entered as the level selection enters it: the map number is written, the scene is loaded.
-    void enterFromHome(const TdRunRecord& r) {
+    // The program starts as a person's would (the loading scene, then home). From the lobby: to the
+    // challenge page, the tower-defence card's play button, then the level's item in the level
+    // list, by taps. A profile whose challenge page is still locked cannot get there, and a locked
+    // level is refused by the list: the run reports either.
+    void enterFromHome(TdRunRecord& r) {
         if (engine::SceneManager::activeSceneName() != SceneHelper::SCENE_HOME) return;
-        TdController::gameplayMapId = r.level;
-        SceneHelper::loadScene(SceneHelper::SCENE_TOWER_DEFENSE);
-        entered_ = true;
+        if (++homeFrames_ < 30 || pointer_.busy()) return;
+        const SessionRecorder* session = SessionRecorder::instance().get();
+        if (levelTaps_ > 0 && session && session->lastGameMode() == GameplayType::TowerDefense) {
+            entered_ = true;  // the list took the tap: the fade to the run is under way
+            return;
+        }
+        if (engine::GameObject* window = PointerTapper::findActive(PopupSelectLevelTd::TYPE_NAME)) {
+            if (!listSeen_) {
+                listSeen_ = true;
+                pointer_.pause(60);  // the window grows in
+                return;
+            }
+            if (TdLevelHelper::isLocked(r.level)) {
+                broken(r, "the level is locked");
+                return;
+            }
+            const std::string item = "ScrollView/Content/ILvSelectLevel" + std::to_string(r.level);
+            engine::GameObject* go = PointerTapper::activeChild(window, item);
+            if (!go || ++levelTaps_ > 3) {
+                broken(r, "the level's item cannot be tapped");
+                return;
+            }
+            pointer_.tap(go);
+            pointer_.pause(30);
+            return;
+        }
+        if (!MainUIPanel::pageUnlockedChecker(MainUIPanel::PAGE_CHALLENGE_INDEX)) {
+            broken(r, "the challenge page is locked");
+            return;
+        }
+        if (engine::GameObject* play = PointerTapper::findActive("ButtonPlayTd")) {
+            pointer_.tap(play);
+            return;
+        }
+        if (++pageTaps_ > 5) {
+            broken(r, "the challenge page does not open");
+            return;
+        }
+        pointer_.tap(PointerTapper::findActive("PageButtonChallenge"));
+        pointer_.pause(90);  // the page row slides
+    }
+
+    // Once, some seconds into the waves: the HUD's pause button, then the pause window's resume.
+    // The clock must stand still between the two and run again after.
+    void pauseOnce(const TdController& c, TdRunRecord& r) {
+        if (pauseStep_ == 0 && c.elapsedTime() > 12.f && !c.isPausing() && !pointer_.busy() && !shop_.busy()) {
+            if (engine::GameObject* button = PointerTapper::findActive("ButtonPauseTd")) {
+                pointer_.tap(button);
+                pauseStep_ = 1;
+            }
+        } else if (pauseStep_ == 1 && PointerTapper::findActive(PopupGamePause::TYPE_NAME)) {
+            if (!c.isPausing()) broken(r, "the pause window does not pause");
+            if (++pauseFrames_ >= 60 && !pointer_.busy()) {
+                if (engine::GameObject* resume = PointerTapper::findActive("ButtonResume")) pointer_.tap(resume);
+                pauseStep_ = 2;
+                writeTrace(r, "pause");
+            }
+        } else if (pauseStep_ == 2 && !PointerTapper::findActive(PopupGamePause::TYPE_NAME)) {
+            if (c.isPausing() && ++pauseFrames_ > 180) broken(r, "the pause window does not resume");
+            if (!c.isPausing()) {
+                pauseStep_ = 3;
+                r.paused = true;
+            }
+        }
+    }
+
+    // The result's window is answered by its button: the defeat's plain reward, the win's confirm.
+    // Both lead home, where the run ends.
+    void leaveResult(TdRunRecord& r) {
+        if (resultTapped_) {
+            if (engine::SceneManager::activeSceneName() == SceneHelper::SCENE_HOME) {
+                r.home = true;
+                r.finished = true;
+            } else if (++leaveFrames_ > 600) {
+                broken(r, "the result does not go home");
+            }
+            return;
+        }
+        const bool lost = r.result == GameResult::Lose;
+        engine::GameObject* window = PointerTapper::findActive(lost ? PopupPlayerLoseTd::TYPE_NAME : PopupPlayerWin::TYPE_NAME);
+        if (!window) {
+            if (++leaveFrames_ > 600) broken(r, "no result window");
+            return;
+        }
+        if (++resultFrames_ < 60 || pointer_.busy()) return;
+        const std::string button = lost ? "ButtonGetReward" : std::string(PopupResultNight::BUTTON_CONFIRM);
+        if (engine::GameObject* go = PointerTapper::activeChild(window, button)) {
+            pointer_.tap(go);
+            resultTapped_ = true;
+            leaveFrames_ = 0;
+        }
     }
 
     void checkInvariants(const TdController& c, TdRunRecord& r) {
@@ -223,37 +370,25 @@ private:
         return (a.priceGold <= 0 || p.gold() >= a.priceGold) && (a.priceEnergy <= 0 || p.energy() >= a.priceEnergy) &&
                p.isPassedPrecondition(a.preconditionType, a.preconditionLevel);
     }
-    static void pay(TdPlayer& p, const TdRoomItemAsset& a) {
-        p.updateGoldEnergy(-std::max<int64_t>(0, a.priceGold), -std::max<int32_t>(0, a.priceEnergy));
-    }
-
-    bool build(TdController& c, TdPlayer& p, TdRunRecord& r, TdRoomItemType type) {
+    // A purchase is a tap on the tile's mark and one on the shop window's offer, as a finger's.
+    bool build(TdController& c, TdPlayer& p, TdRoomItemType type) {
         const TdRoomItemAssetPtr asset = c.getItemAsset(type, 0);
         TdRoomTile* tile = nearestEmptyTile(c);
         if (!asset || !tile || p.isReachedItemLimit(type) || !affordable(p, *asset)) return false;
-        const int64_t before = p.gold();
-        pay(p, *asset);
-        tile->initItem(&p, type, 0);
-        c.onBuildBuilding(type);
-        p.onResourceUpdated();
-        if (tile->itemType != type || (asset->priceGold > 0 && p.gold() != before - asset->priceGold)) broken(r, "payment without the building");
-        ++r.built;
-        writeTrace(r, "build");
-        return true;
+        return shop_.start(tile, type, TdShopTaps::Kind::Build);
     }
 
-    bool upgrade(TdController& c, TdPlayer& p, TdRunRecord& r, TdRoomTile* tile) {
+    bool upgrade(TdPlayer& p, TdRoomTile* tile) {
         if (!tile || !tile->nextItemAsset || !affordable(p, *tile->nextItemAsset)) return false;
-        const TdRoomItemAssetPtr next = tile->nextItemAsset;
-        const int32_t level = tile->level;
-        pay(p, *next);
-        tile->upgradeItem(next);
-        c.onUpgradeBuilding(tile->itemType, tile->level);
-        p.onResourceUpdated();
-        if (tile->level != level + 1) broken(r, "payment without the upgrade");
-        ++r.upgraded;
-        writeTrace(r, "upgrade");
-        return true;
+        return shop_.start(tile, tile->itemType, TdShopTaps::Kind::Upgrade);
+    }
+
+    void readPurchase(const TdShopTaps::Outcome& done, TdRunRecord& r) {
+        const bool built = done.kind == TdShopTaps::Kind::Build;
+        if (done.paidWithoutPlacing) broken(r, built ? "payment without the building" : "payment without the upgrade");
+        if (!done.placed) return;
+        ++(built ? r.built : r.upgraded);
+        writeTrace(r, built ? "build" : "upgrade");
     }
 
     static TdRoomTile* nearestEmptyTile(const TdController& c) {
@@ -274,24 +409,28 @@ private:
         return best;
     }
 
-    void decide(TdController& c, TdPlayer& p, TdRunRecord& r) {
+    void decide(TdController& c, TdPlayer& p) {
         const TdRoom* room = c.room();
         if (!room) return;
-        if (const TdRoomDoor* door = room->door(); door && door->hpRate() < 0.5f && p.canUsePropRepair()) p.usePropRepair();
+        if (const TdRoomDoor* door = room->door(); door && door->hpRate() < 0.5f && p.canUsePropRepair() && !pointer_.busy())
+            if (engine::GameObject* prop = PointerTapper::findActive("PropRepair")) {
+                pointer_.tap(prop);  // the HUD's repair button
+                return;
+            }
         if (p.turretCount() < 2) {
-            build(c, p, r, TdRoomItemType::Turret);
+            build(c, p, TdRoomItemType::Turret);
             return;
         }
-        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 2 && upgrade(c, p, r, bed)) return;
-        if (p.turretCount() < 4 && build(c, p, r, TdRoomItemType::Turret)) return;
-        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 4 && upgrade(c, p, r, bed)) return;
-        if (build(c, p, r, TdRoomItemType::Turret)) return;
+        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 2 && upgrade(p, bed)) return;
+        if (p.turretCount() < 4 && build(c, p, TdRoomItemType::Turret)) return;
+        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 4 && upgrade(p, bed)) return;
+        if (build(c, p, TdRoomItemType::Turret)) return;
         TdRoomTile* cheapest = nullptr;
         for (const engine::Ref<TdRoomTile>& t : room->listTile)
             if (t && t->itemType == TdRoomItemType::Turret && t->nextItemAsset &&
                 (!cheapest || t->nextItemAsset->priceGold < cheapest->nextItemAsset->priceGold))
                 cheapest = t.get();
-        upgrade(c, p, r, cheapest);
+        upgrade(p, cheapest);
     }
 
     static PopupReviveDoor* openReviveOffer() {
@@ -309,17 +448,20 @@ private:
         PopupReviveDoor* window = openReviveOffer();
         if (!window) {
             reviveFrames_ = 0;
+            reviveTaps_ = 0;
             return;
         }
-        ++reviveFrames_;
-        const bool accept = reviveFrames_ == 30, decline = reviveFrames_ == 300;
-        if (!accept && !decline) return;
-        engine::Transform* part = window->transform()->find(accept ? "ButtonReviveAd" : "ButtonClose");
-        if (auto* b = part ? part->gameObject()->getComponent<ButtonText>() : nullptr) {
-            b->press();
-            if (accept) ++r.revives;
-            writeTrace(r, accept ? "reviveAccept" : "reviveDecline");
-        }
+        // Half a second to open, then the ad button; still open some seconds later, the close button.
+        const int32_t due = reviveTaps_ == 0 ? 30 : 300;
+        if (reviveTaps_ > 1 || ++reviveFrames_ < due || pointer_.busy()) return;
+        const bool accept = reviveTaps_ == 0;
+        engine::GameObject* button = PointerTapper::activeChild(window->gameObject(), accept ? "ButtonReviveAd" : "ButtonClose");
+        if (!button) return;
+        pointer_.tap(button);
+        ++reviveTaps_;
+        reviveFrames_ = 0;
+        if (accept) ++r.revives;
+        writeTrace(r, accept ? "reviveAccept" : "reviveDecline");
     }
 
     void watchResult(const TdController& c, TdRunRecord& r) {
@@ -333,11 +475,9 @@ private:
             ++r.results;
             r.reached = TdLevelHelper::reached();
             writeTrace(r, "result");
-            endFrames_ = 30;
         } else if (seen != r.result) {
             broken(r, "two results");
         }
-        if (--endFrames_ <= 0) r.finished = true;
     }
 
     void writeTrace(TdRunRecord& r, const char* event) {
@@ -357,11 +497,17 @@ private:
         r.finished = true;
     }
 
+    PointerTapper pointer_;
+    TdShopTaps shop_;
     bool entered_ = false;
+    bool listSeen_ = false;
+    bool resultTapped_ = false;
+    int32_t homeFrames_ = 0, pageTaps_ = 0, levelTaps_ = 0;
+    int32_t pauseStep_ = 0, pauseFrames_ = 0;
+    int32_t resultFrames_ = 0, leaveFrames_ = 0;
     float decideTimer_ = 0;
     int32_t lastSecond_ = -1;
-    int32_t reviveFrames_ = 0;
-    int32_t endFrames_ = 0;
+    int32_t reviveFrames_ = 0, reviveTaps_ = 0;
     bool wasPaused_ = false;
     float pausedClock_ = 0;
 };
@@ -389,13 +535,14 @@ public:
             << ",\"wave\":" << r.wave << ",\"waves\":" << r.waves << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold
             << ",\"energy\":" << r.energy << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded
             << ",\"revives\":" << r.revives << ",\"reachedLevel\":" << r.reached
+            << ",\"paused\":" << (r.paused ? "true" : "false") << ",\"home\":" << (r.home ? "true" : "false")
             << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
             << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";
         return out.str();
     }
     int status() const override {
         const TdRunRecord& r = *record_;
-        return r.invariantBroken || !r.started || r.results != 1 ? 1 : 0;
+        return r.invariantBroken || !r.started || r.results != 1 || !r.home ? 1 : 0;
     }
 
 private:

@@ -4,6 +4,8 @@
 
 #include "Game/PlayerMain.h"
 #include "Game/RoomTile.h"
+#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdRoomTile.h"
 #include "Helper/AdHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
@@ -60,24 +62,44 @@ void PopupAirdrop::receive() {
     if (received_) return;
     received_ = true;
     Close();
-    PlayerMain* survivor = PlayerMain::mainPlayer();
-    if (!survivor) return;
-    const int32_t bedLevel = survivor->tileBed ? survivor->tileBed->level : 0;
-    int32_t amount = 0;
+    // The night's survivor when there is one, else the tower-defence hero.
+    if (PlayerMain* survivor = PlayerMain::mainPlayer()) {
+        const int32_t amount = grant(survivor->tileBed ? survivor->tileBed->level : 0, [survivor](bool gold, int32_t value) {
+            if (gold) survivor->updateGold(value);
+            else survivor->updateEnergy(value);
+        });
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
+        survivor->countClaimedAirdrop();
+        return;
+    }
+    if (auto* hero = dynamic_cast<TdPlayerMain*>(TdPlayer::main())) {
+        const TdRoomTile* bed = hero->tileBed();
+        const int32_t amount = grant(bed ? bed->level : 0, [hero](bool gold, int32_t value) {
+            if (gold) hero->updateGold(value);
+            else hero->updateEnergy(value);
+        });
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
+        hero->countAirdropReceived();
+    }
+}
+
+int32_t PopupAirdrop::grant(int32_t bedLevel, const std::function<void(bool gold, int32_t amount)>& pay) const {
     switch (reward) {
-        case ClaimRewardType::IngameGold:
-            amount = goldByBedLevel(bedLevel);
-            survivor->updateGold(amount);
-            break;
-        case ClaimRewardType::IngameEnergy:
-            amount = energyByBedLevel(bedLevel);
-            survivor->updateEnergy(amount);
-            break;
-        case ClaimRewardType::Turret: amount = engine::Random::range(1, 4); break;
+        case ClaimRewardType::IngameGold: {
+            const int32_t amount = goldByBedLevel(bedLevel);
+            pay(true, amount);
+            return amount;
+        }
+        case ClaimRewardType::IngameEnergy: {
+            const int32_t amount = energyByBedLevel(bedLevel);
+            pay(false, amount);
+            return amount;
+        }
+        // The turret's level index; the claim window places it.
+        case ClaimRewardType::Turret: return engine::Random::range(1, 4);
         case ClaimRewardType::Diamond: break;
     }
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
-    survivor->countClaimedAirdrop();
+    return 0;
 }
 
 // ---- Template ----

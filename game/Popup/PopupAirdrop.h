@@ -1,9 +1,11 @@
 #pragma once
 // The window a tapped airdrop opens: receive its reward free, or by a rewarded ad when the airdrop
-// is not free. Receiving closes the window, pays the user's survivor by its bed level (gold and
-// energy at once, a turret level through the claim window), opens the claim window and counts the
-// claim. The back key closes it without granting anything.
+// is not free. Receiving closes the window, pays the user's survivor of the night (or, in a
+// tower-defence run, the hero) by its bed level (gold and energy at once, a turret level through
+// the claim window), opens the claim window and counts the claim. The back key closes it without
+// granting anything.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "Helper/AirdropKind.h"
@@ -36,6 +38,9 @@ public:
 
 private:
     void receive();
+    // Pays the reward of a bed at `bedLevel` through `pay` (gold or energy, the amount) and gives
+    // the amount for the claim window (a turret's level index for a turret).
+    int32_t grant(int32_t bedLevel, const std::function<void(bool gold, int32_t amount)>& pay) const;
     bool willGetFree_ = false;
     bool received_ = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The offer made when the user's door falls to 0 HP: revive it for diamonds or a rewarded ad, or
-// let it break. The night is paused while it is open; the door's own answers resume it. The back
-// key does nothing on it, so the offer is always answered through a button.
+// let it break. The run (a night or a tower-defence run) is paused while it is open; the door's own
+// answers resume it. The back key does nothing on it, so the offer is always answered through a
+// button.
 #include <cstdint>
 #include <functional>
 #include <string_view>

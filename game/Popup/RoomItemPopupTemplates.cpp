@@ -36,10 +36,6 @@ void showItem(Popup* window, RoomItemType, const RoomItemAssetPtr& asset) {
         if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->setText(GameplayHelper::getRoomItemLocalizedName(*asset));
 }
 
-namespace {
-
-std::string term(const T::Term& t) { return PopupKit::localizedOr(t.key, t.fallback); }
-
 engine::Text* leftText(const std::string& name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos,
                        float fontSize, engine::Color colour, bool bold) {
     UiBuild::LabelStyle style;
@@ -52,7 +48,6 @@ engine::Text* leftText(const std::string& name, engine::GameObject* parent, engi
     return t;
 }
 
-// A price button: its currency pictures and price labels, tinted with the button's state.
 ButtonItemPrice* priceButton(const std::string& name, engine::GameObject* row, std::string_view sprite, bool gold,
                              bool energy, engine::Vector2 pos) {
     constexpr engine::Vector2 size{240, 124};
@@ -82,30 +77,25 @@ ButtonItemPrice* priceButton(const std::string& name, engine::GameObject* row, s
     return price;
 }
 
-// The parts every row has: background, icon, name, description, limit and the three price buttons
-// (the gold one shown, as a row is before its prices are known).
-template <class Row>
-Row* rowParts(engine::GameObject* go, std::string_view buttonSprite) {
-    UiBuild::image(go, "shop/row");
-    auto* row = go->addComponent<Row>();
-    row->icon = PopupKit::picture("Icon", go, "Icons/Item/Door", {128, 128}, {-380, 0});
-    row->textName = leftText("TextName", go, {400, 56}, {-90, 44}, 40, UiBuild::textColor(), true);
-    row->textEffect = leftText("TextEffect", go, {490, 100}, {-45, -28}, 27, UiBuild::textDimColor(), false);
-    row->textLimit = PopupKit::text("TextLimit", go, "", {100, 50}, {160, 44}, 32, engine::Palette::get("shopLimit"), true);
-    row->textLimit->gameObject()->setActive(false);
+RowParts buildRowParts(engine::GameObject* go, std::string_view buttonSprite) {
+    RowParts parts;
+    parts.icon = PopupKit::picture("Icon", go, "Icons/Item/Door", {128, 128}, {-380, 0});
+    parts.textName = leftText("TextName", go, {400, 56}, {-90, 44}, 40, UiBuild::textColor(), true);
+    parts.textEffect = leftText("TextEffect", go, {490, 100}, {-45, -28}, 27, UiBuild::textDimColor(), false);
+    parts.textLimit = PopupKit::text("TextLimit", go, "", {100, 50}, {160, 44}, 32, engine::Palette::get("shopLimit"), true);
+    parts.textLimit->gameObject()->setActive(false);
     const engine::Vector2 at{330, 0};
-    row->buttonBuyGold = priceButton("ButtonBuyGold", go, buttonSprite, true, false, at);
-    row->buttonBuyEnergy = priceButton("ButtonBuyEnergy", go, buttonSprite, false, true, at);
-    row->buttonBuyGoldEnergy = priceButton("ButtonBuyGoldEnergy", go, buttonSprite, true, true, at);
-    row->buttonBuyEnergy->gameObject()->setActive(false);
-    row->buttonBuyGoldEnergy->gameObject()->setActive(false);
-    engine::Ref<ILvRoomItem> ref(row);
-    for (ButtonItemPrice* b : {row->buttonBuyGold.get(), row->buttonBuyEnergy.get(), row->buttonBuyGoldEnergy.get()})
-        b->button->onClick().add([ref] {
-            if (ILvRoomItem* r = ref.get()) r->onClickButtonBuy();
-        });
-    return row;
+    parts.buttonBuyGold = priceButton("ButtonBuyGold", go, buttonSprite, true, false, at);
+    parts.buttonBuyEnergy = priceButton("ButtonBuyEnergy", go, buttonSprite, false, true, at);
+    parts.buttonBuyGoldEnergy = priceButton("ButtonBuyGoldEnergy", go, buttonSprite, true, true, at);
+    parts.buttonBuyEnergy->gameObject()->setActive(false);
+    parts.buttonBuyGoldEnergy->gameObject()->setActive(false);
+    return parts;
 }
+
+namespace {
+
+std::string term(const T::Term& t) { return PopupKit::localizedOr(t.key, t.fallback); }
 
 engine::GameObject* buildRow(engine::GameObject* parent) {
     engine::GameObject* go = UiBuild::element("ILvRoomItem", parent, {ROW_WIDTH, ROW_HEIGHT});

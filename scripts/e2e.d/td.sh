@@ -1,21 +1,70 @@
-# The tower-defence run: the automated player plays levels 1 and 2 to their result (building and
-# upgrading through what the build windows' buttons do), the same seed gives the same trace, and a
-# screenshot of the scene shows the map. Sourced by scripts/e2e (check, exe, work).
-td_level() {  # td_level N: a whole run of map N ends in one result with every invariant kept
-  local d="$work/td-$1"
-  first_start "$d"
-  "$exe" --headless --autoplay td --seconds 600 --level "$1" --seed 7 --data-dir "$d" --trace "$work/td-$1.jsonl" > "$work/td-$1.txt"
-  cat "$work/td-$1.txt"
-  grep -q '"mode":"td"' "$work/td-$1.txt" && grep -q '"invariant":"ok"' "$work/td-$1.txt" &&
-    grep -Eq '"result":"(Win|Lose)"' "$work/td-$1.txt"
+# The tower-defence run, played from the lobby by taps: the automated player starts the program,
+# goes to the challenge page, taps the tower-defence card's play button and the level's item in the
+# level list, plays the level to its result (building and upgrading, pausing once through the HUD's
+# pause button and resuming from the pause window), answers the result window and comes home. The
+# profiles are past the fifth night, so the challenge page is open. The same seed gives the same
+# trace, a level not reached is refused, and a screenshot of the scene shows the map.
+# Sourced by scripts/e2e (check, exe, work).
+td_prefs() {  # td_prefs DIR KEY VALUE: set one stored int of a profile
+  sed -i -e "/\"$2\": {/,/}/d" -e "s/\"values\": {/\"values\": {\n  \"$2\": { \"int\": $3 },/" "$1/prefs.json"
 }
-check "a tower-defence run of level 1 plays to its result" td_level 1
-check "a tower-defence run of level 2 plays to its result" td_level 2
+td_pref() {  # td_pref DIR KEY: one stored int of a profile (0 when absent)
+  local v
+  v="$(tr -d ' \n' < "$1/prefs.json" | grep -o "\"$2\":{\"int\":-*[0-9]*}" | grep -o -- '-*[0-9]*}' | tr -d '}')"
+  echo "${v:-0}"
+}
+td_run() {  # td_run DIR LEVEL SEED OUT
+  "$exe" --headless --autoplay td --seconds 600 --level "$2" --seed "$3" --data-dir "$1" --trace "$4.jsonl" > "$4.txt"
+  local status=$?
+  cat "$4.txt"
+  [ "$status" = 0 ] && grep -q '"mode":"td"' "$4.txt" && grep -q '"invariant":"ok"' "$4.txt" &&
+    grep -Eq '"result":"(Win|Lose)"' "$4.txt" && grep -q '"paused":true' "$4.txt" && grep -q '"home":true' "$4.txt"
+}
+
+td_profile() {  # td_profile DIR REACHED: a profile past the fifth night that has reached a level
+  first_start "$1"
+  first_start "$1"  # the second start answers the nickname and stage windows
+  td_prefs "$1" stage_reached_night 6
+  td_prefs "$1" td_reached_level "$2"
+}
+
+td_level_1() {  # a win: the next level is stored as reached
+  td_profile "$work/td-1" 1
+  td_run "$work/td-1" 1 7 "$work/td-1" && grep -q '"result":"Win"' "$work/td-1.txt" &&
+    [ "$(td_pref "$work/td-1" td_reached_level)" = 2 ]
+}
+check "a tower-defence run of level 1 plays from the challenge page's card to a win and home" td_level_1
+
+td_level_2() {  # a defeat: the defeat window's plain reward, one diamond, is stored
+  td_profile "$work/td-2" 2
+  local before
+  before="$(td_pref "$work/td-2" resource_DiamondHelper)"
+  td_run "$work/td-2" 2 7 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
+    [ "$(td_pref "$work/td-2" resource_DiamondHelper)" = $((before + 1)) ] &&
+    [ "$(td_pref "$work/td-2" td_reached_level)" = 2 ]
+}
+check "a tower-defence run of level 2 plays from the challenge page's card to a defeat and home" td_level_2
+
+td_locked_page() {  # a new profile: the challenge page, and with it the card, is still locked
+  first_start "$work/td-new"
+  ! "$exe" --headless --autoplay td --level 1 --seed 1 --seconds 30 --data-dir "$work/td-new" > "$work/td-new.txt"
+  cat "$work/td-new.txt"
+  grep -q 'the challenge page is locked' "$work/td-new.txt"
+}
+check "a new profile cannot reach the tower-defence card" td_locked_page
+
+td_locked() {
+  td_profile "$work/td-locked" 1
+  ! "$exe" --headless --autoplay td --level 3 --seed 1 --seconds 30 --data-dir "$work/td-locked" > "$work/td-locked.txt"
+  cat "$work/td-locked.txt"
+  grep -q 'the level is locked' "$work/td-locked.txt"
+}
+check "a tower-defence level not yet reached is refused" td_locked
 
 td_same_seed() {
-  first_start "$work/td-a"
+  td_profile "$work/td-a" 1
   "$exe" --headless --autoplay td --level 1 --seed 5 --seconds 70 --data-dir "$work/td-a" --trace "$work/td-a.jsonl" >/dev/null
-  first_start "$work/td-b"
+  td_profile "$work/td-b" 1
   "$exe" --headless --autoplay td --level 1 --seed 5 --seconds 70 --data-dir "$work/td-b" --trace "$work/td-b.jsonl" >/dev/null
   [ -s "$work/td-a.jsonl" ] && cmp "$work/td-a.jsonl" "$work/td-b.jsonl"
 }

@@ -10,6 +10,7 @@
 #include "Game/Home/MainUIPanel.h"
 #include "Game/Home/MetaTutorialLobby.h"
 #include "Game/Home/PageChallenge.h"
+#include "Game/Home/PanelCharacterTd.h"
 #include "Game/Home/PageShop.h"
 #include "Game/Home/PageWorld.h"
 #include "Game/Home/ShopTemplates.h"
@@ -62,7 +63,7 @@ namespace {
 
 constexpr float kTopBarHeight = 230.f;
 constexpr float kPageBarHeight = 200.f;
-// The challenge page stacks its cards (endless, reaper, survivor, tower defence) top to bottom.
+// The challenge page stacks its cards (endless and reaper side by side, survivor, tower defence).
 constexpr engine::Vector2 kChallengeCardSize{900, 300};
 constexpr float kPageWidth = MainUIPanel::DESIGN_WIDTH;
 constexpr const char* kPageNames[] = {"Shop", "Heroes", "Battle", "Castle", "Challenge"};
@@ -461,27 +462,56 @@ void buildSurvivorCard(engine::GameObject* page, engine::Vector2 pos) {
     });
 }
 
+// The tower-defence card: the mode's hero list (a tap opens the hero's card), the talent tree and
+// the level list that starts a run.
+void buildTowerDefenseCard(engine::GameObject* page, engine::Vector2 pos) {
+    engine::GameObject* card = UiBuild::element("CardTowerDefense", page, kChallengeCardSize, pos);
+    UiBuild::image(card, "Home/Card/TowerDefense");
+    UiBuild::label("Title", card, "Tower defence", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
+    engine::GameObject* list = UiBuild::element("CharacterLayout", card, {820, 140}, {0, 10});
+    auto* row = list->addComponent<engine::HorizontalLayoutGroup>();
+    row->setSpacing(14);
+    row->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->setChildControlWidth(false);
+    row->setChildControlHeight(false);
+    row->setChildForceExpandWidth(false);
+    row->setChildForceExpandHeight(false);
+    PanelCharacterTd::registerTemplate();
+    card->addComponent<PanelCharacterTd>()->characterLayout = list->transform();
+    ButtonText* talents = UiBuild::textButton("ButtonTalentTd", card, "UI/Button", "Talents", {300, 90}, {-200, -100});
+    talents->onClick().add([] { UiDirectorTalent::openTalentTree(GameModeKind::TowerDefense); });
+    ButtonText* play = UiBuild::textButton("ButtonPlayTd", card, "UI/ButtonGreen", "Play", {300, 90}, {200, -100});
+    play->onClick().add([] {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSelectLevelTd();
+    });
+}
+
+// The challenge page, top to bottom: the endless and reaper nights side by side, the survivor-style
+// card, the tower-defence card, then the reapers to play.
 MenuPageView* buildChallengePage(engine::GameObject* page) {
     auto* challenge = page->addComponent<PageChallenge>();
     page->addComponent<NotificationNode>();
     pageTitle(page, "Challenge");
-    engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, kChallengeCardSize, {0, 470});
+    const engine::Vector2 half{(kChallengeCardSize.x - 20) / 2, kChallengeCardSize.y};
+    const float halfX = (half.x + 20) / 2;
+    engine::GameObject* endless = UiBuild::element("CardEndlessChallenge", page, half, {-halfX, 470});
     UiBuild::image(endless, "Home/Card/Endless");
     tapCalls(endless, endless->addComponent<CardEndlessChallenge>(), &CardEndlessChallenge::onClick);
-    UiBuild::label("Title", endless, "Endless night", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
+    UiBuild::label("Title", endless, "Endless night", {half.x - 20, 70}, {0, 105}, style(46, UiBuild::titleColor(), true));
     UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -100}, style(44, engine::Palette::get("stamina"), true));
 
-    engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, kChallengeCardSize, {0, 150});
+    engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, half, {halfX, 470});
     UiBuild::image(reaper, "Home/Card/Reaper");
     auto* card = reaper->addComponent<CardChallengeSoulReaper>();
-    UiBuild::label("Title", reaper, "Play the reaper", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
-    card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {800, 60}, {0, 10}, style(38, engine::Palette::get("warning")));
-    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {320, 90}, {0, -100});
+    UiBuild::label("Title", reaper, "Play the reaper", {half.x - 20, 70}, {0, 105}, style(46, UiBuild::titleColor(), true));
+    card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {half.x - 20, 60}, {0, 10}, style(34, engine::Palette::get("warning")));
+    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {300, 90}, {0, -100});
     card->buttonEnter.get()->onClick().add([c = engine::Ref<CardChallengeSoulReaper>(card)] {
         if (c) c->onClick();
     });
 
-    buildSurvivorCard(page, {0, -170});
+    buildSurvivorCard(page, {0, 150});
+    buildTowerDefenseCard(page, {0, -170});
     ILvBossHome::placeAll(UiBuild::element("Reapers", page, {900, 260}, {0, -490}));
     return challenge;
 }

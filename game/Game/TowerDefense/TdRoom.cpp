@@ -40,6 +40,9 @@ bool TdRoom::isDoorInvincible() const { return invincibleUntil_ > runClock(); }
 
 void TdRoom::onPlayerReachBed(TdPlayer* p, TdRoomTile* bedTile) {
     if (bedTile) bedTile->onGrabbedByPlayer(p);
+    // The door is the player's too. When the room built it before the player existed it has no
+    // owner yet, and an unowned door would show no upgrade marker and miss the owner's door bonus.
+    if (TdRoomTile* doorTile = tileDoor.get(); doorTile && !doorTile->player) doorTile->onGrabbedByPlayer(p);
     for (const engine::Ref<TdRoomTile>& tile : listTile) {
         if (!tile) continue;
         tile->setRoom(this);

@@ -4,6 +4,7 @@
 // offer, walks on and kills the player: the lose window follows and the run stops.
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Helper/DiamondHelper.h"
+#include "Popup/PopupPlayerLoseTd.h"
 #include "game/td/TdRunSupport.h"
 
 namespace {
@@ -23,7 +24,6 @@ protected:
 };
 
 TEST_F(TdDoorReviveTest, OneReviveThenTheDoorBreaksAndThePlayerDies) {
-    windowtest::WindowRequests requests;
     DiamondHelper::update(100, false);
     tdtest::IntEvents events;
     // Two monsters far stronger than the door, a few seconds apart.
@@ -56,16 +56,21 @@ TEST_F(TdDoorReviveTest, OneReviveThenTheDoorBreaksAndThePlayerDies) {
     EXPECT_EQ(openOffer(), nullptr);
     ASSERT_TRUE(runUntil([] { return TdPlayer::main() == nullptr; }, 30)) << "the player is killed";
     EXPECT_TRUE(controller->isPausing());
-    EXPECT_EQ(requests.count("PopupPlayerLoseTd"), 0);
+    EXPECT_EQ(openWindow<PopupPlayerLoseTd>(), nullptr);
     seconds(1.05f);
-    EXPECT_EQ(requests.count("PopupPlayerLoseTd"), 1);
+    PopupPlayerLoseTd* lose = openWindow<PopupPlayerLoseTd>();
+    ASSERT_NE(lose, nullptr) << "the defeat window follows the death";
     const float stopped = controller->elapsedTime();
     const size_t alive = controller->listMonsterAlive.size();
     controller->resumeGame();  // even unpaused, the run's routines have stopped
     seconds(3);
     EXPECT_FLOAT_EQ(controller->elapsedTime(), stopped);
     EXPECT_EQ(controller->listMonsterAlive.size(), alive);
-    EXPECT_EQ(requests.count("PopupPlayerLoseTd"), 1);
+    EXPECT_EQ(openWindow<PopupPlayerLoseTd>(), lose) << "one defeat window";
+    int windows = 0;
+    for (int i = 0; i < global->canvasTransform->childCount(); ++i)
+        windows += global->canvasTransform->getChild(i)->gameObject()->getComponent<PopupPlayerLoseTd>() ? 1 : 0;
+    EXPECT_EQ(windows, 1);
 }
 
 TEST_F(TdDoorReviveTest, MonstersArrivingWhileTheOfferIsOpenWaitForItsAnswer) {

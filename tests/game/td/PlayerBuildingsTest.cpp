@@ -65,11 +65,18 @@ TEST_F(TdPlayerBuildingsTest, TheDoorBonusKeepsTheHitPointRatioAndAnUpgradedDoor
     ASSERT_NE(door, nullptr);
     const int64_t value = door->itemAsset->effectValue;
     EXPECT_EQ(door->textLv->text(), "Lv.1");
-    door->takeDamage(static_cast<double>(value) * 0.6);
-    EXPECT_FLOAT_EQ(door->hpRate(), 0.4f);
-    // No bonus (a negative one counts as none): the maximum stays and so does the ratio.
+    // Taking the bed gave the door its owner's bonus, full.
+    const float bonus = p->persistentBuff().doorHp;
+    ASSERT_GT(bonus, 0.f) << "the starting hero brings a door bonus";
+    ASSERT_EQ(room()->tileDoor->player.get(), p);
+    const auto boosted = static_cast<int64_t>((bonus + 1.f) * static_cast<float>(value));
+    EXPECT_EQ(door->maxHp(), boosted);
+    EXPECT_EQ(door->hp(), static_cast<double>(boosted));
+    door->takeDamage(static_cast<double>(boosted) * 0.6);
+    EXPECT_NEAR(door->hpRate(), 0.4f, 1e-6f);
+    // Applied again, the bonus does not stack and the ratio stays.
     door->applyDoorHpBuff();
-    EXPECT_EQ(door->maxHp(), value);
+    EXPECT_EQ(door->maxHp(), boosted);
     EXPECT_NEAR(door->hpRate(), 0.4f, 1e-6f);
     room()->tileDoor->upgradeItem();
     TdRoomDoor* next = room()->door();

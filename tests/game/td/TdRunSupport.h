@@ -78,14 +78,17 @@ protected:
 
     TdRoom* room() const { return controller->room(); }
     TdRoomTile* tile(size_t i) const { return room()->listTile[i].get(); }
-    PopupReviveDoor* openOffer() const {
+    // The open window of a kind on the global canvas, or none.
+    template <class W>
+    W* openWindow() const {
         engine::Transform* canvas = global->canvasTransform.get();
         for (int i = 0; canvas && i < canvas->childCount(); ++i) {
             engine::GameObject* go = canvas->getChild(i)->gameObject();
-            if (auto* w = go->getComponent<PopupReviveDoor>(); w && go->activeSelf()) return w;
+            if (auto* w = go->getComponent<W>(); w && go->activeSelf()) return w;
         }
         return nullptr;
     }
+    PopupReviveDoor* openOffer() const { return openWindow<PopupReviveDoor>(); }
 
     TdController* controller = nullptr;
 };
