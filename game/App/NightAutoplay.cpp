@@ -16,8 +16,20 @@
 // Invariants that fail the run: a door's HP outside [0, max], more than one result window, a
 // purchase without a placed item, damage while the night is paused, a clock or effect ageing while
 // paused, no result before the cap.
+//
+// The endless night (`--autoplay endless [--seconds S]`) is played with the same policy. It is
+// entered as a person does: on the home screen the endless card of the challenge page is tapped
+// (its page opens from the fifth night on; before that the card's own entry is taken), the lent
+// hero is declined and ready tapped (a first visit's name window is answered before all that);
+// anywhere else the card's game entry opens the endless ready window directly. The buff window before every third wave is answered by tapping the first buff it
+// offers (the free one before the rare one). The run ends at the user's death (its lose window) or
+// when the --seconds cap of game time comes, which is a normal end. Further invariants: every wave
+// comes in its own second of the night clock (authored, then generated ones), the buff window opens
+// only 5 s before a warning wave and once before each of them.
 #include "App/NightAutoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -30,7 +42,12 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPointer.h"
 #include "Game/Boss.h"
+#include "Game/Home/LobbyWidgets.h"
+#include "Game/Home/MainUIPanel.h"
+#include "Game/Home/MenuPageView.h"
+#include "Game/Home/PageScrollbarItem.h"
 #include "Game/JoystickSources.h"
 #include "Game/Player.h"
 #include "Game/PlayerMain.h"
@@ -46,18 +63,24 @@
 #include "Helper/GameplayHelper.h"
 #include "Helper/PackageItem.h"
 #include "Helper/StageHelper.h"
+#include "Helper/StaminaHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Meta/Airdrop.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
+#include "Popup/PopupEndlessBuff.h"
 #include "Popup/PopupGetRandomItem.h"
 #include "Popup/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReadyEndless.h"
 #include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupTryCharacter.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 
 namespace vessim {
 namespace {
@@ -73,6 +96,12 @@ constexpr float kCapOverNight = 120.f;   // engine seconds past the night's leng
 constexpr float kRepairBelow = 0.5f;
 constexpr float kShieldBelow = 0.2f;
 constexpr float kStunBelow = 0.35f;
+// The endless night's entry: the home screen settles this long before the card is tapped, the
+// ready window has this long to appear after it, and the night must have begun within the last.
+constexpr float kHomeSettleSeconds = 2.f;
+constexpr float kEntryRetrySeconds = 3.f;
+constexpr float kEntrySeconds = 120.f;
+constexpr const char* kNickname = "Nightwatch";
 
 struct NightReport {
     int32_t stage = 1;
@@ -92,6 +121,14 @@ struct NightReport {
     int32_t airdrops = 0;
     int32_t revives = 0;
     nlohmann::json rewards = nlohmann::json::array();
+    // The endless night: its cap in seconds of game time, how it was entered, its waves and buffs.
+    bool endless = false;
+    std::optional<float> capSeconds;
+    bool capped = false;
+    std::string entry;
+    int32_t waves = 0;
+    int32_t generatedWaves = 0;
+    nlohmann::json buffs = nlohmann::json::array();
     std::vector<std::string> broken;  // invariants that failed
     std::unique_ptr<std::ofstream> trace;
 
@@ -123,7 +160,16 @@ public:
 protected:
     void update() override {
         NightReport& r = *report;
+        pointer_.update();
         const std::string& scene = engine::SceneManager::activeSceneName();
+        if (r.endless && !r.done && capComing()) {
+            endAtCap();
+            return;
+        }
+        if (r.endless && !r.entered) {
+            enterEndless(scene);
+            return;
+        }
         if (!r.entered) {
             // Past the loading screen: enter the night as the ready window's start does.
             if (scene != LoadingScene::SCENE_NAME && !scene.empty()) {
@@ -141,17 +187,23 @@ protected:
             r.done = true;
             return;
         }
-        if (!cap_) {
+        if (r.endless && !night->isModeEndless() && !r.done) {
+            r.fail("the night entered is not an endless night");
+            r.done = true;
+            return;
+        }
+        if (!cap_ && !r.endless) {
             const float length = night->survivalAsset() ? static_cast<float>(night->survivalAsset()->duration) : 600.f;
             cap_ = engine::Time::time() + night->prepairationTime() + length + kCapOverNight;
         }
         observe(*night);
+        if (r.endless) observeWaves(*night);
         watchResults(*night);
         if (resultAt_ >= 0.f) {
             if (engine::Time::time() >= resultAt_ + kGraceSeconds) r.done = true;
             return;
         }
-        if (engine::Time::time() > *cap_) {
+        if (cap_ && engine::Time::time() > *cap_) {
             r.fail("no result before the time cap");
             r.done = true;
             return;
@@ -162,6 +214,202 @@ protected:
     }
 
 private:
+    // ---- the endless night's entry and cap -----------------------------------------------------
+
+    // The program stops at the cap of game time: the run ends on the frame before it.
+    bool capComing() const {
+        const std::optional<float>& cap = report->capSeconds;
+        return cap && engine::Time::unscaledTime() + 1.5f * engine::Time::unscaledDeltaTime() >= *cap;
+    }
+
+    void endAtCap() {
+        NightReport& r = *report;
+        r.done = true;
+        VessimCitadelController* night = VessimCitadelController::instance();
+        if (!night || !r.entered || night->elapsedTime() <= 0.f) {
+            r.fail("the cap came before the endless night was underway");
+            return;
+        }
+        if (resultAt_ >= 0.f) return;  // the user's death already ended it
+        r.capped = true;
+        r.result = "Capped";
+        r.completePercent = night->getCompletePercent();
+        event(*night, "capped", {{"waves", night->bossWaveIndex()}, {"complete", r.completePercent}});
+    }
+
+    void enterEndless(const std::string& scene) {
+        NightReport& r = *report;
+        const float now = engine::Time::unscaledTime();
+        if (scene == SceneHelper::SCENE_GAME_NIGHT) {
+            r.entered = true;
+            return;
+        }
+        if (scene.empty() || scene == LoadingScene::SCENE_NAME) return;
+        if (entryStartedAt_ < 0.f) entryStartedAt_ = now;
+        if (now - entryStartedAt_ > kEntrySeconds) {
+            r.fail("the endless night did not begin");
+            r.done = true;
+            return;
+        }
+        if (pointer_.busy()) return;
+        if (answerNickname()) return;
+        if (auto* offer = shown<PopupTryCharacter>()) {
+            // The lent hero costs an ad: declined.
+            if (readFor(offer->gameObject(), kAnswerFrames)) tapChild(offer, PopupTryCharacter::BUTTON_CLOSE);
+            return;
+        }
+        if (auto* ready = shown<PopupReadyEndless>()) {
+            readyShown_ = true;
+            if (ready->isReadyUnlocked && !ready->isCounting() && readFor(ready->gameObject(), kAnswerFrames))
+                tapChild(ready, std::string("NodeReadyWaiting/") + std::string(PopupReadyEndless::BUTTON_READY));
+            return;
+        }
+        reading_ = nullptr;
+        // A tap that did not bring the ready window (something covered the card) is tried again.
+        if (entryTakenAt_ >= 0.f && (readyShown_ || now - entryTakenAt_ < kEntryRetrySeconds)) return;
+        if (scene != SceneHelper::SCENE_HOME) homeSince_ = -1.f;
+        else if (homeSince_ < 0.f) homeSince_ = now;
+        if (homeSince_ >= 0.f) {
+            if (now - homeSince_ >= kHomeSettleSeconds) enterFromHome();
+            return;
+        }
+        if (now - entryStartedAt_ < 2.f * kHomeSettleSeconds) return;
+        enterByReadyWindow();
+    }
+
+    // A first visit's name window covers the lobby: a name is typed and saved, as a person would,
+    // so that the window does not stay open over the night.
+    bool answerNickname() {
+        engine::GameObject* window = engine::GameObject::find("PopupNickName");
+        if (!window || !window->activeInHierarchy()) return false;
+        engine::GameObject* fieldGo = PointerTapper::activeChild(window, "InputField");
+        auto* field = fieldGo ? fieldGo->getComponent<engine::InputField>() : nullptr;
+        if (field && field->text().empty()) {
+            if (!field->isFocused()) {
+                pointer_.tap(fieldGo);
+                return true;
+            }
+            engine::Input::feedText(kNickname);
+            pointer_.pause(PointerTapper::kGapFrames);
+            return true;
+        }
+        if (engine::GameObject* save = PointerTapper::activeChild(window, "ButtonSave")) pointer_.tap(save);
+        return true;
+    }
+
+    // Away from the home screen (or with no card on it): the card's game entry, which sets the
+    // endless mode and opens the ready window.
+    void enterByReadyWindow() {
+        VessimCitadelController::playMode = PlayMode::Endless;
+        VessimCitadelController::gameplayMapId = 1;
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyEndless();
+        report->entry = "readyWindow";
+        entryTakenAt_ = engine::Time::unscaledTime();
+    }
+
+    void enterFromHome() {
+        NightReport& r = *report;
+        // The card stands on the challenge page, which is switched off while another page shows.
+        MainUIPanel* lobby = MainUIPanel::instance();
+        CardEndlessChallenge* card = nullptr;
+        for (const engine::Ref<MenuPageView>& page : lobby ? lobby->pageViews : std::vector<engine::Ref<MenuPageView>>{})
+            if (!card && page) card = page->gameObject()->getComponentInChildren<CardEndlessChallenge>(true);
+        if (!card) {
+            enterByReadyWindow();
+            return;
+        }
+        engine::GameObject* cardGo = card->gameObject();
+        if (StaminaHelper::stamina() < CardEndlessChallenge::STAMINA_COST) {
+            r.fail("not enough stamina for the endless card");
+            r.done = true;
+            return;
+        }
+        const float now = engine::Time::unscaledTime();
+        if (pageTapsSince_ < 0.f) pageTapsSince_ = now;
+        // A window over the lobby that the taps cannot get past leaves the card's own entry.
+        const bool pageReachable = now - pageTapsSince_ < 3.f * kEntryRetrySeconds;
+        if (pageReachable && MainUIPanel::pageUnlockedChecker(MainUIPanel::PAGE_CHALLENGE_INDEX)) {
+            // The challenge page first, by its button on the page bar; then the card on it.
+            MainUIPanel* panel = MainUIPanel::instance();
+            if (panel && panel->currentPage() != MainUIPanel::PAGE_CHALLENGE_INDEX) {
+                for (const engine::Ref<PageScrollbarItem>& item : panel->scrollBarItems)
+                    if (item && item->pageIndex == MainUIPanel::PAGE_CHALLENGE_INDEX && item->buttonClick)
+                        pointer_.tap(item->buttonClick->gameObject());
+                return;
+            }
+            pointer_.tap(cardGo);
+            r.entry = "card";
+        } else {
+            // The page opens from the fifth night on: the card's own entry, as its tap runs it.
+            card->onClick();
+            r.entry = "cardEntry";
+        }
+        entryTakenAt_ = engine::Time::unscaledTime();
+    }
+
+    void tapChild(engine::Component* window, std::string_view path) {
+        if (engine::GameObject* go = PointerTapper::activeChild(window->gameObject(), path)) pointer_.tap(go);
+    }
+
+    // ---- the endless waves and buffs -----------------------------------------------------------
+
+    // Each wave in the second its table gives it: the authored ones, then 20 s generated ones.
+    void observeWaves(VessimCitadelController& night) {
+        NightReport& r = *report;
+        const int32_t authored = night.endlessAsset() ? static_cast<int32_t>(night.endlessAsset()->listWave.size()) : 0;
+        const auto second = static_cast<int32_t>(std::floor(night.elapsedTime()));
+        while (wavesSeen_ < night.bossWaveIndex()) {
+            const WaveAsset wave = night.getWaveAssetEndlessMode(wavesSeen_);
+            if (second != waveDueAt_) r.fail("an endless wave came off its second");
+            nlohmann::json monsters = nlohmann::json::array();
+            for (const WaveBoss& b : wave.listBoss) monsters.push_back({{"id", b.id}, {"level", b.level}});
+            event(night, "wave", {{"index", wavesSeen_}, {"due", waveDueAt_}, {"generated", wavesSeen_ >= authored},
+                                  {"monsters", monsters}});
+            waveDueAt_ += std::max(wave.duration, 1);
+            ++wavesSeen_;
+        }
+        r.waves = wavesSeen_;
+        r.generatedWaves = std::max(wavesSeen_ - authored, 0);
+        // Every warning wave that came had its buff window before it.
+        for (; nextWarningWave_ < wavesSeen_; nextWarningWave_ += 3)
+            if (std::find(offeredWaves_.begin(), offeredWaves_.end(), nextWarningWave_) == offeredWaves_.end())
+                r.fail("a warning wave came without its buff window");
+    }
+
+    // The buff window: checked when it opens, answered by tapping the free buff (the rare one when
+    // there is no free one).
+    bool answerEndlessBuff(VessimCitadelController* night) {
+        auto* window = shown<PopupEndlessBuff>();
+        if (!window) return false;
+        NightReport& r = *report;
+        if (window != buffSeen_.get()) {
+            buffSeen_ = engine::Ref<PopupEndlessBuff>(window);
+            buffTapped_ = false;
+            if (night) {
+                const int32_t next = night->bossWaveIndex();
+                const int32_t remaining = night->nextWaveTime() - static_cast<int32_t>(std::floor(night->elapsedTime()));
+                if (!GameplayHelper::isWarningWaveEndless(next) || remaining > 5 || remaining < 0)
+                    r.fail("the buff window opened off its mark");
+                if (std::find(offeredWaves_.begin(), offeredWaves_.end(), next) != offeredWaves_.end())
+                    r.fail("two buff windows before one wave");
+                offeredWaves_.push_back(next);
+                event(*night, "buffOffer", {{"wave", next}, {"remaining", remaining}});
+            }
+        }
+        if (!readFor(window->gameObject(), kAnswerFrames)) return true;
+        ILvEndlessBuff* pick = nullptr;
+        for (ILvEndlessBuff* item : {window->itemOrdinary.get(), window->itemRare.get()})
+            if (!pick && item && item->hasBuff() && item->gameObject()->activeInHierarchy()) pick = item;
+        if (!pick) return true;  // nothing offered: the window stays for a person to close
+        if (!buffTapped_) {
+            buffTapped_ = true;
+            r.buffs.push_back(enumName(pick->buffAsset.buffType));
+            if (night) event(*night, "buffPick", {{"buff", enumName(pick->buffAsset.buffType)}, {"rare", pick->isRare}});
+        }
+        tapChild(pick, "ButtonSelect");
+        return true;
+    }
+
     // ---- the trace and the invariants ----------------------------------------------------------
 
     nlohmann::json at(const VessimCitadelController& night) const {
@@ -397,7 +645,15 @@ private:
     template <class T>
     static T* shown() {
         engine::Transform* canvas = CanvasGlobal::instanceTransform();
-        return canvas ? canvas->gameObject()->getComponentInChildren<T>(false) : nullptr;
+        if (!canvas) return nullptr;
+        // Windows open as the canvas's own children: looking no deeper keeps this cheap, and it is
+        // asked several times every frame of a night.
+        for (engine::Transform* child : canvas->children()) {
+            engine::GameObject* go = child->gameObject();
+            if (!go->activeInHierarchy()) continue;
+            if (T* window = go->getComponent<T>()) return window;
+        }
+        return nullptr;
     }
 
     // True once a window has been looked at for `frames` frames; a new window starts a new wait.
@@ -411,6 +667,8 @@ private:
 
     void answerWindows() {
         VessimCitadelController* night = VessimCitadelController::instance();
+        if (pointer_.busy()) return;
+        if (answerEndlessBuff(night)) return;
         if (auto* revive = shown<PopupReviveDoor>(); revive && revive != answered_.get()) {
             if (!readFor(revive->gameObject(), kAnswerFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(revive);
@@ -533,12 +791,28 @@ private:
     engine::Ref<engine::Behaviour> answered_;
     const engine::GameObject* reading_ = nullptr;
     int readFrames_ = 0;
+
+    PointerTapper pointer_;
+    float entryStartedAt_ = -1.f;
+    float entryTakenAt_ = -1.f;
+    float homeSince_ = -1.f;
+    float pageTapsSince_ = -1.f;
+    bool readyShown_ = false;
+    int32_t wavesSeen_ = 0;
+    int32_t waveDueAt_ = 0;
+    int32_t nextWarningWave_ = 2;  // the first wave index with a buff window before it
+    std::vector<int32_t> offeredWaves_;
+    engine::Ref<PopupEndlessBuff> buffSeen_;
+    bool buffTapped_ = false;
 };
 
 class NightAutoplay : public AutoplayDriver {
 public:
+    explicit NightAutoplay(bool endless = false) { report_->endless = endless; }
+
     bool start(const AutoplayOptions& options) override {
         report_->stage = options.stage;
+        report_->capSeconds = options.seconds;
         report_->aiLevel = options.aiLevel;
         if (!openAutoplayTrace(options, report_->trace)) return false;
         auto* go = engine::GameObject::create("NightPilot");
@@ -553,6 +827,7 @@ public:
     bool finished() const override { return report_->done; }
     std::string resultLine() const override {
         const NightReport& r = *report_;
+        if (r.endless) return endlessLine();
         nlohmann::json j = {{"mode", "night"},
                             {"stage", r.stage},
                             {"aiLevel", r.aiLevel},
@@ -573,10 +848,34 @@ public:
     }
     int status() const override {
         const NightReport& r = *report_;
-        return r.done && r.broken.empty() && r.resultWindows == 1 ? 0 : 1;
+        // A capped endless night ended normally without a window; every other run with one.
+        const bool ended = r.resultWindows == 1 || (r.capped && r.resultWindows == 0);
+        return r.done && r.broken.empty() && ended ? 0 : 1;
     }
 
 private:
+    std::string endlessLine() const {
+        const NightReport& r = *report_;
+        nlohmann::json j = {{"mode", "endless"},
+                            {"aiLevel", r.aiLevel},
+                            {"entry", r.entry},
+                            {"result", r.result},
+                            {"reason", r.reason},
+                            {"nightClock", r.nightClock},
+                            {"waves", r.waves},
+                            {"generatedWaves", r.generatedWaves},
+                            {"monstersSpawned", r.monstersSpawned},
+                            {"monstersKilled", r.monstersKilled},
+                            {"buffs", r.buffs},
+                            {"completePercent", r.completePercent},
+                            {"rewards", r.rewards},
+                            {"purchases", r.purchases},
+                            {"airdrops", r.airdrops},
+                            {"revives", r.revives}};
+        if (!r.broken.empty()) j["broken"] = r.broken;
+        return j.dump();
+    }
+
     std::shared_ptr<NightReport> report_ = std::make_shared<NightReport>();
 };
 
@@ -584,6 +883,7 @@ private:
 
 void registerNightAutoplay() {
     registerAutoplay("night", [] { return std::make_unique<NightAutoplay>(); });
+    registerAutoplay("endless", [] { return std::make_unique<NightAutoplay>(true); });
 }
 
 }  // namespace vessim

@@ -1,5 +1,6 @@
 #pragma once
-// The automated player of the survival night (`--autoplay night --stage N [--ai-level L]`).
+// The automated players of the survival night (`--autoplay night --stage N [--ai-level L]`) and
+// of the endless night (`--autoplay endless [--seconds S]`).
 namespace vessim {
 void registerNightAutoplay();
 }

@@ -1,5 +1,15 @@
-// The preparation and buff windows of the endless night.
+// The preparation and buff windows of the endless night. Each opener registers its window's
+// template on first use.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-Popup* CanvasGlobal::showPopupReadyEndless() { return openPopupByName("PopupReadyEndless"); }
-Popup* CanvasGlobal::showPopupEndlessBuff() { return openPopupByName("PopupEndlessBuff"); }
+#include "Popup/PopupEndlessBuff.h"
+#include "Popup/PopupReadyEndless.h"
+
+Popup* CanvasGlobal::showPopupReadyEndless() {
+    PopupReadyEndless::registerTemplate();
+    return openPopup<PopupReadyEndless>();
+}
+Popup* CanvasGlobal::showPopupEndlessBuff() {
+    PopupEndlessBuff::registerTemplate();
+    return openPopup<PopupEndlessBuff>();
+}

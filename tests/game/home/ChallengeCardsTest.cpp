@@ -1,11 +1,14 @@
-// The challenge page's night cards, tapped: the endless card spends its 7 stamina and asks for the
+// The challenge page's night cards, tapped: the endless card spends its 7 stamina and opens the
 // endless preparation with the night set to endless on map 1 (nothing without the stamina, and no
-// stamina while that window does not exist); the
-// reaper card asks for the monster choice once the seventh night is cleared.
+// stamina while that window cannot open); the reaper card opens the monster choice once the seventh
+// night is cleared.
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/StaminaHelper.h"
 #include "HomeTestSupport.h"
+#include "Popup/PopupPickSoulReaper.h"
+#include "Popup/PopupReadyEndless.h"
+#include "game/nightwin/NightWinSupport.h"
 
 namespace {
 
@@ -18,38 +21,56 @@ protected:
         panel->goToPage(MainUIPanel::PAGE_CHALLENGE_INDEX);
         seconds(1.f);
     }
-    windowtest::WindowRequests windows;
+    void tapEndlessCard() {
+        engine::GameObject* card = engine::GameObject::find("CardEndlessChallenge");
+        ASSERT_NE(card, nullptr);
+        tap(card);
+        frames(1);
+    }
 };
 
-TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndAsksForTheEndlessPreparation) {
-    windowtest::WindowRequests::standIn("PopupReadyEndless");
+TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndOpensTheEndlessPreparation) {
     VessimCitadelController::playMode = PlayMode::Suvival;
     VessimCitadelController::gameplayMapId = 4;
     openChallengePage(6, 10);
-    tap(engine::GameObject::find("CardEndlessChallenge"));
+    tapEndlessCard();
     EXPECT_EQ(StaminaHelper::stamina(), 3);
     EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Endless);
     EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
-    EXPECT_EQ(windows.count("PopupReadyEndless"), 1);
+    PopupReadyEndless* ready = nightwin::liveWindow<PopupReadyEndless>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->listItemBoss.size(), 1u);
+    EXPECT_EQ(nightwin::liveWindows<PopupReadyEndless>(), 1);
 }
 
 TEST_F(ChallengeCardsTest, WithoutSevenStaminaTheEndlessCardEntersNothing) {
-    windowtest::WindowRequests::standIn("PopupReadyEndless");
     VessimCitadelController::playMode = PlayMode::Suvival;
     openChallengePage(6, 6);
-    tap(engine::GameObject::find("CardEndlessChallenge"));
+    tapEndlessCard();
     EXPECT_EQ(StaminaHelper::stamina(), 6);
     EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
-    EXPECT_EQ(windows.count("PopupReadyEndless"), 0);
+    EXPECT_EQ(nightwin::liveWindow<PopupReadyEndless>(), nullptr);
 }
 
 TEST_F(ChallengeCardsTest, WithoutItsPreparationWindowTheEndlessCardTakesNoStamina) {
-    windowtest::WindowRequests::standIn("PopupReadyEndless", false);
     VessimCitadelController::playMode = PlayMode::Suvival;
+    VessimCitadelController::gameplayMapId = 4;
     openChallengePage(6, 10);
-    tap(engine::GameObject::find("CardEndlessChallenge"));
+    // No window layer to open the preparation on.
+    ASSERT_NE(CanvasGlobal::instance(), nullptr);
+    engine::destroy(CanvasGlobal::instance()->gameObject());
+    frames(1);
+    ASSERT_EQ(CanvasGlobal::instance(), nullptr);
+    // The pointer goes through that layer too: the card's own tap action.
+    engine::GameObject* card = engine::GameObject::find("CardEndlessChallenge");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getComponent<CardEndlessChallenge>(), nullptr);
+    card->getComponent<CardEndlessChallenge>()->onClick();
+    frames(1);
     EXPECT_EQ(StaminaHelper::stamina(), 10);
     EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
+    EXPECT_EQ(VessimCitadelController::gameplayMapId, 4);
+    EXPECT_TRUE(h.logged("preparation window did not open")) << "the tap reached the card";
 }
 
 TEST_F(ChallengeCardsTest, TheReaperCardOpensTheMonsterChoiceOnlyAfterTheSeventhNight) {
@@ -57,12 +78,16 @@ TEST_F(ChallengeCardsTest, TheReaperCardOpensTheMonsterChoiceOnlyAfterTheSeventh
     engine::GameObject* card = engine::GameObject::find("CardChallengeSoulReaper");
     ASSERT_NE(card, nullptr);
     tap(card->transform()->find("ButtonEnter")->gameObject());
-    EXPECT_EQ(windows.count("PopupPickSoulReaper"), 0) << "night 7 is not cleared yet";
+    frames(1);
+    EXPECT_EQ(nightwin::liveWindow<PopupPickSoulReaper>(), nullptr) << "night 7 is not cleared yet";
 
     openChallengePage(7, 30);
     card = engine::GameObject::find("CardChallengeSoulReaper");
+    ASSERT_NE(card, nullptr);
     tap(card->transform()->find("ButtonEnter")->gameObject());
-    EXPECT_EQ(windows.count("PopupPickSoulReaper"), 1);
+    frames(1);
+    EXPECT_NE(nightwin::liveWindow<PopupPickSoulReaper>(), nullptr);
+    EXPECT_EQ(nightwin::liveWindows<PopupPickSoulReaper>(), 1);
 }
 
 }  // namespace
