@@ -241,6 +241,11 @@ protected:
     void faceLeft();
     void setStat(const BossStat& stat);
     static void setMain(Boss* boss) { main_ = engine::Ref<Boss>(boss); }
+    // The reaper cards of a new run: all of `unclaimed` on offer, none taken.
+    void resetReaperBuffs(std::vector<ReaperBuffAsset> unclaimed) {
+        listUnclaimedBuff_ = std::move(unclaimed);
+        listClaimedBuff_.clear();
+    }
 
 private:
     static engine::Routine trackAttack(engine::Ref<Boss> self);

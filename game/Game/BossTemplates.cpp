@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/BossBot.h"
+#include "Game/BossMain.h"
 #include "Game/FeedbackTemplates.h"
 #include "Game/HpBarNc.h"
 #include "Helper/ProgressConstants.h"
@@ -32,6 +33,23 @@ constexpr int ORDER_MARKER = 49;
 constexpr int ORDER_LEVEL = 50;
 
 std::string pathOf(int32_t bossId) { return ResourceLoader::pathOf(ResourceLoader::FOLDER_BOSS_BOT, bossId); }
+std::string mainPathOf(int32_t bossId) { return ResourceLoader::pathOf(ResourceLoader::FOLDER_BOSS_MAIN, bossId); }
+
+// The record at `path`, else the defaults of the kind drawn with `spritePrefix`.
+MonsterTemplateAsset recordAt(const std::string& path, int32_t bossId, std::string_view spritePrefix) {
+    MonsterTemplateAsset fallback;
+    fallback.bossId = bossId;
+    fallback.sprite = std::string(spritePrefix) + std::to_string(bossId);
+    fallback.skeleton = std::string(BossTemplates::DEFAULT_SKELETON);
+    if (!engine::Resources::exists(path + ".json")) return fallback;
+    const std::vector<std::string> faults = checkNightTemplate(path);
+    if (!faults.empty()) {
+        for (const std::string& f : faults) engine::Log::error(f);
+        return fallback;
+    }
+    std::optional<MonsterTemplateAsset> record = ResourceLoader::load<MonsterTemplateAsset>(path);
+    return record ? *record : fallback;
+}
 
 // Reaper ids of the game database, and of the records authored beside the template paths.
 std::set<int32_t> bossIds() {
@@ -72,32 +90,39 @@ engine::GameObject* marker(engine::GameObject* root, const char* name, std::stri
 
 }  // namespace
 
-MonsterTemplateAsset BossTemplates::recordFor(int32_t bossId) {
-    const std::string path = pathOf(bossId);
-    MonsterTemplateAsset fallback;
-    fallback.bossId = bossId;
-    fallback.sprite = std::string(SPRITE_PREFIX) + std::to_string(bossId);
-    fallback.skeleton = std::string(DEFAULT_SKELETON);
-    if (!engine::Resources::exists(path + ".json")) return fallback;
-    const std::vector<std::string> faults = checkNightTemplate(path);
-    if (!faults.empty()) {
-        for (const std::string& f : faults) engine::Log::error(f);
-        return fallback;
-    }
-    std::optional<MonsterTemplateAsset> record = ResourceLoader::load<MonsterTemplateAsset>(path);
-    return record ? *record : fallback;
+MonsterTemplateAsset BossTemplates::recordFor(int32_t bossId) { return recordAt(pathOf(bossId), bossId, SPRITE_PREFIX); }
+
+MonsterTemplateAsset BossTemplates::recordForMain(int32_t bossId) {
+    return recordAt(mainPathOf(bossId), bossId, SPRITE_PREFIX_MAIN);
 }
 
 engine::GameObject* BossTemplates::buildBot(engine::GameObject* parent, int32_t bossId) {
-    const MonsterTemplateAsset record = recordFor(bossId);
     engine::GameObject* root = engine::GameObject::create("BossBot" + std::to_string(bossId), parent);
+    auto* walker = root->addComponent<engine::Walker>();
+    auto* setter = root->addComponent<engine::DestinationSetter>();
+    auto* boss = dress<BossBot>(root, recordFor(bossId));
+    boss->walker = engine::Ref<engine::Walker>(walker);
+    boss->destinationSetter = engine::Ref<engine::DestinationSetter>(setter);
+    return root;
+}
+
+engine::GameObject* BossTemplates::buildMain(engine::GameObject* parent, int32_t bossId) {
+    engine::GameObject* root = engine::GameObject::create("BossMain" + std::to_string(bossId), parent);
+    // A solid core inside the trigger: walls and unbroken doors stop the steered monster, which no
+    // path keeps out of them.
+    engine::GameObject* core = engine::GameObject::create("SolidCore", root);
+    core->addComponent<engine::CircleCollider2D>()->setRadius(SOLID_CORE_RADIUS);
+    dress<BossMain>(root, recordForMain(bossId));
+    return root;
+}
+
+template <class B>
+B* BossTemplates::dress(engine::GameObject* root, const MonsterTemplateAsset& record) {
     auto* body = root->addComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Dynamic);
     body->setFreezeRotation(true);
     auto* collider = root->addComponent<engine::CircleCollider2D>();
     collider->setRadius(BODY_RADIUS);
     collider->setIsTrigger(true);
-    auto* walker = root->addComponent<engine::Walker>();
-    auto* setter = root->addComponent<engine::DestinationSetter>();
 
     engine::GameObject* aura = marker(root, "FxInvincible", SPRITE_INVINCIBLE, {0.f, 0.f, 0.f}, 1.f);
     aura->getComponent<engine::SpriteRenderer>()->setSortingOrder(ORDER_AURA);
@@ -123,9 +148,7 @@ engine::GameObject* BossTemplates::buildBot(engine::GameObject* parent, int32_t 
     text->setColor(engine::Color::white());
     text->setSortingOrder(ORDER_LEVEL);
 
-    auto* boss = root->addComponent<BossBot>();
-    boss->walker = engine::Ref<engine::Walker>(walker);
-    boss->destinationSetter = engine::Ref<engine::DestinationSetter>(setter);
+    auto* boss = root->addComponent<B>();
     boss->canFlip = record.canFlip;
     boss->flip = engine::Ref<engine::Transform>(flip->transform());
     boss->initFaceDirection = record.initFaceDirection;
@@ -149,13 +172,14 @@ engine::GameObject* BossTemplates::buildBot(engine::GameObject* parent, int32_t 
         {BossSkillEffect::Corrosion, marker(root, "MarkerCorrosion", SPRITE_CORROSION, {side, side, 0.f}, 1.f)},
         {BossSkillEffect::TrapDebuff, marker(root, "MarkerTrap", SPRITE_TRAP, {0.f, -side, 0.f}, 1.f)},
     };
-    return root;
+    return boss;
 }
 
 void BossTemplates::registerAll() {
     for (const int32_t id : bossIds()) {
-        const std::string path = pathOf(id);
-        if (engine::Resources::hasTemplate(path)) continue;
-        engine::Resources::registerTemplate(path, [id](engine::GameObject* parent) { return buildBot(parent, id); });
+        if (const std::string path = pathOf(id); !engine::Resources::hasTemplate(path))
+            engine::Resources::registerTemplate(path, [id](engine::GameObject* parent) { return buildBot(parent, id); });
+        if (const std::string path = mainPathOf(id); !engine::Resources::hasTemplate(path))
+            engine::Resources::registerTemplate(path, [id](engine::GameObject* parent) { return buildMain(parent, id); });
     }
 }

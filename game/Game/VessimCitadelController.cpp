@@ -7,6 +7,7 @@
 #include "Game/AssetHolderVc.h"
 #include "Game/Boss.h"
 #include "Game/BossTemplates.h"
+#include "Game/ReaperDoorGuard.h"
 #include "Game/NightMapBuilder.h"
 #include "Game/VessimMap.h"
 #include "Game/Player.h"
@@ -207,9 +208,14 @@ void VessimCitadelController::refuseRun(const std::string& reason) {
 
 void VessimCitadelController::logRunStarted() const {
     const SessionRecorder* session = SessionRecorder::instance().get();
+    // The reaper night's user plays a monster: `mainPlayerId` names a monster there, not a hero.
+    std::string character = HeroHelper::getCharacterName(mainPlayerId);
+    if (isModeReaper()) {
+        const SoulReaperAsset* asset = BossHelper::getBossAsset(mainPlayerId);
+        character = asset ? asset->displayName : "reaper_" + std::to_string(mainPlayerId);
+    }
     AnalyticHelper::logEventActuallyPlayMode(std::string(ANALYTICS_MODE_PREFIX) + enumName(playMode),
-                                             AnalyticHelper::buildLevelId(gameplayMapId),
-                                             HeroHelper::getCharacterName(mainPlayerId),
+                                             AnalyticHelper::buildLevelId(gameplayMapId), character,
                                              session && session->isCharacterFromAd());
 }
 
@@ -243,7 +249,11 @@ void VessimCitadelController::initData() {
 
 void VessimCitadelController::initObjects() {
     // The reaper night starts with the free camera; its monster takes the stick after its preparation.
-    if (isModeReaper()) setUiDragging();
+    if (isModeReaper()) {
+        spawnMainBoss();
+        setUiDragging();
+        ReaperDoorGuard::guardDoors(gameplayMap());
+    }
     startRoutine(lifetimeLoop());
     spawnPlayers();
     for (const engine::Ref<engine::GameObject>& go : listShowOnReachedBed)
@@ -391,6 +401,52 @@ Boss* VessimCitadelController::spawnBoss(int32_t bossId, int32_t level) {
     }
     listBossAlive_.emplace_back(boss);
     boss->setData(*asset, level);
+    return boss;
+}
+
+// ---- the reaper night ----------------------------------------------------------------------------
+
+bool VessimCitadelController::isReaperBuffPassPrecondition(ReaperBuffType reaperBuffType) {
+    using T = ReaperBuffType;
+    const Boss* boss = Boss::main();
+    switch (reaperBuffType) {
+        case T::Shock: return boss && boss->shockLevel() == 0;
+        case T::ShockUp1: return boss && boss->shockLevel() == 1;
+        case T::ShockUp2: return boss && boss->shockLevel() == 2;
+        case T::Frenzy: return boss && boss->frenzyLevel() == 0;
+        case T::FrenzyUp1: return boss && boss->frenzyLevel() == 1;
+        case T::FrenzyUp2: return boss && boss->frenzyLevel() == 2;
+        default: return true;
+    }
+}
+
+Boss* VessimCitadelController::spawnMainBoss() {
+    BossTemplates::registerAll();
+    const int32_t bossId = mainPlayerId;
+    const std::optional<std::string> prefab = ResourceLoader::getBossMainPrefab(bossId);
+    const SoulReaperAsset* asset = BossHelper::getBossAsset(bossId);
+    if (!prefab || !asset) {
+        engine::Log::error("no steered monster for id " + std::to_string(bossId) +
+                           (prefab ? ": no reaper record" : ": no monster template"));
+        return nullptr;
+    }
+    engine::Vector3 position{0.f, 0.f, 0.f};
+    if (const VessimMap* map = gameplayMap(); map && !map->listHpRecoverySpot.empty()) {
+        const auto& spots = map->listHpRecoverySpot;
+        const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(spots.size())));
+        if (spots[pick]) position = spots[pick]->position();
+    }
+    engine::GameObject* go = engine::Resources::instantiate(*prefab, position);
+    Boss* boss = go ? go->getComponent<Boss>() : nullptr;
+    if (!boss) {
+        engine::Log::error("the monster template " + *prefab + " holds no monster");
+        if (go) engine::destroy(go);
+        return nullptr;
+    }
+    listBossAlive_.emplace_back(boss);
+    boss->setData(*asset, REAPER_START_LEVEL);
+    // Created after the monster posted its spawn: the monster list waits for it (see its refresh).
+    mapBossCounter_[bossId] = BossCounter(1, 0);
     return boss;
 }
 

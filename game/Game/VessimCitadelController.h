@@ -28,6 +28,7 @@
 #include "Game/RoomItemType.h"
 #include "Game/StageAssetNight.h"
 #include "Game/StageAssetNightEndless.h"
+#include "Game/ReaperBuffAsset.h"
 #include "Game/TileEffectType.h"
 #include "Game/BossCounter.h"
 #include "Game/VessimMapAsset.h"
@@ -162,13 +163,51 @@ public:
     void checkBossSpawning();
     // ---- the endless night (VessimCitadelControllerEndless.cpp) ----
     // The endless night's waves: the authored ones at their times, then generated ones without end.
+    // Every wave whose second has come spawns, so a clock step longer than a second skips none.
     void checkEndlessWaves();
+    // Past the authored waves: 20 s waves of monsters 1, 2 and 3, all at level 20 + min(k, 20)
+    // with k = (index - authored count) / 2.
+    static constexpr int32_t GENERATED_WAVE_SECONDS = 20;
+    static constexpr int32_t GENERATED_WAVE_BASE_LEVEL = 20;
+    static constexpr int32_t GENERATED_WAVE_MAX_STEPS = 20;
+    static constexpr int32_t GENERATED_WAVE_IDS[] = {1, 2, 3};
+    // Wave `index` of a table: the authored wave itself while there is one, else a generated wave.
+    static WaveAsset getWaveAssetEndlessMode(const StageAssetNightEndless& table, int32_t index);
+    // Wave `index` of this night's table (generated ones only without a table).
+    WaveAsset getWaveAssetEndlessMode(int32_t index) const;
+
+    // The endless buff the user picked, applied at once to the user's survivor, room and tiles or to
+    // the monsters. The timed ones run on the controller's routines (they end with the user's death).
+    static constexpr int32_t ENDLESS_INCOME_MULTIPLY = 3;
+    static constexpr float ENDLESS_INCOME_SECONDS = 60.f;
+    static constexpr float ENDLESS_TURRET_DAMAGE_SECONDS = 35.f;
+    static constexpr float ENDLESS_TURRET_SPEED_SECONDS = 30.f;
+    static constexpr float ENDLESS_DOOR_RECOVER_SPEED = 0.1f;
+    static constexpr float ENDLESS_DOOR_RECOVER_SECONDS = 20.f;
+    static constexpr float ENDLESS_DOOR_RECOVER_SUPER_SPEED = 0.15f;
+    static constexpr float ENDLESS_DOOR_RECOVER_SUPER_SECONDS = 40.f;
+    static constexpr float ENDLESS_STUN_DELAY_SECONDS = 10.f;
+    static constexpr float ENDLESS_STUN_SECONDS = 30.f;
+    // Which buffs act now, with or without a room: EndlessBuffRules.h. (The record is declared in
+    // Game/EndlessBuffAsset.h.)
+    void giveEndlessBuff(const struct EndlessBuffAsset& buffAsset);
     // The computer-driven monster `bossId` at a random recovery spot, counted, listed and given its
     // record and `level` (a survival night adds its base level); none without a template or record.
     Boss* spawnBoss(int32_t bossId, int32_t level);
     // The level argument of a survival monster spawned now: 1 from the first minute on, else 0.
     static constexpr float SURVIVAL_LEVEL_UP_SECONDS = 60.f;
     int32_t survivalSpawnLevel() const { return elapsedTime_ >= SURVIVAL_LEVEL_UP_SECONDS ? 1 : 0; }
+
+    // ---- the reaper night ----
+    // The level the steered monster starts at.
+    static constexpr int32_t REAPER_START_LEVEL = 1;
+    // Whether a reaper card may be offered now: the Shock and Frenzy cards come one step of their
+    // chain at a time (the base skill at level 0, its first upgrade at 1, its second at 2), every
+    // other card always. False for the chain cards while no steered monster exists.
+    static bool isReaperBuffPassPrecondition(ReaperBuffType reaperBuffType);
+    // The user's monster of the reaper night (`mainPlayerId`) from its template at a random recovery
+    // spot, listed, given its record at level 1 and counted once; none without a template or record.
+    Boss* spawnMainBoss();
 
     // ---- control and the view ----
     // The scene that the restart button loads: this night again, with the same run parameters.

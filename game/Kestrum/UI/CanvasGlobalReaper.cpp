@@ -1,7 +1,25 @@
-// The preparation and buff windows of the reaper night.
+// The preparation and card windows of the reaper night. Each opener registers its window's
+// template on first use.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-Popup* CanvasGlobal::showPopupPickSoulReaper() { return openPopupByName("PopupPickSoulReaper"); }
-Popup* CanvasGlobal::showPopupReadyReaper() { return openPopupByName("PopupReadyReaper"); }
-Popup* CanvasGlobal::showPopupStartReaperGame() { return openPopupByName("PopupStartReaperGame"); }
-Popup* CanvasGlobal::showPopupReaperBuff() { return openPopupByName("PopupReaperBuff"); }
+#include "Popup/PopupPickSoulReaper.h"
+#include "Popup/PopupReadyReaper.h"
+#include "Popup/PopupReaperBuff.h"
+#include "Popup/PopupStartReaperGame.h"
+
+Popup* CanvasGlobal::showPopupPickSoulReaper() {
+    PopupPickSoulReaper::registerTemplate();
+    return openPopup<PopupPickSoulReaper>();
+}
+Popup* CanvasGlobal::showPopupReadyReaper() {
+    PopupReadyReaper::registerTemplate();
+    return openPopup<PopupReadyReaper>();
+}
+Popup* CanvasGlobal::showPopupStartReaperGame() {
+    PopupStartReaperGame::registerTemplate();
+    return openPopup<PopupStartReaperGame>();
+}
+Popup* CanvasGlobal::showPopupReaperBuff() {
+    PopupReaperBuff::registerTemplate();
+    return openPopup<PopupReaperBuff>();
+}
