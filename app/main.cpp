@@ -23,6 +23,8 @@
 #include "engine/render/SdlEvents.h"
 #include "native/perlix/PerlixStandIn.h"
 #include "Game/VessimCitadelController.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiConstants.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -215,6 +217,10 @@ int main(int argc, char** argv) {
         VessimCitadelController::applyTestEntry(o.nightMode == "endless"  ? PlayMode::Endless
                                                 : o.nightMode == "reaper" ? PlayMode::Reaper
                                                                           : PlayMode::Suvival);
+        // The test entry skips the loading scene, which places the window layer: place it here, so
+        // the night's own windows (buff offers, results) can open.
+        if (!CanvasGlobal::instance() && !engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL)))
+            std::fprintf(stderr, "vessim: the test entry has no window layer\n");
     }
     if (!driver && !engine::SceneManager::loadSceneNow(scene)) {
         std::fprintf(stderr, "vessim: no scene named '%s'\n", scene.c_str());

@@ -24,6 +24,10 @@
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupRating.h"
 #include "Popup/PopupSetting.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupStory.h"
+#include "Popup/PopupTutorialSelectStage.h"
+#include "Popup/PopupValuePack.h"
 #include "Popup/PopupSurvivalPass.h"
 #include "Popup/PopupWheel.h"
 #include "Popup/PopupWorkshop.h"
@@ -100,31 +104,9 @@ void CanvasGlobal::openWindow(Popup* window) {
     if (window) window->Open();
 }
 
-engine::Signal<const CanvasGlobal::PopupRequest&>& CanvasGlobal::popupRequestedByName() {
+engine::Signal<const CanvasGlobal::PopupRequest&>& CanvasGlobal::popupRequested() {
     static engine::Signal<const PopupRequest&> requested;
     return requested;
-}
-
-Popup* CanvasGlobal::openPopupByName(std::string_view className, std::any data, engine::Transform* parent) {
-    const std::string key = qualifiedName(className);
-    const std::string path = ResourceLoader::join(ResourceLoader::FOLDER_POPUP, className);
-    const auto cached = popupCache.find(key);
-    const bool isCached = cached != popupCache.end() && cached->second && !cached->second->isDestroying();
-    const bool hasTemplate = isCached || engine::Resources::hasTemplate(path);
-    // Told once per name: a window that is not built yet is asked for again and again.
-    if (namesRequested.emplace(className).second) {
-        engine::Log::warning(std::string(hasTemplate ? UiConstants::LOG_OPENED_BY_NAME : UiConstants::LOG_NOT_BUILT_YET) +
-                             std::string(className));
-    }
-    Popup* window = nullptr;
-    if (hasTemplate) {
-        if (engine::GameObject* go = openPopupObject(key, path, parent, className, &hasWindow<Popup>)) {
-            window = go->getComponent<Popup>();
-            openWindow(window);
-        }
-    }
-    popupRequestedByName().emit(PopupRequest{className, std::move(data), window});
-    return window;
 }
 
 void CanvasGlobal::reportMissingComponent(engine::GameObject* go, std::string_view className) {
@@ -228,7 +210,10 @@ Popup* CanvasGlobal::showPopupSelectLanguage() {
     return openPopup<PopupSelectLanguage>();
 }
 
-Popup* CanvasGlobal::showPopupStory() { return openPopupByName("PopupStory"); }
+Popup* CanvasGlobal::showPopupStory() {
+    PopupStory::registerTemplate();
+    return openPopup<PopupStory>();
+}
 
 Popup* CanvasGlobal::showPopupFreeAdTicket() {
     PopupFreeAdTicket::registerTemplate();
@@ -245,7 +230,10 @@ Popup* CanvasGlobal::showPopupBuyHeart() {
     return openPopup<PopupBuyHeart>();
 }
 
-Popup* CanvasGlobal::showPopupTutorialSelectStage() { return openPopupByName("PopupTutorialSelectStage"); }
+Popup* CanvasGlobal::showPopupTutorialSelectStage() {
+    PopupTutorialSelectStage::registerTemplate();
+    return openPopup<PopupTutorialSelectStage>();
+}
 
 void CanvasGlobal::showPopupSurvivalPass() {
     PopupSurvivalPass::registerTemplate();
@@ -277,7 +265,10 @@ Popup* CanvasGlobal::showPopupRating() {
     return openPopup<PopupRating>();
 }
 
-Popup* CanvasGlobal::showPopupNickName() { return openPopupByName("PopupNickName"); }
+Popup* CanvasGlobal::showPopupNickName() {
+    PopupNickName::registerTemplate();
+    return openPopup<PopupNickName>();
+}
 
 void CanvasGlobal::showPopupReport() {
     PopupReport::registerTemplate();
@@ -291,7 +282,10 @@ Popup* CanvasGlobal::showPopupPuzzleTargetStatus(const std::string& status) {
     return window;
 }
 
-void CanvasGlobal::showPopupValuePack() { openPopupByName("PopupValuePack"); }
+void CanvasGlobal::showPopupValuePack() {
+    PopupValuePack::registerTemplates();
+    openPopup<PopupValuePack>();
+}
 
 void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
                                             std::function<void()> upgradeCallback) {

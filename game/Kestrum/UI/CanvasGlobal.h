@@ -12,7 +12,6 @@
 // Cache key of a window: the custom id when one is given, else the window class's qualified name
 // ("Vessim.PopupSetting"); its template lies in the popup folder under the custom id, else under
 // the class's short name ("Popup/PopupSetting").
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -127,21 +126,14 @@ public:
     // The sliding status banner, with its text set.
     Popup* showPopupPuzzleTargetStatus(const std::string& status);
 
-    // ---- Windows whose classes are not built yet ----
-    // Each of these opens its window by the class's short name: the template in the popup folder
-    // when there is one (a plain Popup until the class exists), else nothing. The first request for
-    // a name logs that the window is not built yet; later requests for it log nothing more. What the
-    // operation is handed cannot reach a window without its class: it travels with the request
-    // (see popupRequestedByName) until the class exists and takes it.
+    // ---- What was asked of the canvas ----
+    // Every window asked of the canvas is told, after it has opened: its class name and the
+    // window (none when it could not open). Tests read the game's requests from here.
     struct PopupRequest {
         std::string_view className;
-        // The operation's arguments as a std::tuple, in their order; empty when it has none.
-        std::any data;
-        // The window opened, or none.
         Popup* window = nullptr;
     };
-    // Told of every request by name, after the window (if any) has opened.
-    static engine::Signal<const PopupRequest&>& popupRequestedByName();
+    static engine::Signal<const PopupRequest&>& popupRequested();
 
     // The intro story of the first run.
     Popup* showPopupStory();
@@ -281,14 +273,11 @@ private:
     T* openPopup(CustomId customId = std::nullopt, engine::Transform* parent = nullptr) {
         engine::GameObject* go = openPopupObject(cacheKeyOf<T>(customId), ResourceLoader::getPathPopup<T>(customId),
                                                  parent, T::TYPE_NAME, &hasWindow<T>);
-        if (!go) return nullptr;
-        T* window = go->getComponent<T>();
-        openWindow(window);
+        T* window = go ? go->getComponent<T>() : nullptr;
+        if (window) openWindow(window);
+        popupRequested().emit(PopupRequest{T::TYPE_NAME, window});
         return window;
     }
-    // The same for a window class known only by its short name (its class is not built yet); data
-    // goes with the request to popupRequestedByName.
-    Popup* openPopupByName(std::string_view className, std::any data = {}, engine::Transform* parent = nullptr);
 
     using WindowCheck = bool (*)(const engine::GameObject*);
     template <class T>
@@ -308,7 +297,5 @@ private:
     std::shared_ptr<DialogListener> openTemplateDialog(std::string_view customId);
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> popupCache;
-    // The names already requested by name (each is logged once).
-    std::set<std::string, std::less<>> namesRequested;
     static engine::Ref<CanvasGlobal> instance_;
 };

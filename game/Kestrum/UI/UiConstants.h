@@ -67,8 +67,6 @@ inline constexpr std::string_view CLASS_POPUP_SETTING = "PopupSetting";
 
 // Messages.
 inline constexpr std::string_view LOG_NO_WINDOW_COMPONENT = "window template has no component of its class: ";
-inline constexpr std::string_view LOG_OPENED_BY_NAME = "window opened by name, its class is not built yet: ";
-inline constexpr std::string_view LOG_NOT_BUILT_YET = "window not built yet, nothing opens: ";
 inline constexpr std::string_view LOG_SECOND_BACK_HANDLER = "a second BackPressHandler was ignored on ";
 inline constexpr std::string_view LOG_BAD_POPUP_SETTINGS = "window settings: ";
 

@@ -37,40 +37,32 @@ const std::vector<std::string> kStoreOrder = {
     "AdManager", "ClientUser", "SurvivalPassHelper",
 };
 
+// What the first run's story request saw of the tutorial flag, in memory and on disk, at the
+// moment the window was asked for.
 struct StoryWindow {
-    bool available = false;
     int opened = 0;
     bool flagInMemory = false;
     bool flagOnDisk = false;
 };
-StoryWindow& story() {
-    static StoryWindow s;
-    return s;
-}
 
 class StartupTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override {
         vessim::registerGameContent();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            // The story window of a later issue, standing in so the first run can be watched.
-            engine::Resources::registerTemplate("Popup/PopupStory", [](engine::GameObject* parent) -> engine::GameObject* {
-                if (!story().available) return nullptr;
-                ++story().opened;
-                story().flagInMemory = GameSetting::hasPresentedTutorial();
-                std::ifstream in(engine::Prefs::filePath());
-                std::stringstream text;
-                text << in.rdbuf();
-                story().flagOnDisk = text.str().find(HelperText::KEY_PRESENTED_TUTORIAL) != std::string::npos;
-                auto* go = engine::createUiObject("PopupStory", parent);
-                go->addComponent<Popup>();
-                return go;
-            });
-        }
-        story() = StoryWindow{};
+        story = StoryWindow{};
+        storyToken = CanvasGlobal::popupRequested().add([this](const CanvasGlobal::PopupRequest& r) {
+            if (r.className != "PopupStory" || !r.window) return;
+            ++story.opened;
+            story.flagInMemory = GameSetting::hasPresentedTutorial();
+            std::ifstream in(engine::Prefs::filePath());
+            std::stringstream text;
+            text << in.rdbuf();
+            story.flagOnDisk = text.str().find(HelperText::KEY_PRESENTED_TUTORIAL) != std::string::npos;
+        });
     }
+    void TearDown() override { CanvasGlobal::popupRequested().remove(storyToken); }
+    StoryWindow story;
+    engine::Signal<const CanvasGlobal::PopupRequest&>::Token storyToken = 0;
     void boot() { ASSERT_TRUE(engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME)); }
     static LoadingScene* loadingScene() {
         engine::GameObject* go = engine::GameObject::find("LoadingScene");
@@ -163,18 +155,22 @@ TEST_F(StartupTest, StartUpObjectsComeInATenthOfASecondApart) {
 }
 
 TEST_F(StartupTest, TheFirstRunStoresItsFlagBeforeTheStoryOpens) {
-    story().available = true;
     boot();
     EXPECT_EQ(secondsUntilScene(SceneHelper::SCENE_HOME, 7.f), -1);
-    EXPECT_EQ(story().opened, 1);
-    EXPECT_TRUE(story().flagInMemory);
-    EXPECT_TRUE(story().flagOnDisk);
+    EXPECT_EQ(story.opened, 1);
+    EXPECT_TRUE(story.flagInMemory);
+    EXPECT_TRUE(story.flagOnDisk);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), LoadingScene::SCENE_NAME);  // the story leads on
 }
 
-TEST_F(StartupTest, WithoutAStoryWindowTheFirstRunGoesHome) {
+TEST_F(StartupTest, WithoutAGlobalCanvasForTheStoryTheFirstRunGoesHome) {
     boot();
+    frames(1);
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    ASSERT_NE(canvas, nullptr);
+    engine::destroy(canvas->gameObject());
     EXPECT_GT(secondsUntilScene(SceneHelper::SCENE_HOME, 7.f), 5.f);
+    EXPECT_EQ(story.opened, 0);
     EXPECT_TRUE(GameSetting::hasPresentedTutorial());
     EXPECT_TRUE(h.logged("no story window"));
 }

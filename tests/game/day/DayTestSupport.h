@@ -82,7 +82,7 @@ protected:
     std::filesystem::path assets;
     std::shared_ptr<std::vector<EnemyAsset>> enemies = std::make_shared<std::vector<EnemyAsset>>();
     std::shared_ptr<PersistenceAsset> database = std::make_shared<PersistenceAsset>();
-    std::vector<std::string> windows;  // class names of the windows asked for by name, in order
+    std::vector<std::string> windows;  // class names of the windows asked for, in order
     engine::Signal<const CanvasGlobal::PopupRequest&>::Token windowToken = 0;
 
     void SetUp() override {
@@ -97,12 +97,12 @@ protected:
         database->listSkill = {arcaneMissile()};
         PersistenceAsset::setInstance(database);
         engine::Resources::setAssetRoot(assets);
-        windowToken = CanvasGlobal::popupRequestedByName().add(
+        windowToken = CanvasGlobal::popupRequested().add(
             [this](const CanvasGlobal::PopupRequest& r) { windows.emplace_back(r.className); });
         engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
     }
     void TearDown() override {
-        CanvasGlobal::popupRequestedByName().remove(windowToken);
+        CanvasGlobal::popupRequested().remove(windowToken);
         EnemyDatabase::setInstance(nullptr);
         PersistenceAsset::setInstance(nullptr);
     }

@@ -55,28 +55,18 @@ private:
     }
 };
 
-// The windows asked for by name (build, upgrade, removal) with the tile and records they got.
+// The windows the room asks for (build, upgrade, removal), by class name, in order.
 struct WindowLog {
     struct Entry {
         std::string name;
-        RoomTile* tile = nullptr;
-        RoomItemAssetPtr asset, nextAsset;
     };
     std::vector<Entry> entries;
     engine::Signal<const CanvasGlobal::PopupRequest&>::Token token = 0;
     WindowLog() {
-        token = CanvasGlobal::popupRequestedByName().add([this](const CanvasGlobal::PopupRequest& r) {
-            Entry e;
-            e.name = std::string(r.className);
-            if (const auto* a = std::any_cast<std::tuple<RoomTile*>>(&r.data)) e.tile = std::get<0>(*a);
-            if (const auto* a = std::any_cast<std::tuple<RoomTile*, RoomItemAssetPtr>>(&r.data))
-                std::tie(e.tile, e.asset) = *a;
-            if (const auto* a = std::any_cast<std::tuple<RoomTile*, RoomItemAssetPtr, RoomItemAssetPtr>>(&r.data))
-                std::tie(e.tile, e.asset, e.nextAsset) = *a;
-            entries.push_back(std::move(e));
-        });
+        token = CanvasGlobal::popupRequested().add(
+            [this](const CanvasGlobal::PopupRequest& r) { entries.push_back({std::string(r.className)}); });
     }
-    ~WindowLog() { CanvasGlobal::popupRequestedByName().remove(token); }
+    ~WindowLog() { CanvasGlobal::popupRequested().remove(token); }
 };
 
 class RoomFixture : public uitest::UiTest {

@@ -265,8 +265,8 @@ TEST_F(DailyFeaturesTest, TappingTheButtonAgainKeepsOneDailyRewardWindow) {
     meta->onClick();
     meta->onClick();  // while it is open: the same window, not a second one
     EXPECT_EQ(WindowLog::live<PopupDailyReward>().size(), 1u);
-    EXPECT_EQ(windows.count("PopupDailyReward"), 0);  // opened as its class, not by name
-    EXPECT_FALSE(h.logged(std::string(UiConstants::LOG_NOT_BUILT_YET) + "PopupDailyReward"));
+    EXPECT_EQ(windows.count("PopupDailyReward"), 2);
+    EXPECT_EQ(windows.requests[0].window.get(), windows.requests[1].window.get());
 }
 
 }  // namespace

@@ -41,13 +41,11 @@ inline void later(int minutes, int seconds = 0) { engine::Clock::advance(std::ch
 
 using windowtest::placeGlobalCanvas;
 
-// The windows the features ask for by name, through the global canvas this places; the nickname
-// window, which a test closes, opens as a plain Popup standing in for it, so its one-shot closed
-// action runs. The windows that exist are looked up live and answered through their buttons.
+// The windows the features ask for, through the global canvas this places. The windows are looked
+// up live and answered through their buttons.
 class WindowLog : public windowtest::WindowRequests {
 public:
     WindowLog() {
-        standIn("PopupNickName");
         EXPECT_TRUE(placeGlobalCanvas());
     }
 

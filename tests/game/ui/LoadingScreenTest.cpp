@@ -16,21 +16,25 @@
 
 namespace {
 
-constexpr const char* kStandIn = "PopupLoadingStandIn";
 constexpr const char* kStandInLabel = "STAND-IN WINDOW";
+
+// A full-screen window with one full-screen button, standing in for the story window.
+class PopupLoadingStandIn : public Popup {
+public:
+    static constexpr std::string_view TYPE_NAME = "PopupLoadingStandIn";
+};
 
 int& standInClicks() {
     static int clicks = 0;
     return clicks;
 }
 
-// A full-screen window with one full-screen button, standing in for the story window.
 void registerStandIn() {
-    const std::string path = ResourceLoader::join(ResourceLoader::FOLDER_POPUP, kStandIn);
+    const std::string path = ResourceLoader::join(ResourceLoader::FOLDER_POPUP, PopupLoadingStandIn::TYPE_NAME);
     if (engine::Resources::hasTemplate(path)) return;
     engine::Resources::registerTemplate(path, [](engine::GameObject* parent) {
-        engine::GameObject* root = UiBuild::stretched(kStandIn, parent);
-        root->addComponent<Popup>();
+        engine::GameObject* root = UiBuild::stretched(std::string(PopupLoadingStandIn::TYPE_NAME), parent);
+        root->addComponent<PopupLoadingStandIn>();
         engine::GameObject* face = UiBuild::stretched("Face", root);
         UiBuild::image(face, "UI/Panel", engine::Color::white(), false);
         face->addComponent<engine::Button>()->onClick().add([] { ++standInClicks(); });
@@ -60,7 +64,7 @@ TEST_F(LoadingScreenTest, AWindowOfTheGlobalCanvasLiesAboveTheLoadingScreen) {
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME));
     frames(2);  // the title of the loading screen is in
     ASSERT_NE(CanvasGlobal::instance(), nullptr);
-    Popup* window = CanvasGlobalTestAccess::openByName(*CanvasGlobal::instance(), kStandIn);
+    Popup* window = CanvasGlobalTestAccess::open<PopupLoadingStandIn>(*CanvasGlobal::instance());
     ASSERT_NE(window, nullptr);
     frames(30);
 

@@ -6,6 +6,7 @@
 
 #include "Kestrum/UI/BackPressHandler.h"
 #include "UiTestSupport.h"
+#include "game/ui/WindowRequests.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
@@ -271,19 +272,47 @@ TEST_F(PopupTest, CacheKeysUseTheQualifiedNameOrTheCustomId) {
     EXPECT_FALSE(global->isAlreadyShown<PopupDemoA>());
 }
 
+// A window class whose template is missing, and one whose template lacks the class.
+class PopupDemoNowhere : public Popup {
+public:
+    static constexpr std::string_view TYPE_NAME = "PopupDemoNowhere";
+};
+class PopupDemoBroken : public Popup {
+public:
+    static constexpr std::string_view TYPE_NAME = "PopupDemoBroken";
+};
+
 TEST_F(PopupTest, AMissingTemplateOrAWindowWithoutItsClassOpensNothing) {
     engine::Resources::registerTemplate("Popup/PopupDemoBroken", [](engine::GameObject* parent) {
         return UiBuild::element("PopupDemoBroken", parent, {100, 100});
     });
-    EXPECT_EQ(CanvasGlobalTestAccess::openByName(*global, "PopupNowhere"), nullptr);
-    EXPECT_TRUE(h.logged("PopupNowhere"));
-    EXPECT_EQ(CanvasGlobalTestAccess::openByName(*global, "PopupDemoBroken"), nullptr);
-    EXPECT_TRUE(h.logged("PopupDemoBroken"));
-    EXPECT_EQ(global->showPopupReadyEndless(), nullptr);  // its window comes later
+    windowtest::WindowRequests windows;
+    EXPECT_EQ(CanvasGlobalTestAccess::open<PopupDemoNowhere>(*global), nullptr);
+    EXPECT_TRUE(h.logged("PopupDemoNowhere"));
+    EXPECT_EQ(CanvasGlobalTestAccess::open<PopupDemoBroken>(*global), nullptr);
+    EXPECT_TRUE(h.logged(std::string(UiConstants::LOG_NO_WINDOW_COMPONENT) + "PopupDemoBroken"));
     EXPECT_EQ(CanvasGlobalTestAccess::cacheSize(*global), 0u);
     EXPECT_FALSE(blockerShown());
+    // Both requests are told, with no window.
+    ASSERT_EQ(windows.requests.size(), 2u);
+    EXPECT_EQ(windows.requests[0].name, "PopupDemoNowhere");
+    EXPECT_EQ(windows.requests[1].name, "PopupDemoBroken");
+    EXPECT_FALSE(windows.requests[0].window || windows.requests[1].window);
     frames(1);
     EXPECT_EQ(engine::GameObject::find("PopupDemoBroken"), nullptr);
+}
+
+TEST_F(PopupTest, EveryWindowAskedForIsToldWithTheWindowItOpened) {
+    windowtest::WindowRequests windows;
+    auto* a = open<PopupDemoA>();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(open<PopupDemoA>(), a);  // asked again while open: the same window, told again
+    auto* b = open<PopupDemoB>();
+    ASSERT_EQ(windows.requests.size(), 3u);
+    EXPECT_EQ(windows.count("PopupDemoA"), 2);
+    EXPECT_EQ(windows.window("PopupDemoA"), a);
+    EXPECT_EQ(windows.window("PopupDemoB"), b);
+    EXPECT_EQ(windows.requests[2].name, "PopupDemoB");
 }
 
 TEST_F(PopupTest, TheFirstCanvasStaysAndHidesItsTransitionGroup) {

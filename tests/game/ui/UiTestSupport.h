@@ -30,7 +30,6 @@ struct CanvasGlobalTestAccess {
     static T* open(CanvasGlobal& canvas, CanvasGlobal::CustomId id = std::nullopt, engine::Transform* parent = nullptr) {
         return canvas.openPopup<T>(id, parent);
     }
-    static Popup* openByName(CanvasGlobal& canvas, std::string_view name) { return canvas.openPopupByName(name); }
     static std::shared_ptr<DialogListener> openDialog(CanvasGlobal& canvas, std::string_view id) {
         return canvas.openDialog(id, "Title", "Content", "OK", std::nullopt);
     }

@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/TutorialDirector.h"
 #include "UifwCanvasFixture.h"
 #include "UifwTestSupport.h"
+#include "game/ui/WindowRequests.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -275,14 +276,16 @@ TEST_F(TutorialTest, AModeTutorialThatCannotBePlacedLetsTheControllerGo) {
 }
 
 TEST_F(TutorialTest, LobbyPickerOpensOnceHalfASecondAfterTheFirstVisit) {
+    windowtest::WindowRequests windows;
     auto* go = engine::GameObject::create("Lobby");
     go->addComponent<MetaTutorialLobby>();
     frames(1);
     EXPECT_EQ(engine::Prefs::getInt(MetaTutorialLobby::KEY_SHOWN, 0), 1);
     seconds(0.4f);
-    EXPECT_FALSE(h.logged("PopupTutorialSelectStage"));
+    EXPECT_EQ(windows.count("PopupTutorialSelectStage"), 0);
     seconds(0.2f);
-    EXPECT_TRUE(h.logged("PopupTutorialSelectStage")) << "asked for (its window comes later)";
+    EXPECT_EQ(windows.count("PopupTutorialSelectStage"), 1);
+    EXPECT_NE(windows.window("PopupTutorialSelectStage"), nullptr);
 
     auto* later = engine::GameObject::create("Lobby2");
     later->addComponent<MetaTutorialLobby>();
