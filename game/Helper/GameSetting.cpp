@@ -46,7 +46,6 @@ void GameSetting::init() {
     isVibrationEnabled_ = engine::Prefs::getInt(KEY_VIBRATION, 1) > 0;
     VibrationHelper::setHapticEnabled(isVibrationEnabled_);
 
-    // Written now, saved with the next save of the preferences.
     sessionCount_ = saturatingAdd(engine::Prefs::getInt(KEY_SESSION_COUNT, 0), 1);
     engine::Prefs::setInt(KEY_SESSION_COUNT, sessionCount_);
 
@@ -55,6 +54,9 @@ void GameSetting::init() {
         supportUUID_ = drawSupportId();
         engine::Prefs::setInt(KEY_SUPPORT_UUID, supportUUID_);
     }
+    // Saved at once: a start that crashes or is killed in its first seconds still counts, and the
+    // support id a player may already have read out does not change at the next start.
+    engine::Prefs::save();
 }
 
 void GameSetting::setMusicVolume(float value) {

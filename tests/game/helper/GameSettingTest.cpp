@@ -41,18 +41,16 @@ TEST_F(GameSettingTest, FirstStartDefaultsAndTheSessionCountAcrossStarts) {
     EXPECT_LE(id, 9999999);
     EXPECT_FALSE(GameSetting::hasPresentedTutorial());
 
-    // init only writes: a crash before the next save forgets this start.
-    h.restart();
-    GameSetting::init();
-    EXPECT_EQ(GameSetting::sessionCount(), 1);
-    const int32_t redrawn = GameSetting::supportUUID();
-    engine::Prefs::save();
-
+    // init saves at once: a start killed before any other save still counts, and keeps its id.
     h.restart();
     GameSetting::init();
     EXPECT_EQ(GameSetting::sessionCount(), 2);
-    EXPECT_EQ(GameSetting::supportUUID(), redrawn);
-    (void)id;
+    EXPECT_EQ(GameSetting::supportUUID(), id);
+
+    h.restart();
+    GameSetting::init();
+    EXPECT_EQ(GameSetting::sessionCount(), 3);
+    EXPECT_EQ(GameSetting::supportUUID(), id);
 }
 
 TEST_F(GameSettingTest, SupportIdsDoNotFollowTheSharedSeed) {
