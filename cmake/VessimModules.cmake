@@ -1,4 +1,4 @@
-# Each engine module is one folder engine/<name>/ and one static library vessim_engine_<name>,
+# Each engine module is one folder engine/<name>/ and one library vessim_engine_<name> (static unless VESSIM_SHARED_LIBS),
 # built from the .cpp files found there. A module names the modules it builds on.
 set(VESSIM_ENGINE_MODULES "" CACHE INTERNAL "")
 
@@ -7,7 +7,7 @@ function(vessim_engine_module name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(target vessim_engine_${name})
   if(srcs)
-    add_library(${target} STATIC ${srcs})
+    add_library(${target} ${VESSIM_LIB_TYPE} ${srcs})
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)

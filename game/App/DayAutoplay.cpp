@@ -19,6 +19,7 @@
 #include "App/Autoplay.h"
 #include "App/AutoplayPointer.h"
 #include "App/DayAutoplay.h"
+#include "App/StaminaShopTaps.h"
 #include "Game/Enemy.h"
 #include "Game/GameController.h"
 #include "Game/Hero.h"
@@ -153,6 +154,12 @@ private:
             return;
         }
         if (swipe_.update()) return;
+        // Out of stamina, start opened the shop: its ad pays for this start, then start again.
+        if (stamina_.update(tapper_)) {
+            startTapped_ = false;
+            homeFrames_ = 0;
+            return;
+        }
         if (++homeFrames_ < kAnswerFrames || tapper_.busy() || startTapped_) return;
         for (const char* blocking : {"PopupNickName", "PopupTutorialSelectStage", "PopupStory"}) {
             if (PointerTapper::findActive(blocking)) {
@@ -379,6 +386,7 @@ private:
     int homeWait_ = 0;
     engine::Ref<PopupBossWheel> lastWheel_;
     PointerTapper tapper_;
+    StaminaShopTaps stamina_;
 };
 
 class DayAutoplay : public AutoplayDriver {

@@ -534,7 +534,11 @@ public:
         out << "{\"mode\":\"td\",\"level\":" << r.level << ",\"result\":\"" << enumName(r.result) << "\",\"elapsed\":" << r.elapsed
             << ",\"wave\":" << r.wave << ",\"waves\":" << r.waves << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold
             << ",\"energy\":" << r.energy << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded
-            << ",\"revives\":" << r.revives << ",\"reachedLevel\":" << r.reached
+            << ",\"revives\":" << r.revives << ",\"reachedLevel\":" << r.reached << ",\"rewards\":[";
+        // What the result window was asked to credit (its button tapped, then home): a defeat's plain
+        // consolation; a win credits none.
+        if (r.result == GameResult::Lose && r.home) out << "{\"amount\":" << PopupPlayerLoseTd::REWARD_PLAIN << ",\"rewardType\":\"Diamond\"}";
+        out << "]"
             << ",\"paused\":" << (r.paused ? "true" : "false") << ",\"home\":" << (r.home ? "true" : "false")
             << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
             << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";

@@ -20,8 +20,8 @@ const std::string KEY_HERO_COUNT_TAKEN(ProgressText::KEY_ACHIEVEMENT_HERO_COUNT_
 void raiseEach(std::initializer_list<A> ids, int32_t value) {
     for (const A id : ids) AchievementHelper::setStepValidateHigher(id, value);
 }
-void increaseEach(std::initializer_list<A> ids, int32_t steps) {
-    for (const A id : ids) AchievementHelper::increaseStep(id, steps);
+void increaseEach(std::initializer_list<A> ids, int32_t steps, bool alsoSave = true) {
+    for (const A id : ids) AchievementHelper::increaseStep(id, steps, alsoSave);
 }
 }  // namespace
 
@@ -40,12 +40,14 @@ void AchievementHelper::countOwnedHeroesOnce() {
 
 int32_t AchievementHelper::getCurrentStep(A id) { return engine::Prefs::getInt(stepKey(id), 0); }
 
-void AchievementHelper::setStep(A id, int32_t value) {
+void AchievementHelper::setStep(A id, int32_t value, bool alsoSave) {
     engine::Prefs::setInt(stepKey(id), value);
-    engine::Prefs::save();
+    if (alsoSave) engine::Prefs::save();
 }
 
-void AchievementHelper::increaseStep(A id, int32_t steps) { setStep(id, saturatingAdd(getCurrentStep(id), steps)); }
+void AchievementHelper::increaseStep(A id, int32_t steps, bool alsoSave) {
+    setStep(id, saturatingAdd(getCurrentStep(id), steps), alsoSave);
+}
 
 void AchievementHelper::setStepValidateHigher(A id, int32_t value) {
     if (value > getCurrentStep(id)) setStep(id, value);
@@ -80,9 +82,9 @@ void AchievementHelper::setAchivementKillMonster(int32_t count) {
 
 void AchievementHelper::setAchivementUnlockHero() { increaseEach({A::UnlockHero2, A::UnlockHero5}, 1); }
 
-void AchievementHelper::setAchivementCollectGem(GemGrade gemGrade, int32_t count) {
+void AchievementHelper::setAchivementCollectGem(GemGrade gemGrade, int32_t count, bool alsoSave) {
     const auto grade = static_cast<int32_t>(gemGrade);
     if (grade < static_cast<int32_t>(GemGrade::Epic) || grade > static_cast<int32_t>(GemGrade::Mythic)) return;
     // Epic 21, 22; Legendary 23, 24; Nonpareil 25, 26; Mythic 27, 28.
-    increaseEach({static_cast<A>(2 * grade + 13), static_cast<A>(2 * grade + 14)}, count);
+    increaseEach({static_cast<A>(2 * grade + 13), static_cast<A>(2 * grade + 14)}, count, alsoSave);
 }

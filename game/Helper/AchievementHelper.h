@@ -17,8 +17,9 @@ public:
     static void countOwnedHeroesOnce();
 
     static int32_t getCurrentStep(AchievementId id);
-    static void setStep(AchievementId id, int32_t value);
-    static void increaseStep(AchievementId id, int32_t steps);
+    // A step is saved at once unless `alsoSave` is false (the caller saves it with what it belongs to).
+    static void setStep(AchievementId id, int32_t value, bool alsoSave = true);
+    static void increaseStep(AchievementId id, int32_t steps, bool alsoSave = true);
     static void setStepValidateHigher(AchievementId id, int32_t value);
     static bool isRewardClaimed(AchievementId id);
     static void setRewardClaimed(AchievementId id);
@@ -30,5 +31,5 @@ public:
     static void setAchivementKillMonster(int32_t count);
     static void setAchivementUnlockHero();
     // Only Epic to Mythic gems count.
-    static void setAchivementCollectGem(GemGrade gemGrade, int32_t count);
+    static void setAchivementCollectGem(GemGrade gemGrade, int32_t count, bool alsoSave = true);
 };

@@ -156,7 +156,7 @@ void GemHelper::addGemToInventory(int32_t inventoryIndex, int32_t gemId, bool is
     }
     whenRestarted<GemHelper>(&reset);
     insertGem(inventoryIndex, gemId, isNewGem);
-    if (isNewGem) AchievementHelper::setAchivementCollectGem(rawDataToGemId(gemId).grade, 1);
+    if (isNewGem) AchievementHelper::setAchivementCollectGem(rawDataToGemId(gemId).grade, 1, alsoSave);
     if (alsoSave) engine::Prefs::save();
 }
 
@@ -168,7 +168,7 @@ void GemHelper::addGemToAllInventories(int32_t gemId, bool isNewGem, bool alsoSa
     whenRestarted<GemHelper>(&reset);
     for (int32_t plan = 0; plan < FORMATION_COUNT; ++plan) insertGem(plan, gemId, isNewGem);
     // One gem gained, however many plans list it.
-    if (isNewGem) AchievementHelper::setAchivementCollectGem(rawDataToGemId(gemId).grade, 1);
+    if (isNewGem) AchievementHelper::setAchivementCollectGem(rawDataToGemId(gemId).grade, 1, alsoSave);
     if (alsoSave) engine::Prefs::save();
 }
 

@@ -43,15 +43,15 @@ int32_t GemSupplyBoxHelper::getCountLeftToFeature(GemSupplyType type) {
     return type == GemSupplyType::Sparkling ? countLeftSparkling_ : countLeftCommon_;
 }
 
-void GemSupplyBoxHelper::setCountLeftToFeature(GemSupplyType type, int32_t value) {
+void GemSupplyBoxHelper::setCountLeftToFeature(GemSupplyType type, int32_t value, bool alsoSave) {
     whenRestarted<GemSupplyBoxHelper>(&reset);
     (type == GemSupplyType::Sparkling ? countLeftSparkling_ : countLeftCommon_) = value;
     engine::Prefs::setInt(counterKey(type), value);
-    engine::Prefs::save();
+    if (alsoSave) engine::Prefs::save();
 }
 
-void GemSupplyBoxHelper::decreaseCountLeftToFeature(GemSupplyType type) {
-    setCountLeftToFeature(type, getCountLeftToFeature(type) - 1);
+void GemSupplyBoxHelper::decreaseCountLeftToFeature(GemSupplyType type, bool alsoSave) {
+    setCountLeftToFeature(type, getCountLeftToFeature(type) - 1, alsoSave);
 }
 
 const WeightedRandomizer<GemGrade>& GemSupplyBoxHelper::gradeWeights(GemSupplyType type) {
@@ -65,22 +65,22 @@ GemGrade GemSupplyBoxHelper::guaranteedGrade(GemSupplyType type) {
     return type == GemSupplyType::Sparkling ? GemGrade::Epic : GemGrade::Rare;
 }
 
-PackageItem GemSupplyBoxHelper::openOneBox(GemSupplyType type) {
+PackageItem GemSupplyBoxHelper::openOneBox(GemSupplyType type, bool alsoSave) {
     GemGrade grade;
     if (getCountLeftToFeature(type) > 0) {
         grade = gradeWeights(type).getRandomObject();
     } else {
-        setCountLeftToFeature(type, COUNT_TO_FEATURE);
+        setCountLeftToFeature(type, COUNT_TO_FEATURE, alsoSave);
         grade = guaranteedGrade(type);
     }
     return PackageItem(ProductPackageHelper::gemGradeToRewardType(grade), 1, GemHelper::getRandomGemWithGrade(grade));
 }
 
-std::vector<PackageItem> GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType type, int32_t count) {
+std::vector<PackageItem> GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType type, int32_t count, bool alsoSave) {
     std::vector<PackageItem> items;
     for (int32_t i = 0; i < count; ++i) {
-        decreaseCountLeftToFeature(type);
-        items.push_back(openOneBox(type));
+        decreaseCountLeftToFeature(type, alsoSave);
+        items.push_back(openOneBox(type, alsoSave));
     }
     return items;
 }

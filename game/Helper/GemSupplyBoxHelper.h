@@ -29,11 +29,13 @@ public:
 
     static void init();
     static int32_t getCountLeftToFeature(GemSupplyType type);
-    static void setCountLeftToFeature(GemSupplyType type, int32_t value);
-    static void decreaseCountLeftToFeature(GemSupplyType type);
+    // The counter changes are saved at once unless `alsoSave` is false (a purchase that saves
+    // its payment, its gems and the counter together).
+    static void setCountLeftToFeature(GemSupplyType type, int32_t value, bool alsoSave = true);
+    static void decreaseCountLeftToFeature(GemSupplyType type, bool alsoSave = true);
     // `count` chests of a kind, in order: each counts down, then is opened.
-    static std::vector<PackageItem> getGemRewardForBox(GemSupplyType type, int32_t count);
-    static PackageItem openOneBox(GemSupplyType type);
+    static std::vector<PackageItem> getGemRewardForBox(GemSupplyType type, int32_t count, bool alsoSave = true);
+    static PackageItem openOneBox(GemSupplyType type, bool alsoSave = true);
 
     // The grade tables of the two kinds, and the guaranteed grade of each.
     static const WeightedRandomizer<GemGrade>& gradeWeights(GemSupplyType type);

@@ -4,7 +4,7 @@
 
 #include "Game/Home/GemItems.h"
 #include "Helper/DiamondHelper.h"
-#include "Helper/ProductPackageHelper.h"
+#include "Helper/GemHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -13,8 +13,10 @@
 #include "engine/render/Palette.h"
 
 std::vector<PackageItem> PopupGemSupplyBox::openAndCredit(GemSupplyType type, int32_t count) {
-    const std::vector<PackageItem> items = GemSupplyBoxHelper::getGemRewardForBox(type, count);
-    ProductPackageHelper::saveReward(items);
+    // Drawn and credited in memory, then written in one save together with what the caller took
+    // for them: a kill keeps all of it or none.
+    const std::vector<PackageItem> items = GemSupplyBoxHelper::getGemRewardForBox(type, count, false);
+    for (const PackageItem& gem : items) GemHelper::addGemToAllInventories(gem.itemId, true, false);
     engine::Prefs::save();
     return items;
 }
@@ -40,9 +42,16 @@ void PopupGemSupplyBox::setData(GemSupplyType type) {
 void PopupGemSupplyBox::buy(int32_t count) {
     // One purchase per window: the window closes with it.
     if (bought_ || count <= 0) return;
-    if (!DiamondHelper::tryToConsume(count * price)) return;
+    const int64_t cost = int64_t{count} * price;
+    if (cost > DiamondHelper::value()) {
+        DiamondHelper::showInsufficientToast();
+        return;
+    }
     bought_ = true;
+    // The diamonds leave in memory; the chest's save writes them with its gems and its counter.
+    DiamondHelper::update(static_cast<int32_t>(-cost), false);
     const std::vector<PackageItem> items = openAndCredit(gemSupplyType, count);
+    DiamondHelper::refreshUi();
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupOpenGemChest(gemSupplyType, items);
     Close();
     CheckNotificationEvent::trigger();

@@ -41,8 +41,9 @@ public:
     void onClickButtonBuy10Time() { buy(10); }
     void buy(int32_t count);
 
-    // Draws `count` chests of a kind and credits their gems to the inventories, then saves: what a
-    // paid or earned chest gives, before any window shows it.
+    // Draws `count` chests of a kind and credits their gems to the inventories, then saves once
+    // (with whatever the caller changed for them): what a paid or earned chest gives, before any
+    // window shows it.
     static std::vector<PackageItem> openAndCredit(GemSupplyType type, int32_t count);
 
     static void registerTemplate();

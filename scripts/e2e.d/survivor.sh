@@ -1,6 +1,24 @@
-# The survivor-style run: the automated player starts the program, goes from the lobby into an Easy
-# run, plays it and, for the short run, stops at the cap; a lost run of a fragile hero reaches its
-# result, takes the reward and returns home. Sourced by scripts/e2e (check, exe, work).
+# The survivor-style run: the automated player starts the program and goes from the lobby into an
+# Easy run: a run stopped at a two-minute cap, the same seed giving the same trace, a locked difficulty
+# refused, and on a profile past the fifth night a run entered from the challenge page's survivor card
+# by taps, once for 45 s and once whole: to its result at time up, the reward taken and credited, and
+# back home with the diamonds and the next difficulty saved. Sourced by scripts/e2e (check, exe, work).
+
+# A profile past the fifth night, so the challenge page and its survivor card are open. (The second
+# start answers the nickname and stage windows.)
+svv_profile() {  # svv_profile DIR
+  first_start "$1"
+  first_start "$1"
+  sed -i -e '/"stage_reached_night": {/,/}/d' -e 's/"values": {/"values": {\n  "stage_reached_night": { "int": 6 },/' "$1/prefs.json"
+}
+svv_pref() {  # svv_pref DIR KEY: one stored int of a profile (0 when absent)
+  local v
+  v="$(tr -d ' \n' < "$1/prefs.json" | grep -o "\"$2\":{\"int\":-*[0-9]*}" | grep -o -- '-*[0-9]*}' | tr -d '}')"
+  echo "${v:-0}"
+}
+svv_field() {  # svv_field FILE NAME: a whole number of the result line
+  grep -o "\"$2\":-*[0-9]*" "$1" | grep -o -- '-*[0-9]*$'
+}
 survivor_capped() {
   local d="$work/svv-capped"
   first_start "$d"
@@ -28,14 +46,32 @@ survivor_locked() {
 check "a locked survivor difficulty is refused" survivor_locked
 
 # A profile past the fifth night has the challenge page: the run starts from its survivor card and the
-# difficulty list, tapped like a person taps them. (The second start answers the nickname and stage windows.)
+# difficulty list, tapped like a person taps them.
 survivor_from_card() {
   local d="$work/svv-card"
-  first_start "$d"
-  first_start "$d"
-  sed -i -e '/"stage_reached_night": {/,/}/d' -e 's/"values": {/"values": {\n  "stage_reached_night": { "int": 6 },/' "$d/prefs.json"
+  svv_profile "$d"
   "$exe" --headless --autoplay survivor --difficulty 0 --seed 5 --seconds 45 --data-dir "$d" > "$work/svv4.txt"
   cat "$work/svv4.txt"
   grep -q '"entry":"lobby"' "$work/svv4.txt" && grep -q '"invariant":"ok"' "$work/svv4.txt"
 }
 check "a survivor run starts from the challenge page's card" survivor_from_card
+
+# A whole Easy run from the card: 600 s of game time, about a second of wall time headless. The
+# scripted hand survives it; time up wins, the result window shows, its reward button is tapped, the
+# diamonds are credited once and the program is back home; the saved profile holds the diamonds and
+# Normal unlocked.
+survivor_whole_run() {
+  local d="$work/svv-whole" before reward
+  svv_profile "$d"
+  before="$(svv_pref "$d" resource_DiamondHelper)"
+  "$exe" --headless --autoplay survivor --difficulty 0 --seed 3 --seconds 700 --data-dir "$d" > "$work/svv5.txt"
+  local status=$?
+  cat "$work/svv5.txt"
+  reward="$(svv_field "$work/svv5.txt" reward)"
+  [ "$status" = 0 ] && grep -q '"entry":"lobby"' "$work/svv5.txt" && grep -q '"result":"Win"' "$work/svv5.txt" &&
+    grep -q '"finished":true' "$work/svv5.txt" && grep -q '"invariant":"ok"' "$work/svv5.txt" &&
+    [ "${reward:-0}" -gt 0 ] && [ "$(svv_field "$work/svv5.txt" credited)" = "$reward" ] &&
+    [ "$(svv_pref "$d" resource_DiamondHelper)" = $((before + reward)) ] &&
+    [ "$(svv_pref "$d" svv_reached_difficulty)" = 2 ]
+}
+check "a whole survivor run plays from the challenge page's card to its result, takes the reward and returns home" survivor_whole_run

@@ -23,6 +23,7 @@
 #include "Helper/ClientUser.h"
 #include "Kestrum/UI/NotificationNode.h"
 #include "Kestrum/UI/ResourceTemplates.h"
+#include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Meta/AchievementMeta.h"
@@ -41,6 +42,7 @@
 #include "Game/Brakkan/ILvPanelCharacterSvv.h"
 #include "Game/Home/HomePages.h"
 #include "Game/Home/ILvBossHome.h"
+#include "Game/Home/TutorialHomeOtherMode.h"
 #include "Game/Home/UiHeroPowerPoint.h"
 #include "Game/Home/UiDirectorTalent.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -599,6 +601,8 @@ void build(engine::GameObject* canvas) {
 
     engine::GameObject* lobby = UiBuild::stretched("Lobby", canvas);
     lobby->setActive(false);  // the panel wakes once its fields are set
+    // The background runs under a notch; the bars and pages keep to the safe area, as the night's HUD does.
+    lobby->addComponent<SafeArea>()->Panel = engine::RectTransform::of(lobby);
     auto* panel = lobby->addComponent<MainUIPanel>();
     auto* hud = lobby->addComponent<HudDirector>();
     buildPages(lobby, panel);
@@ -619,6 +623,8 @@ void build(engine::GameObject* canvas) {
     meta->addComponent<ShowingRatingMeta>();
     meta->addComponent<PickNameMeta>();
     meta->addComponent<MetaTutorialLobby>();
+    // Turns the lobby's pages with the steps of a home tutorial director placed for it; idle without one.
+    meta->addComponent<TutorialHomeOtherMode>();
 }
 
 }  // namespace HomeLobby

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Game/Home/HomeTexts.h"
+#include "Game/StageAsset.h"
 #include "Game/StageAssetNight.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/StageHelper.h"
@@ -30,14 +31,31 @@ int64_t ItemStageInfo::playersSurvived(int32_t stageIndex, int32_t dateInt, Game
     return n;
 }
 
+namespace {
+// Adds `id` to `ids` unless it is there already.
+void addDistinct(std::vector<int32_t>& ids, int32_t id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+}  // namespace
+
 std::vector<int32_t> ItemStageInfo::nightMonsterIds(int32_t nightStageNumber) {
     std::vector<int32_t> ids;
     const auto stage = ResourceLoader::getStageAssetNight(nightStageNumber);
     if (!stage) return ids;
     for (const BossSpawningTimer& timer : stage->listBossTimer) {
         if (static_cast<int32_t>(ids.size()) >= MAX_MONSTER_NIGHT) break;
-        if (std::find(ids.begin(), ids.end(), timer.bossId) == ids.end()) ids.push_back(timer.bossId);
+        addDistinct(ids, timer.bossId);
     }
+    return ids;
+}
+
+std::vector<int32_t> ItemStageInfo::dayMonsterIds(const StageAsset& stage) {
+    std::vector<int32_t> ids;
+    for (const EnemyWave& wave : stage.listWave)
+        for (const WaveStep& step : wave.listWaveStep) {
+            if (static_cast<int32_t>(ids.size()) >= MAX_MONSTER_DAY) return ids;
+            if (step.enemyId < FIRST_SPECIAL_ENEMY_ID) addDistinct(ids, step.enemyId);
+        }
     return ids;
 }
 
@@ -71,8 +89,11 @@ void ItemStageInfo::setStage(int32_t stageIndex) {
 
 void ItemStageInfo::fillMonsters(GameMode mode) {
     listMonsterId.clear();
-    // The day's wave records come with the day mode; until then a day stage lists no monsters.
-    if (mode == GameMode::Night) listMonsterId = nightMonsterIds(StageHelper::selectingNightIndex() + 1);
+    if (mode == GameMode::Night) {
+        listMonsterId = nightMonsterIds(StageHelper::selectingNightIndex() + 1);
+    } else if (const auto stage = StageAsset::load(StageHelper::selectingDayIndex() + 1)) {
+        listMonsterId = dayMonsterIds(*stage);
+    }
     const auto& icons = mode == GameMode::Day ? listItemMonsterDay : listItemMonsterNight;
     for (size_t k = 0; k < icons.size(); ++k) {
         ILvStageMonster* icon = icons[k].get();

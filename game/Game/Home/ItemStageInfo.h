@@ -7,6 +7,7 @@
 
 #include "Game/Home/ILvStageMonster.h"
 #include "Game/Home/ItemStageProgression.h"
+#include "Game/StageAsset.h"
 #include "Helper/GameMode.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/EventManager.h"
@@ -43,6 +44,9 @@ public:
     static int64_t playersSurvived(int32_t stageIndex, int32_t dateInt, GameMode mode);
     // The distinct monster ids of a night stage's spawn timers, in order, at most five.
     static std::vector<int32_t> nightMonsterIds(int32_t nightStageNumber);
+    // The distinct enemy ids of a day stage's wave steps, in play order, at most three; the
+    // special enemies (ids from FIRST_SPECIAL_ENEMY_ID) are left out.
+    static std::vector<int32_t> dayMonsterIds(const StageAsset& stage);
 
     const char* typeName() const override { return "ItemStageInfo"; }
 

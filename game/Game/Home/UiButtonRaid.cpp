@@ -1,6 +1,7 @@
 #include "Game/Home/UiButtonRaid.h"
 
 #include "Game/Home/HomeTexts.h"
+#include "Game/StageAsset.h"
 #include "Game/StageAssetNight.h"
 #include "Helper/AdHelper.h"
 #include "Helper/ProductPackageHelper.h"
@@ -44,17 +45,22 @@ void UiButtonRaid::onClick() {
     }, nullptr);
 }
 
+std::vector<PackageItem> UiButtonRaid::stageRewards(GameMode mode, int32_t stageNumber) {
+    if (mode == GameMode::Day) {
+        if (const auto stage = StageAsset::load(stageNumber)) return stage->listReward;
+    } else if (const auto stage = ResourceLoader::getStageAssetNight(stageNumber)) {
+        return stage->listReward;
+    }
+    return {};
+}
+
 bool UiButtonRaid::raid() {
     // The stamina is checked before the tap goes on, but an ad can close after the balance changed:
     // a raid that cannot be paid grants nothing.
     if (!StaminaHelper::tryToConsume(staminaCost(), false)) return false;
     RaidHelper::countRaid(gameMode);
-    std::vector<PackageItem> rewards;
-    if (gameMode == GameMode::Night) {
-        if (const auto stage = ResourceLoader::getStageAssetNight(reachedIndex)) rewards = stage->listReward;
-    }
-    // The day's stage records come with the day mode; a day raid grants nothing until then.
-    const auto list = ProductPackageHelper::validateListPackageItem(rewards, 1.f, &StageHelper::randomGemGradeWeights());
+    const auto list = ProductPackageHelper::validateListPackageItem(stageRewards(gameMode, reachedIndex), 1.f,
+                                                                    &StageHelper::randomGemGradeWeights());
     engine::Ref<UiButtonRaid> self(this);
     if (PopupListPackageReward* window = PopupListPackageReward::show(list, HomeTexts::text(HomeTexts::RAID_DESCRIPTION), true))
         window->setOnClosedListener([self] {

@@ -2,9 +2,12 @@
 // A raid button of the play page: it clears the mode's highest cleared stage again at once and
 // grants that stage's rewards through the reward list, for the stamina of that stage. The first
 // raid of a day is free, the next ones need a rewarded ad.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Helper/GameMode.h"
+#include "Helper/PackageItem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,4 +32,8 @@ public:
 
 protected:
     void start() override { refresh(); }
+
+private:
+    // The rewards of a mode's stage (counted from 1); none when its record is missing.
+    static std::vector<PackageItem> stageRewards(GameMode mode, int32_t stageNumber);
 };

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Game/BossMain.h"
+#include "Game/Hud/HudRandom.h"
 #include "Game/VessimCitadelController.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/Utility/EventRegister.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -57,7 +57,7 @@ void UiDirectorReaperLevel::flySeed() {
     engine::GameObject* seed = pool->pullObjectNSetPosition({p.x, p.y + SEED_RISE, p.z}, true);
     if (!seed) return;
     engine::Transform* t = seed->transform();
-    const float r = engine::Random::range(-SEED_SPREAD, SEED_SPREAD);
+    const float r = HudRandom::range(-SEED_SPREAD, SEED_SPREAD);
     engine::Tween::jump(t, {p.x + r, p.y - SEED_DROP, p.z}, SEED_JUMP_POWER, 1, SEED_JUMP_SECONDS).setLink(seed);
     const engine::Vector3 to = xpCollectingPoint ? xpCollectingPoint->localPosition() : engine::Vector3{};
     const engine::Ref<ObjectPooler> poolRef = bloodSeedPooler;

@@ -6,6 +6,7 @@
 #include "DayTestSupport.h"
 #include "Game/DayHud.h"
 #include "Game/SkillAsset/LightningBallAsset.h"
+#include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 
 namespace day_test {
@@ -268,9 +269,19 @@ TEST_F(DaySkillTest, SpeedStepsGroundAndAlarms) {
     speed.onClick();
     EXPECT_EQ(c->timeScale(), 1.f);
     StageHelper::setReached(GameMode::Day, 2);
-    for (float expected : {1.5f, 1.f, 1.5f}) {
+    // Then each tap goes from 1 to the fast step and back; the privilege pass makes the fast step 2,
+    // and a tap from any fast step comes back to 1.
+    struct Step {
+        bool privilege;
+        float expected;
+    };
+    for (const Step& k : {Step{false, 1.5f}, Step{false, 1.f}, Step{false, 1.5f}, Step{true, 1.f}, Step{true, 2.f},
+                          Step{true, 1.f}, Step{true, 2.f}, Step{false, 1.f}}) {
+        if (ProductPackageHelper::isPurchasedPrivilegePass() != k.privilege)
+            ProductPackageHelper::setMonthlyPassPurchased(PackageType::PrivilegeMonthlyPass, k.privilege);
+        const float from = c->timeScale();
         speed.onClick();
-        EXPECT_EQ(c->timeScale(), expected);
+        EXPECT_EQ(c->timeScale(), k.expected) << "from " << from << (k.privilege ? " with" : " without") << " the pass";
     }
     for (auto [stage, index] : {std::pair{1, 0}, std::pair{2, 0}}) EXPECT_EQ(MetaGroundDay::pictureIndex(stage, 3), index);
     for (int i = 0; i < 20; ++i) {

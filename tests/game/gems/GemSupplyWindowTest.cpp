@@ -2,18 +2,33 @@
 // credited and saved at once, so that a kill at any moment of the opening loses nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "Game/Home/ItemPackageGemSupplyBox.h"
 #include "GemsTestSupport.h"
+#include "Helper/AchievementHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Kestrum/UI/InstanceStack.h"
+#include "Kestrum/UI/UiResourceDiamond.h"
 #include "Popup/PopupGemSupplyBox.h"
 #include "Popup/PopupOpenGemChest.h"
 #include "engine/input/Input.h"
 
 namespace {
 using namespace gemtest;
+
+// The saved progress as it is on disk now: what a kill at this moment would leave.
+std::string savedOnDisk() {
+    std::ifstream in(engine::Prefs::filePath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class GemSupplyWindowTest : public GemsTest {
 protected:
@@ -89,6 +104,50 @@ TEST_F(GemSupplyWindowTest, AKilledOpeningKeepsThePurchaseWhole) {
         EXPECT_EQ(DiamondHelper::value(), 100);
         EXPECT_EQ(GemHelper::listCurrentInventoryGem().size(), before + 10);
         EXPECT_EQ(GemSupplyBoxHelper::getCountLeftToFeature(GemSupplyType::Common), 10);
+    }
+}
+
+// The payment, the gems, the guarantee counter and the gems' achievement steps are saved together:
+// a kill just as the counter shows the diamonds gone keeps the gems they paid for, and right after
+// the purchase nothing is left unsaved.
+TEST_F(GemSupplyWindowTest, APurchaseIsSavedWholeOrNotAtAll) {
+    struct Case {
+        GemSupplyType type;
+        const char* button;
+        int32_t chests, counterBefore, counterAfter, diamondsLeft;
+    };
+    const Case cases[] = {
+        {GemSupplyType::Common, "ButtonBuy1Time", 1, 10, 9, 2950},
+        // The third chest is the guaranteed Epic, which also counts for the Epic achievements.
+        {GemSupplyType::Sparkling, "ButtonBuy10Time", 10, 3, 3, 500},
+    };
+    for (const Case& c : cases) {
+        for (const bool killedAtTheRedraw : {true, false}) {
+            SCOPED_TRACE(enumName(c.type) + (killedAtTheRedraw ? " killed as the counter redraws" : " killed after"));
+            GemSupplyBoxHelper::setCountLeftToFeature(c.type, c.counterBefore);
+            DiamondHelper::setValue(3000, true);
+            const size_t gemsBefore = inventoryNow().size();
+            const int32_t epicBefore = AchievementHelper::getCurrentStep(AchievementId::CollectGemEpic1);
+            PopupGemSupplyBox* w = openBox(c.type);
+            std::string atTheRedraw;
+            DiamondHelper::setCounterRefresh([&atTheRedraw] { atTheRedraw = savedOnDisk(); });
+            const bool bought = tap(w, c.button);
+            DiamondHelper::setCounterRefresh(&InstanceStack<UiResourceDiamond>::refreshAll);
+            ASSERT_TRUE(bought);
+            ASSERT_FALSE(atTheRedraw.empty());
+            EXPECT_FALSE(engine::Prefs::dirty()) << "nothing of the purchase is left unsaved";
+            auto* chest = window<PopupOpenGemChest>();
+            ASSERT_TRUE(chest);
+            int32_t epics = 0;
+            for (const PackageItem& item : chest->listItem) epics += item.rewardType == PackageRewardType::GemEpic;
+            EXPECT_EQ(epics > 0, c.type == GemSupplyType::Sparkling);
+            if (killedAtTheRedraw) std::ofstream(engine::Prefs::filePath(), std::ios::binary | std::ios::trunc) << atTheRedraw;
+            restartGame();
+            EXPECT_EQ(DiamondHelper::value(), c.diamondsLeft);
+            EXPECT_EQ(inventoryNow().size(), gemsBefore + static_cast<size_t>(c.chests));
+            EXPECT_EQ(GemSupplyBoxHelper::getCountLeftToFeature(c.type), c.counterAfter);
+            EXPECT_EQ(AchievementHelper::getCurrentStep(AchievementId::CollectGemEpic1), epicBefore + epics);
+        }
     }
 }
 

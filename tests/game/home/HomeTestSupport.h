@@ -4,6 +4,7 @@
 // real pointer path; recorders of toasts, lobby HUD notices and gameplay entries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ protected:
             engine::Prefs::setInt(MetaTutorialLobby::KEY_SHOWN, 1);
         }
         ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_HOME));
+        if (onSceneBuilt) onSceneBuilt();
         frames(2);
         seconds(0.4f);  // the loading screen fades out over the lobby
         panel = MainUIPanel::instance();
@@ -101,6 +103,8 @@ protected:
 
     MainUIPanel* panel = nullptr;
     bool firstVisit = false;
+    // Runs when the home scene is built, before its first frame: what an author places in it.
+    std::function<void()> onSceneBuilt;
 };
 
 }  // namespace hometest

@@ -1,9 +1,11 @@
 // The lobby's page row: unlock rules, switches and their notices, drags that end on locked pages,
-// the page bar's taps and slides, and the music of the two page groups.
+// the page bar's taps and slides, the music of the two page groups, and the home tutorial's turns.
 #include "Game/Home/PageScrollbarItem.h"
+#include "Game/Home/TutorialHomeOtherMode.h"
 #include "HomeTestSupport.h"
 #include "Kestrum/UI/MainPanelLink.h"
 #include "Meta/MusicPlayer.h"
+#include "game/uifw/TutorialTestSupport.h"
 
 namespace {
 
@@ -155,6 +157,34 @@ TEST_F(HomeTest, TheFocusedBarButtonTakesTwoSlotsAndTheOthersSlideAside) {
         EXPECT_FLOAT_EQ(rt->sizeDelta().x, i == 1 ? 2 * w : w) << i;
     }
     EXPECT_NEAR(engine::RectTransform::cast(panel->scrollBarItems[1]->transform())->anchoredPosition().x, 2 * w - 540, 0.5f);
+}
+
+// A home tutorial placed in the scene turns the lobby to the shop after its first step and back to
+// the play page after its second; later steps leave the page alone.
+TEST_F(HomeTest, TheHomeTutorialTurnsToTheShopThenBackToThePlayPage) {
+    TutorialDirector* director = nullptr;
+    onSceneBuilt = [&] {
+        engine::GameObject* meta = engine::GameObject::find("HomeMeta");
+        ASSERT_NE(meta, nullptr);
+        auto* follower = meta->getComponent<TutorialHomeOtherMode>();
+        ASSERT_NE(follower, nullptr) << "the home scene carries the tutorial follower";
+        engine::Engine::BuildScope build;
+        engine::GameObject* overlay = uifwtest::buildTutorial(engine::GameObject::find("Lobby")->transform()->parent()->gameObject(),
+                                                              {{0.f, false, false}, {0.f, false, false}, {0.f, false, false}});
+        director = overlay->getComponent<TutorialDirector>();
+        follower->tutorialDirector = director;
+    };
+    openHome(9, 5);
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(panel->currentPage(), MainUIPanel::PAGE_WORLD_INDEX);
+    const int32_t expected[] = {MainUIPanel::PAGE_SHOP_INDEX, MainUIPanel::PAGE_WORLD_INDEX, MainUIPanel::PAGE_WORLD_INDEX};
+    for (int32_t step = 0; step < 3; ++step) {
+        seconds(1.f);  // the step's item has faded in
+        ASSERT_EQ(director->currentIndex, step);
+        director->touchReceiver->onTouchDown();
+        seconds(0.1f);
+        EXPECT_EQ(panel->currentPage(), expected[step]) << "after step " << step;
+    }
 }
 
 TEST_F(HomeTest, LockMarksFollowTheUnlockRulesAtStart) {

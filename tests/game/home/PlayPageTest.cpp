@@ -5,8 +5,11 @@
 #include "Game/Home/PageWorld.h"
 #include "Game/Home/UiButtonRaid.h"
 #include "Game/Home/UiStageDayNight.h"
+#include "Game/EnemyAsset.h"
+#include "Game/StageAsset.h"
 #include "Game/StageAssetNight.h"
 #include "Game/VessimCitadelController.h"
+#include "Helper/DiamondHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/RaidHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -79,6 +82,67 @@ TEST_F(HomeTest, ANightSelectionIsSavedAndFillsTheInfoPanelWithTheFirstFiveMonst
     // The selection survives a new visit.
     openHome(0, 5);
     EXPECT_EQ(StageHelper::selectingNightIndex(), 3);
+}
+
+// A day stage lists its first three distinct enemies in wave order; the special ones (ids from
+// 1000) are never listed.
+TEST(DayMonsters, TheFirstThreeDistinctOrdinaryEnemiesInWaveOrder) {
+    auto stage = [](std::vector<std::vector<int32_t>> waves) {
+        StageAsset s;
+        for (const auto& ids : waves) {
+            EnemyWave wave;
+            for (int32_t id : ids) wave.listWaveStep.push_back({id, 1});
+            s.listWave.push_back(wave);
+        }
+        return s;
+    };
+    struct Case {
+        const char* what;
+        StageAsset stage;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"repeats are listed once", stage({{2, 2, 1}, {1, 2}}), {2, 1}},
+        {"the list stops at three", stage({{1, 2}, {3, 4, 5}}), {1, 2, 3}},
+        {"special enemies are skipped", stage({{1000, 4}, {1500, 999, 4, 6}}), {4, 999, 6}},
+        {"only special enemies", stage({{1000}, {1001}}), {}},
+        {"no waves", StageAsset{}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ItemStageInfo::dayMonsterIds(c.stage), c.ids) << c.what;
+}
+
+TEST_F(HomeTest, ADaySelectionFillsTheInfoPanelWithThatStagesEnemies) {
+    openHome(6, 0);
+    seconds(1.f);
+    UiStageDayNight* stages = UiStageDayNight::instance();
+    ASSERT_NE(stages, nullptr);
+    // The day list glides to the fifth day; when it stops, the day and that stage are selected.
+    stages->listOf(GameMode::Day)->selectContentId(4, true);
+    seconds(1.f);
+    ASSERT_EQ(StageHelper::selectingGameMode(), GameMode::Day);
+    ASSERT_EQ(StageHelper::selectingDayIndex(), 4);
+    ItemStageInfo* info = ItemStageInfo::instance();
+    ASSERT_NE(info, nullptr);
+    const auto fifth = StageAsset::load(5);
+    ASSERT_TRUE(fifth);
+    const std::vector<int32_t> expected = ItemStageInfo::dayMonsterIds(*fifth);
+    ASSERT_EQ(expected.size(), 3u) << "the fifth day has more than three kinds of enemy";
+    EXPECT_EQ(info->listMonsterId, expected);
+    // One day icon per id, drawn from that enemy's picture; the night icons stay as they were.
+    ASSERT_EQ(info->listItemMonsterDay.size(), 3u);
+    for (size_t k = 0; k < expected.size(); ++k) {
+        ILvStageMonster* icon = info->listItemMonsterDay[k].get();
+        EXPECT_TRUE(icon->gameObject()->activeSelf()) << k;
+        const EnemyAsset* enemy = EnemyDatabase::find(expected[k]);
+        ASSERT_NE(enemy, nullptr);
+        if (!enemy->icon.empty()) EXPECT_EQ(icon->imageIcon->sprite().name(), enemy->icon) << k;
+    }
+    // Another day stage, another list.
+    stages->listOf(GameMode::Day)->selectContentId(0, true);
+    seconds(1.f);
+    EXPECT_EQ(info->listMonsterId, ItemStageInfo::dayMonsterIds(*StageAsset::load(1)));
+    EXPECT_TRUE(info->listItemMonsterDay[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(info->listItemMonsterDay[1]->gameObject()->activeSelf());
 }
 
 TEST_F(HomeTest, ALockedStageBoxIsGreyEvenWhenFocusedAndCannotBeStarted) {
@@ -163,6 +227,52 @@ TEST_F(HomeTest, AFreeRaidCreditsTheRewardsAndRevealsThemOneByOne) {
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(RaidHelper::getRaidCountData(GameMode::Night)->freeCount, 0);
     (void)raid;
+}
+
+// Either mode's raid pays the stamina of the highest cleared stage, grants that stage's rewards
+// through the reward list and credits them once: closing the list adds nothing more.
+TEST_F(HomeTest, ARaidGrantsTheHighestClearedStagesRewardsOnceInEitherMode) {
+    struct Case {
+        GameMode mode;
+        const char* button;
+        std::vector<PackageItem> rewards;
+    };
+    const auto day = StageAsset::load(3);
+    const auto night = ResourceLoader::getStageAssetNight(3);
+    ASSERT_TRUE(day && night);
+    const Case cases[] = {{GameMode::Day, "Pages/Content/PageBattle/ButtonRaidDay", day->listReward},
+                          {GameMode::Night, "Pages/Content/PageBattle/ButtonRaidNight", night->listReward}};
+    auto total = [](const std::vector<PackageItem>& items, PackageRewardType type) {
+        int sum = 0;
+        for (const PackageItem& item : items) sum += item.rewardType == type ? item.amount : 0;
+        return sum;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.mode));
+        openHome(3, 3, 30);
+        seconds(1.f);
+        engine::GameObject* raidGo = find(c.button);
+        ASSERT_NE(raidGo, nullptr);
+        ASSERT_TRUE(raidGo->activeInHierarchy());
+        const int gold = GoldHelper::value();
+        const int diamonds = DiamondHelper::value();
+        tap(raidGo);
+        EXPECT_EQ(StaminaHelper::stamina(), 30 - StaminaHelper::getStaminaCost(2));
+        EXPECT_EQ(RaidHelper::getRaidCountData(c.mode)->freeCount, 0);
+        engine::GameObject* window = engine::GameObject::find("PopupListPackageReward");
+        ASSERT_NE(window, nullptr);
+        const std::vector<PackageItem>& shown = window->getComponent<PopupListPackageReward>()->listReward;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(total(shown, PackageRewardType::Gold), total(c.rewards, PackageRewardType::Gold));
+        EXPECT_EQ(total(shown, PackageRewardType::Diamond), total(c.rewards, PackageRewardType::Diamond));
+        EXPECT_EQ(GoldHelper::value(), gold + total(c.rewards, PackageRewardType::Gold));
+        EXPECT_EQ(DiamondHelper::value(), diamonds + total(c.rewards, PackageRewardType::Diamond));
+        window->getComponent<PopupListPackageReward>()->Close();
+        seconds(1.f);
+        EXPECT_EQ(engine::GameObject::find("PopupListPackageReward"), nullptr);
+        EXPECT_EQ(GoldHelper::value(), gold + total(c.rewards, PackageRewardType::Gold)) << "credited once";
+        EXPECT_EQ(DiamondHelper::value(), diamonds + total(c.rewards, PackageRewardType::Diamond));
+    }
 }
 
 TEST_F(HomeTest, ARaidThatCannotBePaidGrantsNothing) {

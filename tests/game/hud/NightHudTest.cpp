@@ -21,6 +21,7 @@
 #include "Game/Hud/UiDirectorPropRepair.h"
 #include "Game/Hud/UiDirectorPropShield.h"
 #include "Game/Hud/UiDirectorPropStun.h"
+#include "Game/Hud/UiDirectorReaperLevel.h"
 #include "Game/Hud/UiGameInformer.h"
 #include "Game/Hud/UiInformToast.h"
 #include "Game/Hud/UiSurvivalMapTimer.h"
@@ -45,6 +46,7 @@
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -210,6 +212,25 @@ TEST_F(NightHudTest, EachPieceKeepsToTheNightsItBelongsTo) {
         EXPECT_EQ(profile->textPlayerId->text(), std::to_string(GameSetting::supportUUID()));
     }
     EXPECT_EQ(h.exceptions(), 0);
+}
+
+// The reaper's level bar scatters its blood seeds with the HUD's own draws: a night plays the same
+// however many seeds fly.
+TEST_F(NightHudTest, TheReaperBarsSeedsNeverDrawFromTheSharedGenerator) {
+    loadNight(PlayMode::Reaper);
+    frames(2);
+    engine::GameObject* levelGo = engine::GameObject::find("ReaperLevel");
+    ASSERT_NE(levelGo, nullptr);
+    auto* level = levelGo->getComponent<UiDirectorReaperLevel>();
+    ASSERT_NE(level, nullptr);
+    const std::mt19937_64 before = engine::Random::generator();
+    level->OnEvent(OnReaperXpUpdatedEvent{12});
+    int seeds = 0;
+    for (engine::Transform* t : levelGo->getComponentsInChildren<engine::Transform>())
+        seeds += t->gameObject()->name().rfind("BloodSeed", 0) == 0 && t->gameObject()->name() != "BloodSeedPool" &&
+                 t->gameObject()->activeInHierarchy();
+    EXPECT_EQ(seeds, 12) << "one seed a point";
+    EXPECT_TRUE(before == engine::Random::generator()) << "the scatter comes from the HUD's own draws";
 }
 
 // ---- monster toasts ----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// The HUD only shows the night and fires what the user taps: the automated night gives the same
-// result line and the same event trace with the HUD on screen as with it left out.
+// The HUD only shows the night and fires what the user taps: the automated survival and reaper
+// nights give the same result line and the same event trace with the HUD on screen as with it left
+// out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,16 +30,16 @@ protected:
 
     // One automated night on a fresh engine from the saved data; without the HUD, its root is
     // removed as soon as the night scene has built it, before any of its pieces started.
-    NightRun play(bool withHud) {
+    NightRun play(const std::string& mode, bool withHud) {
         NightRun run;
         restoreSaved();
         const std::filesystem::path file = saved_.string() + (withHud ? "-with" : "-without");
         {
             bootGame();
-            auto driver = vessim::makeAutoplay("night");
+            auto driver = vessim::makeAutoplay(mode);
             if (!driver) return run;
             vessim::AutoplayOptions options;
-            options.mode = "night";
+            options.mode = mode;
             options.seed = SEED;
             options.trace = file.string();
             if (!driver->start(options)) return run;
@@ -65,17 +66,21 @@ protected:
 
 };
 
-TEST_F(SameRunTest, TheAutomatedNightIsTheSameWithAndWithoutTheHud) {
+TEST_F(SameRunTest, TheAutomatedNightsAreTheSameWithAndWithoutTheHud) {
     returningPlayer();
-    const NightRun with = play(true);
-    const NightRun without = play(false);
-    ASSERT_TRUE(with.hudSeen);
-    ASSERT_TRUE(without.hudSeen);
-    ASSERT_TRUE(with.finished) << with.result;
-    ASSERT_TRUE(without.finished) << without.result;
-    EXPECT_NE(with.trace.find("\"event\":\"result\""), std::string::npos);
-    EXPECT_EQ(with.result, without.result);
-    EXPECT_TRUE(with.trace == without.trace) << "the traces differ";
+    // The reaper night's level bar scatters blood seeds on every experience gain.
+    for (const std::string mode : {"night", "reaper"}) {
+        SCOPED_TRACE(mode);
+        const NightRun with = play(mode, true);
+        const NightRun without = play(mode, false);
+        ASSERT_TRUE(with.hudSeen);
+        ASSERT_TRUE(without.hudSeen);
+        ASSERT_TRUE(with.finished) << with.result;
+        ASSERT_TRUE(without.finished) << without.result;
+        EXPECT_NE(with.trace.find("\"event\":\"result\""), std::string::npos);
+        EXPECT_EQ(with.result, without.result);
+        EXPECT_TRUE(with.trace == without.trace) << "the traces differ";
+    }
 }
 
 }  // namespace

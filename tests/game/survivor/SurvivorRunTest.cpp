@@ -1,7 +1,8 @@
-// A Brakkan run in its real scene: waves at their times and shapes, contact damage, kills, food
-// and experience, the one level-up queue, the closest monster with formations, the stat layers,
-// the end of time and the loss, the ground's tiles, and the result's reward exactly once (also
-// across a crash while it shows).
+// A Brakkan run in its real scene: waves at their times and shapes, the last wave repeating once
+// the list is exhausted, contact damage, kills, food and experience, a pull that goes on while
+// paused, the one level-up queue, the closest monster with formations, the stat layers, the end
+// of time and the loss, the ground's tiles, and the result's reward exactly once (also across a
+// crash while it shows).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,6 +184,63 @@ TEST_F(SurvivorRunTest, AnEquallyWaveRingsTheHeroAndAGroupedWaveSendsFormationsO
     const float start = appeared[0].first;
     for (size_t f = 0; f < 4; ++f) EXPECT_NEAR(appeared[f * 6].first - start, 5.f * float(f), 0.6f) << f;
     EXPECT_LE(c->monsterCount(), 8) << "formation walkers are not counted";
+}
+
+// Once the list is exhausted the last wave starts again at every 0.5 s check, until the run ends;
+// the earlier waves come once each.
+TEST_F(SurvivorRunTest, TheLastWaveStartsAgainAtEveryCheckOnceTheListIsExhausted) {
+    SurvivorController* c = run({wave(false, SpawnShape::Equally, 1, 0, 0), wave(false, SpawnShape::Equally, 1, 0, 1),
+                                 wave(false, SpawnShape::Equally, 1, 0, 2, "Survivor/Monster/Slime")});
+    BrakkanHero::instance()->upgradeSkill({T::ImmortalShield, 1000, {}});  // the run must go on
+    std::set<uint64_t> seen;
+    std::vector<float> lastWaveAt;
+    int32_t earlier = 0;
+    ASSERT_TRUE(runUntil([&] {
+        for (Monster* m : monsters()) {
+            if (!seen.insert(m->instanceId()).second) continue;
+            if (m->gameObject()->name() == "Slime") lastWaveAt.push_back(c->elapsedTime());
+            else ++earlier;
+        }
+        return c->elapsedTime() >= 5.f;
+    }, 60 * 8));
+    EXPECT_EQ(earlier, 2);
+    EXPECT_EQ(c->currentWaveIndex(), 2);
+    ASSERT_GE(lastWaveAt.size(), 6u) << "a copy at each check from 2 s to 5 s";
+    EXPECT_GE(lastWaveAt[0], 2.f);
+    for (size_t i = 1; i < lastWaveAt.size(); ++i) EXPECT_NEAR(lastWaveAt[i] - lastWaveAt[i - 1], 0.5f, 0.05f) << i;
+}
+
+// A pulled monster keeps drifting toward the pull point while the run is paused, at a unit a
+// second; only its pull time waits for the resume. A monster that is not pulled stands.
+TEST_F(SurvivorRunTest, APulledMonsterDriftsWhilePausedAndItsPullTimeWaits) {
+    SurvivorController* c = run();
+    const auto place = [&](float x, float y) {
+        engine::GameObject* go = engine::Resources::instantiate("Survivor/Monster/Bat", c->monsterContainer.get()->gameObject());
+        Monster* m = go->getComponent<Monster>();
+        m->placeAt({x, y, 0});
+        return m;
+    };
+    Monster* pulled = place(4, 0);
+    Monster* standing = place(-4, 0);
+    frames(1);
+    const engine::Vector2 point{4.f, 3.f};
+    const auto toPoint = [&] {
+        const engine::Vector3 p = pulled->transform()->position();
+        return std::hypot(point.x - p.x, point.y - p.y);
+    };
+    pulled->setPull(2.f, point);
+    c->pauseGame();
+    const float d0 = toPoint();
+    const engine::Vector3 s0 = standing->transform()->position();
+    seconds(1.f);
+    const engine::Vector3 s1 = standing->transform()->position();
+    EXPECT_NEAR(d0 - toPoint(), 1.f, 0.05f) << "drifted toward the point";
+    EXPECT_FLOAT_EQ(pulled->pullTimeLeft(), 2.f);
+    EXPECT_NEAR(s1.x, s0.x, 1e-4f);
+    EXPECT_NEAR(s1.y, s0.y, 1e-4f);
+    c->resumeGame();
+    seconds(1.f);
+    EXPECT_NEAR(pulled->pullTimeLeft(), 1.f, 0.05f);
 }
 
 TEST_F(SurvivorRunTest, TheClosestMonsterIsFoundAmongFormationWalkers) {

@@ -1,5 +1,6 @@
 // The Brakkan lobby windows: the hero card (arrows, buy with diamonds, select) and the talents
-// window (items, the detail panel's rows and price, unlocking to the maximum).
+// window (items, the detail panel's rows and price, unlocking to the maximum, the difficulty its
+// purchase is logged with).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include "Game/Brakkan/CharacterHelperSvv.h"
 #include "Game/Brakkan/ILvPanelCharacterSvv.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
+#include "Helper/AnalyticsLog.h"
 #include "Helper/DiamondHelper.h"
+#include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiConstants.h"
@@ -127,6 +130,35 @@ TEST_F(SurvivorWindowsTest, TalentsRiseStepByStepToTheirMaximum) {
     binder->onClickButtonUnlock();
     EXPECT_EQ(binder->rowTexts().size(), 2u) << "count (owned) and damage (owned and next)";
     EXPECT_EQ(binder->textPrice.get()->text(), "20");
+}
+
+// A talent purchase is logged with the difficulty below the reached one, held inside the list of
+// difficulties: a won Hard run stores 4, one past the last.
+TEST_F(SurvivorWindowsTest, ATalentPurchaseLogsTheDifficultyBelowTheReachedOne) {
+    SvvDifficultyHelper::init();
+    auto* popup = open<PopupTalentSurvivor>();
+    ASSERT_NE(popup, nullptr);
+    frames(2);
+    TalentBinder* binder = popup->talentBinder.get();
+    for (const auto& i : popup->items)
+        if (i.get()->skillType() == T::Speed) i.get()->onClick();
+    struct Case {
+        int32_t reached;
+        const char* logged;
+    };
+    for (const Case& k : {Case{1, "Easy"}, Case{2, "Normal"}, Case{4, "Hard"}}) {
+        SvvDifficultyHelper::setReachedLevel(k.reached);
+        ASSERT_EQ(SvvDifficultyHelper::reached(), k.reached);
+        DiamondHelper::setValue(1000, true);
+        AnalyticsLog::clearRecent();
+        binder->onClickButtonUnlock();
+        std::vector<std::string> row;
+        for (const AnalyticsLog::Record& r : AnalyticsLog::recent())
+            if (r.kind == AnalyticsLog::Record::Kind::Row) row = r.values;
+        ASSERT_EQ(row.size(), 2u) << "reached " << k.reached;
+        EXPECT_TRUE(row[0].ends_with(k.logged)) << row[0];
+        EXPECT_EQ(row[1], "Speed");
+    }
 }
 
 }  // namespace

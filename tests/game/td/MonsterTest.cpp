@@ -1,6 +1,10 @@
 // A tower-defence monster's own rules on the run clock: hits and death, rebirth and invincibility,
 // the stun that only ever extends, the refrigerator's slow that never stacks and always ends on
-// time, and the pause events (a stunned monster stays put on a resume).
+// time, the pause events (a stunned monster stays put on a resume), and the walker's target object
+// that goes with its monster.
+#include <string>
+
+#include "Game/TowerDefense/TdMonsterBot.h"
 #include "game/td/TdRunSupport.h"
 
 namespace {
@@ -129,6 +133,35 @@ TEST_F(TdMonsterTest, ThePauseEventsStopAndFreeAMonster) {
     EXPECT_TRUE(m->isMovable());
     seconds(1);
     EXPECT_GT(m->transform()->position().y, p.y + 0.2f);
+}
+
+TEST_F(TdMonsterTest, NoTargetObjectOutlivesItsMonster) {
+    startRun({wave(3, 1, 1000, 1, 0.5f)});
+    runToWaves();
+    ASSERT_TRUE(runUntil([&] { return controller->listMonsterAlive.size() == 3; }, 5));
+    engine::Transform* parent = controller->listMonsterAlive[0]->transform()->parent();
+    ASSERT_NE(parent, nullptr);
+    const auto targetsLeft = [parent] {
+        int32_t n = 0;
+        for (int32_t i = 0; i < parent->childCount(); ++i) {
+            const engine::GameObject* go = parent->getChild(i)->gameObject();
+            n += !go->isDestroying() && go->name().starts_with(TdConstants::TARGET_NAME_PREFIX) ? 1 : 0;
+        }
+        return n;
+    };
+    std::vector<engine::Ref<engine::GameObject>> targets;
+    for (const auto& m : controller->listMonsterAlive) {
+        auto* bot = dynamic_cast<TdMonsterBot*>(m.get());
+        ASSERT_NE(bot, nullptr);
+        ASSERT_TRUE(bot->target) << "each walker heads for its own target";
+        targets.emplace_back(bot->target.get());
+    }
+    EXPECT_EQ(targetsLeft(), 3);
+    const auto alive = controller->listMonsterAlive;
+    for (const auto& m : alive) m->takeDamage(1e7);
+    seconds(3.2f);  // a dead monster is kept for 3 s
+    for (const auto& t : targets) EXPECT_FALSE(t);
+    EXPECT_EQ(targetsLeft(), 0);
 }
 
 }  // namespace

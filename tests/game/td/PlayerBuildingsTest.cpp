@@ -1,9 +1,11 @@
 // The player's books and the room's tiles in a tower-defence run: building limits, the door's hit
 // point bonus keeping its ratio, upgrades and clearing, the upgrade marker following the gold,
-// the airdrop offer on a large spend, and the HUD's readings of the run.
+// the airdrop offer on a large spend and its spacing, and the HUD's readings of the run.
 #include "Game/TowerDefense/TdHud.h"
 #include "Game/TowerDefense/TdTurret.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
+#include "Meta/Airdrop.h"
 #include "game/td/TdRunSupport.h"
 
 namespace {
@@ -117,6 +119,37 @@ TEST(TdAirdropOfferTest, OnlyASpendOfMoreThanNinetyPercentOffersOne) {
     for (const Case& k : {Case{1000, -900, false}, Case{1000, -901, true}, Case{1000, -1000, true},
                           Case{1000, 500, false}, Case{0, 0, false}, Case{100, -50, false}})
         EXPECT_EQ(TdPlayerMain::spendOffersAirdrop(k.held, k.amount), k.offers) << k.held << " " << k.amount;
+}
+
+// Taking the bed drops a free crate; after it, and after any crate, a spend of either currency
+// offers the next only once five seconds have passed.
+TEST_F(TdPlayerBuildingsTest, TwoAirdropsComeAtLeastFiveSecondsApart) {
+    Airdrop::registerTemplate();
+    TdPlayer* p = playerInBed();
+    ASSERT_NE(p, nullptr);
+    const auto crates = [] {
+        int32_t n = 0;
+        for (const Airdrop* a : CanvasGlobal::instanceTransform()->gameObject()->getComponentsInChildren<Airdrop>())
+            n += a->gameObject()->isDestroying() ? 0 : 1;
+        return n;
+    };
+    ASSERT_EQ(crates(), 1) << "the free crate of the bed";
+    struct Step {
+        float wait;
+        bool energy;  // which currency is spent
+        int32_t crates;
+    };
+    for (const Step& k : {Step{0.5f, false, 1}, Step{4.6f, false, 2}, Step{2.f, true, 2}, Step{3.1f, true, 3}}) {
+        seconds(k.wait);
+        if (k.energy) {
+            p->updateEnergy(1000);
+            p->updateEnergy(-static_cast<int32_t>(p->energy()));
+        } else {
+            p->updateGold(1000);
+            p->updateGold(-p->gold());
+        }
+        EXPECT_EQ(crates(), k.crates) << "a spend " << k.wait << " s after the last step";
+    }
 }
 
 TEST(TdHudReadingTest, DoorPercentAndWaveProgress) {

@@ -1,10 +1,16 @@
-// A tower-defence run from its start: the player on the bed when the run begins, the preparation
-// and the run clock, waves at 0, 35 and 70 s spread over their spawning time, the pause that holds
-// all of it, monsters walking to the door, victory and the reached level, income, turrets.
+// A tower-defence run from its start: the hero it plays, the player on the bed when the run
+// begins, the preparation and the run clock, waves at 0, 35 and 70 s spread over their spawning
+// time, the pause that holds all of it, monsters walking to the door, victory and the reached
+// level, income, turrets (also past the last projectile pool).
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "Game/TowerDefense/TdHud.h"
 #include "Game/TowerDefense/TdTurret.h"
+#include "Helper/CharacterHelperTd.h"
+#include "Helper/HeroHelper.h"
+#include "Helper/ProgressConstants.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Popup/PopupPlayerWin.h"
 #include "engine/core/Prefs.h"
@@ -26,6 +32,31 @@ using tdtest::TdRunTest;
 using tdtest::wave;
 
 constexpr float STEP = 1.f / 60;
+
+// The hero a run plays is the one stored for this mode, whatever the citadel's hero is; an id the
+// mode's table lacks plays the free hero.
+struct StoredHero {
+    int32_t stored, plays;
+};
+
+class TdRunHeroTest : public TdRunTest, public ::testing::WithParamInterface<StoredHero> {};
+
+TEST_P(TdRunHeroTest, TheRunPlaysTheStoredTowerDefenceHero) {
+    const StoredHero k = GetParam();
+    engine::Prefs::setInt(std::string(ProgressText::KEY_TD_CHARACTER_CURRENT), k.stored);
+    CharacterHelperTd::init();
+    ASSERT_NE(HeroHelper::currentPlayerId(), k.plays) << "the citadel's hero must differ to tell the two apart";
+    startRun({wave(1, 1, 1e6, 1, 1.f)});
+    frames(2);
+    ASSERT_NE(TdPlayer::main(), nullptr) << "the run has its player";
+    ASSERT_NE(TdPlayer::main()->playerInfo(), nullptr);
+    EXPECT_EQ(TdPlayer::main()->playerInfo()->id, k.plays);
+    EXPECT_EQ(TdController::mainPlayerId, k.plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredIds, TdRunHeroTest,
+                         ::testing::Values(StoredHero{6, 6}, StoredHero{99, CharacterHelperTd::DEFAULT_CHARACTER_ID}),
+                         [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TdRunTest, ThePlayerTakesTheBedWhenTheRunBeginsAndThePreparationCountsDown) {
     tdtest::IntEvents events;
@@ -205,6 +236,33 @@ TEST_F(TdRunTest, ATurretKillsAWalkingMonsterFirstShootingHalfAnIntervalAfterAcq
     EXPECT_GE(delay, turret->attackInterval * 0.5f - STEP);
     EXPECT_LE(delay, turret->attackInterval * 0.5f + TdTurret::SEARCH_PERIOD + 2 * STEP);
     EXPECT_EQ(controller->killedMonsterCount(), 1);
+}
+
+// Turret levels have no top but projectile pools exist per authored level: a turret past the last
+// pool shoots from it.
+TEST_F(TdRunTest, ATurretPastTheLastProjectilePoolShootsFromTheLastPool) {
+    startRun({wave(1, 1, 1e6, 1, 0.8f)});
+    const auto& pools = controller->listTurretProjectilePooler;
+    ASSERT_GE(pools.size(), 2u);
+    const int32_t last = static_cast<int32_t>(pools.size()) - 1;
+    struct Case {
+        int32_t level, pool;
+    };
+    for (const Case& k : {Case{0, 0}, Case{last, last}, Case{last + 1, last}, Case{INT32_MAX, last}})
+        EXPECT_EQ(controller->getTurretProjectilePooler(k.level), pools[static_cast<size_t>(k.pool)].get()) << "level " << k.level;
+
+    runToBed();
+    tile(2)->initItem(TdPlayer::main(), TdRoomItemType::Turret, last + 3);
+    auto* turret = dynamic_cast<TdTurret*>(tile(2)->item.get());
+    ASSERT_NE(turret, nullptr);
+    ASSERT_EQ(tile(2)->level, last + 3);
+    runToWaves();
+    ASSERT_TRUE(runUntil([&] { return turret->shotCount > 0; }, 60));
+    for (size_t i = 0; i < pools.size(); ++i) {
+        int32_t flying = 0;
+        for (const auto& go : pools[i]->pooled()) flying += go && go->activeSelf() ? 1 : 0;
+        EXPECT_EQ(flying, static_cast<int32_t>(i) == last ? 1 : 0) << "pool " << i;
+    }
 }
 
 }  // namespace

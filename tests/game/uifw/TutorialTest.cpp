@@ -14,6 +14,7 @@
 #include "Kestrum/Utility/ModeTutorial.h"
 #include "Kestrum/Utility/TutorialDirector.h"
 #include "UifwCanvasFixture.h"
+#include "TutorialTestSupport.h"
 #include "UifwTestSupport.h"
 #include "game/ui/WindowRequests.h"
 #include "engine/input/Input.h"
@@ -22,39 +23,7 @@
 
 namespace {
 
-struct ItemSpec {
-    float delay;
-    bool skip;
-    bool pause;
-};
-
-// A full-screen overlay: a tap receiver and one item per spec, each a caption with a canvas group.
-engine::GameObject* buildTutorial(engine::GameObject* parent, const std::vector<ItemSpec>& items) {
-    engine::GameObject* root = UiBuild::stretched("Tutorial", parent);
-    engine::GameObject* receiverGo = UiBuild::stretched("Receiver", root);
-    engine::Image* shade = UiBuild::image(receiverGo, "UI/Tutorial/Shade", engine::Color::white(), false);
-    auto* receiver = receiverGo->addComponent<TouchDownOneTime>();
-    receiver->image = shade;
-    shade->setRaycastTarget(false);
-    auto* director = root->addComponent<TutorialDirector>();
-    director->touchReceiver = receiver;
-    for (size_t i = 0; i < items.size(); ++i) {
-        engine::GameObject* go = UiBuild::element("Item" + std::to_string(i), root, {760, 170}, {0, 300});
-        UiBuild::image(go, "UI/Tutorial/Bubble")->setRaycastTarget(false);
-        go->addComponent<engine::CanvasGroup>();
-        if (items[i].skip) {
-            engine::GameObject* skip = UiBuild::element("Skip", go, {160, 80}, {280, -130});
-            skip->addComponent<engine::Button>()->setTargetGraphic(UiBuild::image(skip, "UI/ButtonGrey"));
-        }
-        auto* item = go->addComponent<TutorialItem>();
-        item->reset();
-        item->delay = items[i].delay;
-        item->pauseSerie = items[i].pause;
-        go->setActive(false);
-        director->tutorialItems.emplace_back(item);
-    }
-    return root;
-}
+using uifwtest::buildTutorial;
 
 constexpr const char* kThree = "Test/TutorialThree";
 constexpr const char* kPaused = "Test/TutorialPaused";

@@ -1,0 +1,121 @@
+#pragma once
+// The picture gallery's fixture: the real game (its content, its shipped records, the loading scene
+// and the home scene) on one simulated device, drawn offscreen at the size the program's
+// --screenshot draws it, with a helper that opens one window the way the game opens it, waits for
+// its open animation, writes `<device>_<shot>.png` and closes every window again.
+//
+// The pictures land in VESSIM_SHOT_DIR (a temporary folder when it is unset). Each shot checks only
+// that its window opened and its file was written: the point is to look at them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/Popup.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderBackend.h"
+#include "game/home/HomeTestSupport.h"
+#include "game/nightwin/NightWinSupport.h"
+#include "native/perlix/PerlixStandIn.h"
+
+namespace gallery {
+
+inline std::filesystem::path shotDir() {
+    const char* dir = std::getenv("VESSIM_SHOT_DIR");
+    std::filesystem::path out = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+    std::filesystem::create_directories(out);
+    return out;
+}
+
+// Every component of class T on a live object (shown or not).
+template <class T>
+std::vector<T*> everyLive() {
+    std::vector<T*> out;
+    for (const auto& go : engine::World::objects())
+        if (go && !go->isDestroying())
+            if (T* c = go->getComponent<T>()) out.push_back(c);
+    return out;
+}
+
+// The simulated devices, and a test name part for each.
+inline std::vector<const char*> devices() { return {"notch-phone", "tall-phone", "tablet"}; }
+inline std::string deviceName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
+class GalleryTest : public hometest::HomeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::Screen::simulateDevice(GetParam()));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        // The program's --screenshot picture: the device at half size.
+        width_ = static_cast<int>(std::lround(d->width * 0.5f));
+        height_ = static_cast<int>(std::lround(d->height * 0.5f));
+        engine::Screen::setSize(width_, height_);
+        // As the program does: the native side's stand-in answers the SDK bridge.
+        vessim::native::PerlixStandIn::install();
+        HomeTest::SetUp();
+    }
+
+    // Nothing the pictures went through threw.
+    void TearDown() override {
+        std::string thrown;
+        for (const std::string& line : h.logLines())
+            if (line.find("xception") != std::string::npos) thrown += "\n  " + line;
+        EXPECT_EQ(h.exceptions(), 0) << thrown;
+        HomeTest::TearDown();
+    }
+
+    // The game as a returning player with every page and mode open meets it.
+    void openReturningHome() { openHome(12, 12, 30); }
+
+    // Draws two frames offscreen and writes the picture; the renderer goes again afterwards so
+    // that the frames between pictures cost nothing.
+    void shoot(const std::string& shot) {
+        const std::filesystem::path file = shotDir() / (std::string(GetParam()) + "_" + shot + ".png");
+        ASSERT_EQ(engine::render::runScreenshot(file, 2, width_, height_), 0) << shot;
+        engine::render::uninstall();
+        ASSERT_TRUE(std::filesystem::exists(file)) << shot;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << shot;
+    }
+
+    // Opens a window by `open` (the call the game makes), lets it settle, checks that a window of
+    // class W is open, shoots it and closes every window.
+    template <class W>
+    void shootWindow(const std::string& shot, const std::function<void()>& open, float settle = 0.6f) {
+        SCOPED_TRACE(shot);
+        open();
+        seconds(settle);
+        ASSERT_NE(nightwin::liveWindow<W>(), nullptr) << shot << ": no " << W::TYPE_NAME << " open";
+        shoot(shot);
+        closeWindows();
+    }
+
+    // Closes every open window on the global canvas, newest first, and lets the closes run.
+    static void closeWindows() {
+        for (int round = 0; round < 6; ++round) {
+            std::vector<Popup*> open;
+            if (engine::Transform* canvas = CanvasGlobal::instanceTransform())
+                for (Popup* w : canvas->gameObject()->getComponentsInChildren<Popup>())
+                    if (!w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy()) open.push_back(w);
+            if (open.empty()) return;
+            for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->Close();
+            engine::Engine::runSeconds(0.5f);
+        }
+    }
+
+    CanvasGlobal* global() const { return CanvasGlobal::instance(); }
+
+    int width_ = 540, height_ = 960;
+};
+
+}  // namespace gallery

@@ -1,0 +1,214 @@
+// Pictures of the loading scene, the five home pages and every window a player opens from the home
+// screen, on each simulated device.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GallerySupport.h"
+#include "Game/Home/GearCard.h"
+#include "Game/Home/GemItems.h"
+#include "Game/Home/GemPanels.h"
+#include "Game/Home/ILvStageMonster.h"
+#include "Game/Home/ItemMagicBook.h"
+#include "Helper/GemHelper.h"
+#include "Helper/GemSupplyBoxHelper.h"
+#include "Helper/GoldHelper.h"
+#include "Helper/MagicBookHelper.h"
+#include "Helper/WorkshopHelper.h"
+#include "Kestrum/UI/Dialog.h"
+#include "Popup/DialogConfirmUpgradeMagicBook.h"
+#include "Popup/PopupAchievement.h"
+#include "Popup/PopupAttribute.h"
+#include "Popup/PopupBanners.h"
+#include "Popup/PopupBossInfo.h"
+#include "Popup/PopupBossPieceDetailed.h"
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupCharacterInfoSvv.h"
+#include "Popup/PopupCharacterInfoTd.h"
+#include "Popup/PopupCharacterInfoVc.h"
+#include "Popup/PopupCombineGem.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupFreeAdTicket.h"
+#include "Popup/PopupGearInfo.h"
+#include "Popup/PopupGemSupplyBox.h"
+#include "Popup/PopupInlayGem.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupMagicBook.h"
+#include "Popup/PopupMonsterInfo.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupOpenGemChest.h"
+#include "Popup/PopupPickSoulReaper.h"
+#include "Popup/PopupPowerPoint.h"
+#include "Popup/PopupRating.h"
+#include "Popup/PopupReady.h"
+#include "Popup/PopupReadyEndless.h"
+#include "Popup/PopupReadyReaper.h"
+#include "Popup/PopupResearchMagicBook.h"
+#include "Popup/PopupSelectLevel.h"
+#include "Popup/PopupSelectLevelSvv.h"
+#include "Popup/PopupSelectLevelTd.h"
+#include "Popup/PopupSetting.h"
+#include "Popup/PopupSkillUpgradeSingle.h"
+#include "Popup/PopupStartReaperGame.h"
+#include "Popup/PopupStatDetail.h"
+#include "Popup/PopupStory.h"
+#include "Popup/PopupSurvivalPass.h"
+#include "Popup/PopupTalentSurvivor.h"
+#include "Popup/PopupTalentTowerDefense.h"
+#include "Popup/PopupTalentVessim.h"
+#include "Popup/PopupTryCharacter.h"
+#include "Popup/PopupTutorialSelectStage.h"
+#include "Popup/PopupUpgradedMagicBook.h"
+#include "Popup/PopupValuePack.h"
+#include "Popup/PopupWheel.h"
+#include "Popup/PopupWorkshop.h"
+#include "Helper/GameplayHelper.h"
+
+namespace gallery {
+namespace {
+
+class HomeGallery : public GalleryTest {};
+
+TEST_P(HomeGallery, TheLoadingSceneAndTheFivePages) {
+    shoot("loading");
+    openReturningHome();
+    const char* pages[] = {"home_shop", "home_hero", "home_play", "home_castle", "home_challenge"};
+    for (int32_t i = 0; i < 5; ++i) {
+        panel->goToPage(i);
+        seconds(1.f);
+        EXPECT_EQ(panel->currentPage(), i) << pages[i];
+        shoot(pages[i]);
+    }
+}
+
+// The settings, the shops, the pass, the daily features, the workshop and the first-run windows.
+TEST_P(HomeGallery, TheMetaWindows) {
+    openReturningHome();
+    GoldHelper::setValue(5000, true);
+    shootWindow<PopupSetting>("PopupSetting", [this] { global()->showPopupSetting(); });
+    shootWindow<PopupSelectLanguage>("PopupSelectLanguage", [this] { global()->showPopupSelectLanguage(); });
+    shootWindow<PopupFreeAdTicket>("PopupFreeAdTicket", [this] { global()->showPopupFreeAdTicket(); });
+    shootWindow<PopupBuyStamina>("PopupBuyStamina", [this] { global()->showPopupBuyStamina(); });
+    shootWindow<PopupBuyHeart>("PopupBuyHeart", [this] { global()->showPopupBuyHeart(); });
+    shootWindow<PopupSurvivalPass>("PopupSurvivalPass", [this] { global()->showPopupSurvivalPass(); });
+    shootWindow<PopupAchievement>("PopupAchievement", [this] { global()->showPopupAchievement(); });
+    shootWindow<PopupDailyReward>("PopupDailyReward", [this] { global()->showPopupDailyReward(); });
+    shootWindow<PopupWheel>("PopupWheel", [this] { global()->showPopupWheel(); });
+    shootWindow<PopupWorkshop>("PopupWorkshop", [this] { global()->showPopupWorkshop(); });
+    shootWindow<PopupWorkshopUpgrade>("PopupWorkshopUpgrade", [this] {
+        global()->showPopupWorkshopUpgrade(PackageRewardType::Gold, WorkshopHelper::getWorkshopInfo(PackageRewardType::Gold), [] {});
+    });
+    shootWindow<DialogConfirmAccelerateUpgrade>("DialogConfirmAccelerateUpgrade",
+                                                [this] { global()->showDialogConfirmAccelerateUpgrade(40); });
+    shootWindow<PopupRating>("PopupRating", [this] { global()->showPopupRating(); });
+    shootWindow<PopupReport>("PopupReport", [this] { global()->showPopupReport(); });
+    shootWindow<PopupValuePack>("PopupValuePack", [this] { global()->showPopupValuePack(); });
+    shootWindow<PopupListPackageReward>("PopupListPackageReward", [this] {
+        global()->showPopupListPackageReward({PackageItem(PackageRewardType::Gold, 500), PackageItem(PackageRewardType::Diamond, 20),
+                                              PackageItem(PackageRewardType::BlueprintStaff, 3)},
+                                             "", false);
+    });
+    shootWindow<Dialog>("DialogPrivilegeMonthlyPass", [this] { global()->showDialogBuyPrivilegeMonthlyPass(); });
+    shootWindow<Dialog>("DialogValueMonthlyPass", [this] { global()->showDialogBuyValueMonthlyPass(); });
+    shootWindow<PopupStory>("PopupStory", [this] { global()->showPopupStory(); });
+    shootWindow<PopupTutorialSelectStage>("PopupTutorialSelectStage", [this] { global()->showPopupTutorialSelectStage(); });
+    shootWindow<PopupNickName>("PopupNickName", [this] { global()->showPopupNickName(); });
+}
+
+// The hero page's gear, gems and hero cards, and the monster cards.
+TEST_P(HomeGallery, TheHeroAndCollectionWindows) {
+    using G = GemGrade;
+    using R = GearType;
+    using E = GemEffect;
+    GemHelper::setInlaidGemInGearCurrentFormation(R::Staff, {p2::gemNumber(G::Epic, R::Staff, E::CritDmg), 0,
+                                                             p2::gemNumber(G::Rare, R::Staff, E::SkillDmg)});
+    for (int i = 0; i < 5; ++i) GemHelper::addGemToCurrentInventory(p2::gemNumber(G::Rare, R::Hood, E::CritDmg));
+    GemHelper::addGemToCurrentInventory(p2::gemNumber(G::Legendary, R::Ring, E::SkillCd));
+    openReturningHome();
+    panel->goToPage(1);
+    seconds(1.f);
+
+    shootWindow<PopupGearInfo>("PopupGearInfo", [] {
+        for (ItemGear* gear : everyLive<ItemGear>())
+            if (gear->gearType == GearType::Staff) return gear->onClick();
+    });
+    shootWindow<PopupInlayGem>("PopupInlayGem", [] { everyLive<ItemGemInventory>().front()->onClick(); });
+    shootWindow<PopupCombineGem>("PopupCombineGem", [] {
+        nightwin::press(everyLive<PanelLobbyInventory>().front(), "ButtonQuickCombine");
+    });
+    shootWindow<PopupAttribute>("PopupAttribute", [this] { global()->showPopupAttribute(); });
+    shootWindow<PopupPowerPoint>("PopupPowerPoint", [this] { global()->showPopupPowerPoint(); });
+    shootWindow<PopupCharacterInfoVc>("PopupCharacterInfoVc", [this] { global()->showPopupCharacterInfo(1); });
+    shootWindow<PopupBossInfo>("PopupBossInfo", [this] { global()->showPopupBossInfo(1); });
+    shootWindow<PopupBossPieceDetailed>("PopupBossPieceDetailed", [this] { global()->showPopupBossPieceDetailed(); });
+    shootWindow<PopupGemSupplyBox>("PopupGemSupplyBox", [this] { global()->showPopupGemSupplyBox(GemSupplyType::Sparkling); });
+    shootWindow<PopupOpenGemChest>("PopupOpenGemChest", [this] {
+        global()->showPopupOpenGemChest(GemSupplyType::Common, GemSupplyBoxHelper::getGemRewardForBox(GemSupplyType::Common, 10));
+    }, 1.f);
+    panel->goToPage(2);
+    seconds(1.f);
+    shootWindow<PopupMonsterInfo>("PopupMonsterInfo", [] { everyLive<ILvStageMonster>().front()->onClick(); });
+}
+
+// The castle page's magic book and its research, the citadel talent tree.
+TEST_P(HomeGallery, TheBookWindows) {
+    openReturningHome();
+    GoldHelper::setValue(5000, true);
+    MagicBookHelper::setMagicBookLevel(HeroSkillId::ArcaneMissile, 4);
+    MagicBookHelper::setMagicRune(HeroSkillId::ArcaneMissile, 200);
+    panel->goToPage(3);
+    seconds(1.f);
+    const auto skill = GameplayHelper::getSkillAsset(HeroSkillId::ArcaneMissile);
+    ASSERT_NE(skill, nullptr);
+    shootWindow<PopupMagicBook>("PopupMagicBook", [this, skill] { global()->showPopupMagicBook(skill); });
+    shootWindow<PopupStatDetail>("PopupStatDetail", [this, skill] {
+        global()->showPopupMagicBook(skill);
+        global()->showPopupStatDetail(EnhancementStatDetail{12.f, 6.f, 3.f, 0.1f, 0, 0.05f}, 0.f);
+    });
+    shootWindow<PopupSkillUpgradeSingle>("PopupSkillUpgradeSingle", [this, skill] {
+        global()->showPopupMagicBook(skill);
+        global()->showPopupSkillUpgradeSingle();
+    });
+    shootWindow<DialogConfirmUpgradeMagicBook>("DialogConfirmUpgradeMagicBook", [this] {
+        global()->showDialogConfirmUpgradeMagicBook(800, 40, HeroSkillId::ArcaneMissile);
+    });
+    shootWindow<PopupResearchMagicBook>("PopupResearchMagicBook", [this] { global()->showPopupResearchMagicBook(); });
+    shootWindow<PopupUpgradedMagicBook>("PopupUpgradedMagicBook", [this, skill] { global()->showPopupUpgradedMagicBook(skill); });
+    shootWindow<PopupTalentVessim>("PopupTalentVessim", [this] { global()->showPopupTalentVessim(); });
+}
+
+// The challenge page's entries: the level lists, hero cards and talent trees of the other modes,
+// the endless and reaper preparations, and the survival night's ready window.
+TEST_P(HomeGallery, TheChallengeWindows) {
+    openReturningHome();
+    panel->goToPage(4);
+    seconds(1.f);
+    shootWindow<PopupSelectLevelTd>("PopupSelectLevelTd", [this] { global()->showPopupSelectLevelTd(); });
+    shootWindow<PopupCharacterInfoTd>("PopupCharacterInfoTd", [this] { global()->showPopupCharacterInfoTd(1); });
+    shootWindow<PopupTalentTowerDefense>("PopupTalentTowerDefense", [this] { global()->showPopupTalentTowerDefense(); });
+    shootWindow<PopupSelectLevelSvv>("PopupSelectLevelSvv", [this] { global()->showPopupSelectLevelSvv(); });
+    shootWindow<PopupCharacterInfoSvv>("PopupCharacterInfoSvv", [this] { global()->showPopupCharacterInfoSvv(1); });
+    shootWindow<PopupTalentSurvivor>("PopupTalentSurvivor", [this] { global()->showPopupTalentSurvivor(); });
+    shootWindow<PopupReadyEndless>("PopupReadyEndless", [this] { global()->showPopupReadyEndless(); });
+    shootWindow<PopupPickSoulReaper>("PopupPickSoulReaper", [this] { global()->showPopupPickSoulReaper(); });
+    shootWindow<PopupReadyReaper>("PopupReadyReaper", [this] { global()->showPopupReadyReaper(); });
+    shootWindow<PopupStartReaperGame>("PopupStartReaperGame", [this] { global()->showPopupStartReaperGame(); });
+    panel->goToPage(2);
+    seconds(1.f);
+    shootWindow<PopupReady>("PopupReady", [this] { global()->showPopupReady(); });
+    shootWindow<PopupTryCharacter>("PopupTryCharacter", [this] { global()->showPopupReady(); }, 1.2f);
+}
+
+// Windows no game code opens yet, opened directly.
+TEST_P(HomeGallery, TheWindowsNothingOpensYet) {
+    openReturningHome();
+    shootWindow<PopupGameOver>("PopupGameOver", [] { PopupGameOver::show(); });
+    shootWindow<PopupPuzzleTargetStatus>("PopupPuzzleTargetStatus", [] { PopupPuzzleTargetStatus::show("3 / 5"); });
+    shootWindow<PopupSelectLevel>("PopupSelectLevel", [this] { global()->showPopupSelectLevel(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HomeGallery, ::testing::ValuesIn(devices()), deviceName);
+
+}  // namespace
+}  // namespace gallery

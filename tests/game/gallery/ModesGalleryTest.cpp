@@ -1,0 +1,207 @@
+// Pictures of every mode's scene, entered the way the home screen enters it, with the windows a
+// player meets inside a run, on each simulated device.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "App/Autoplay.h"
+#include "GallerySupport.h"
+#include "Game/Brakkan/SurvivorController.h"
+#include "Game/GameController.h"
+#include "Game/PlayerMain.h"
+#include "Game/RoomTile.h"
+#include "Game/StageGameOption.h"
+#include "Game/TowerDefense/TdController.h"
+#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdRoomTile.h"
+#include "Game/VessimCitadelController.h"
+#include "Game/WinningReason.h"
+#include "Helper/AirdropKind.h"
+#include "Helper/GameplayHelper.h"
+#include "Kestrum/Utility/SceneHelper.h"
+#include "Meta/MetaSpellPreview.h"
+#include "Popup/PopupAirdrop.h"
+#include "Popup/PopupBossWheel.h"
+#include "Popup/PopupClaimReward.h"
+#include "Popup/PopupEndlessBuff.h"
+#include "Popup/PopupGamePause.h"
+#include "Popup/PopupGetRandomItem.h"
+#include "Popup/PopupGetRandomTdItem.h"
+#include "Popup/PopupPlayerLose.h"
+#include "Popup/PopupPlayerLoseTd.h"
+#include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReaperBuff.h"
+#include "Popup/PopupReaperLose.h"
+#include "Popup/PopupReaperWin.h"
+#include "Popup/PopupRemoveItem.h"
+#include "Popup/PopupRemoveTdItem.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupResultSurvivor.h"
+#include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupRoomItem.h"
+#include "Popup/PopupSelectLevelTd.h"
+#include "Popup/PopupSpellPreview.h"
+#include "Popup/PopupTdRoomItem.h"
+#include "Popup/PopupUpgradeItem.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "Popup/PopupUpgradeTdItem.h"
+
+namespace gallery {
+namespace {
+
+class ModesGallery : public GalleryTest {
+protected:
+    // Runs frames until `done`, at most `limit` seconds; false when it never came.
+    bool runUntil(const std::function<bool()>& done, float limit) {
+        for (int i = 0; i < static_cast<int>(limit * 60) && !done(); ++i) frames(1);
+        return done();
+    }
+    // The mode's automated player, started: it enters the run from home and plays it through the
+    // same taps and stick a person uses, so the pictures show a run being played, not one standing.
+    std::unique_ptr<vessim::AutoplayDriver> play(const std::string& mode) {
+        // A returning player: past the story, the nickname and the lobby's tutorial.
+        GameSetting::setPresentedTutorial();
+        ClientUser::saveUsername("Tester");
+        engine::Prefs::setInt(MetaTutorialLobby::KEY_SHOWN, 1);
+        auto driver = vessim::makeAutoplay(mode);
+        vessim::AutoplayOptions options;
+        options.mode = mode;
+        options.seconds = 600.f;
+        if (!driver || !driver->start(options)) return nullptr;
+        return driver;
+    }
+    static float nightClock() {
+        VessimCitadelController* night = VessimCitadelController::instance();
+        return night ? night->elapsedTime() : -1.f;
+    }
+
+    // A tile of the night's rooms: the first free one, or the first holding an item of `type`.
+    static RoomTile* freeTile() {
+        for (RoomTile* t : everyLive<RoomTile>())
+            if (t->isEmpty() && t->itemType == RoomItemType::None) return t;
+        return nullptr;
+    }
+    template <class Tile, class Type>
+    static Tile* tileWith(Type type) {
+        for (Tile* t : everyLive<Tile>())
+            if (!t->isEmpty() && t->itemType == type) return t;
+        return nullptr;
+    }
+};
+
+TEST_P(ModesGallery, TheSurvivalNightAndItsWindows) {
+    auto driver = play("night");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(runUntil([] { return nightClock() > 60; }, 150)) << driver->resultLine();
+    shoot("night_survival");
+    VessimCitadelController* night = VessimCitadelController::instance();
+    ASSERT_TRUE(runUntil([night, &driver] { return night->timeleftForDawn() <= 0 || driver->finished(); }, 300));
+    seconds(1.f);
+    shoot("night_dawn");
+    ASSERT_TRUE(runUntil([] { return nightwin::liveWindow<PopupResultNight>() != nullptr; }, 10));
+    seconds(1.5f);
+    shoot(nightwin::liveWindow<PopupPlayerWin>() ? "PopupPlayerWin_dawn" : "PopupPlayerLose_night");
+    driver.reset();
+    closeWindows();
+
+    // The build windows of the night's rooms, over the ended night.
+    RoomTile* tile = freeTile();
+    ASSERT_NE(tile, nullptr);
+    shootWindow<PopupRoomItem>("PopupRoomItem", [tile] { tile->onClickToAddItem(); });
+    shootWindow<PopupUpgradeItem>("PopupUpgradeItem", [] { tileWith<RoomTile>(RoomItemType::Door)->onClickToUpgradeItem(); });
+    tile->initItem(PlayerMain::mainPlayer(), RoomItemType::Trap, 0);
+    shootWindow<PopupRemoveItem>("PopupRemoveItem", [tile] { tile->onClickToUpgradeItem(); });
+    shootWindow<PopupGetRandomItem>("PopupGetRandomItem", [this] { global()->showPopupGetRandomItem(); });
+    shootWindow<PopupReviveDoor>("PopupReviveDoor", [this] { global()->showPopupReviveDoor()->setCallbacks([] {}, [] {}); });
+    shootWindow<PopupAirdrop>("PopupAirdrop", [this] { global()->showPopupAirdrop(AirdropKind::Diamond, false); });
+    shootWindow<PopupClaimReward>("PopupClaimReward", [this] { global()->showPopupClaimReward(ClaimRewardType::Turret, 2); });
+    shootWindow<PopupPlayerLose>("PopupPlayerLose", [this] { global()->showPopupPlayerLose(); }, 1.5f);
+    shootWindow<PopupPlayerWin>("PopupPlayerWin", [this] { global()->showPopupPlayerWin(WinningReason::DefeatBosses); }, 1.5f);
+}
+
+TEST_P(ModesGallery, TheEndlessNight) {
+    auto driver = play("endless");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(runUntil([] { return nightClock() > 40 || nightwin::liveWindow<PopupEndlessBuff>(); }, 150));
+    shoot(nightwin::liveWindow<PopupEndlessBuff>() ? "PopupEndlessBuff" : "night_endless");
+    driver.reset();
+    closeWindows();
+    shootWindow<PopupEndlessBuff>("PopupEndlessBuff", [this] { global()->showPopupEndlessBuff(); });
+}
+
+TEST_P(ModesGallery, TheReaperNight) {
+    auto driver = play("reaper");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(runUntil([] { return nightClock() > 40; }, 150));
+    closeWindows();
+    shoot("night_reaper");
+    driver.reset();
+    shootWindow<PopupReaperBuff>("PopupReaperBuff", [this] { global()->showPopupReaperBuff(); });
+    shootWindow<PopupReaperWin>("PopupReaperWin", [this] { global()->showPopupReaperWin(); }, 1.5f);
+    shootWindow<PopupReaperLose>("PopupReaperLose", [this] { global()->showPopupReaperLose(); }, 1.5f);
+}
+
+TEST_P(ModesGallery, TheDayStage) {
+    openReturningHome();
+    GameplayHelper::enterGame(GameMode::Day, 0);
+    ASSERT_TRUE(runUntil([] { return GameController::instance() && !GameController::instance()->listEnemy().empty(); }, 30));
+    seconds(3.f);
+    shoot("day_stage");
+    GameController* day = GameController::instance();
+    ASSERT_TRUE(runUntil([day] { return day->isUpgradePickOpen(); }, 90));
+    seconds(0.7f);
+    shoot("PopupUpgradeSkill");
+    closeWindows();
+    shootWindow<PopupBossWheel>("PopupBossWheel", [this] { global()->showPopupBossWheel(); }, 4.5f);
+    shootWindow<PopupSpellPreview>("PopupSpellPreview", [] {
+        engine::GameObject::create("MetaSpellPreview")->addComponent<MetaSpellPreview>()->onClick();
+    });
+    shootWindow<PopupResult>("PopupResult", [day] { day->quitGame(); }, 1.f);
+}
+
+TEST_P(ModesGallery, TheTowerDefenceLevel) {
+    openReturningHome();
+    auto* levels = dynamic_cast<PopupSelectLevelTd*>(global()->showPopupSelectLevelTd());
+    ASSERT_NE(levels, nullptr);
+    seconds(0.5f);
+    levels->onClickLevel(1);
+    ASSERT_TRUE(runUntil([] { return TdController::instance() && TdController::instance()->elapsedTime() > 20; }, 90));
+    shoot("td_level");
+    TdRoomTile* tile = nullptr;
+    for (TdRoomTile* t : everyLive<TdRoomTile>())
+        if (t->isEmpty()) tile = t;
+    ASSERT_NE(tile, nullptr);
+    shootWindow<PopupTdRoomItem>("PopupTdRoomItem", [tile] { tile->onClickToAddItem(); });
+    shootWindow<PopupUpgradeTdItem>("PopupUpgradeTdItem", [] { tileWith<TdRoomTile>(TdRoomItemType::Door)->onClickToUpgradeItem(); });
+    tile->initItem(TdPlayer::main(), TdRoomItemType::RepairStation, 0);
+    shootWindow<PopupRemoveTdItem>("PopupRemoveTdItem", [tile] { tile->onClickToUpgradeItem(); });
+    shootWindow<PopupGetRandomTdItem>("PopupGetRandomTdItem", [this] { global()->showPopupGetRandomTdItem(); });
+    shootWindow<PopupGamePause>("PopupGamePause_td", [this] { global()->showPopupGamePause(); });
+    shootWindow<PopupPlayerLoseTd>("PopupPlayerLoseTd", [this] { global()->showPopupPlayerLoseTd(); }, 1.f);
+}
+
+TEST_P(ModesGallery, TheSurvivorRun) {
+    auto driver = play("survivor");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(runUntil([] { return SurvivorController::instance() && SurvivorController::instance()->timeProgress() > 0.03f; }, 90));
+    closeWindows();
+    shoot("survivor_run");
+    driver.reset();
+    shootWindow<PopupGamePause>("PopupGamePause_survivor", [this] { global()->showPopupGamePause(); });
+    shootWindow<PopupResultSurvivor>("PopupResultSurvivor", [this] {
+        PopupResultSurvivor::takeResult(global()->showPopupResultSurvivor(GameResult::Win), GameResult::Win);
+    }, 1.f);
+}
+
+TEST_P(ModesGallery, TheSdkTestScreen) {
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow("SdkDemo"));
+    seconds(1.f);
+    shoot("sdk_demo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ModesGallery, ::testing::ValuesIn(devices()), deviceName);
+
+}  // namespace
+}  // namespace gallery
