@@ -27,6 +27,8 @@ public:
 
     // A readable name for logs ("Button", "PopupSetting"); subclasses may override.
     virtual const char* typeName() const { return "Component"; }
+    // Whether this is a Behaviour: the engine asks on every activation and contact, cheaper than a cast.
+    bool isBehaviour() const { return isBehaviour_; }
 
 protected:
     friend class World;
@@ -40,6 +42,7 @@ protected:
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool tearingDown_ = false;  // its immediate destroy is running
+    bool isBehaviour_ = false;  // set by Behaviour's constructor
 };
 
 }  // namespace engine

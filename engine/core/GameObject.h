@@ -1,6 +1,8 @@
 #pragma once
 // A named object in a scene: a transform, a list of components, a tag, a layer and an active flag.
 // Objects are owned by the engine's world; a destroy is carried out at the end of the frame.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,6 +14,39 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace detail {
+// dynamic_cast<T*>(c), remembered by the component's virtual table. The cast's answer (none, or the
+// T inside the object at a fixed distance) depends only on the table the object points to, so a
+// table seen before needs no walk through the class hierarchy: getComponent is asked thousands of
+// times a frame, mostly about objects of the few classes seen a moment ago. Main thread only, as
+// every use of objects. Relies on the virtual table pointer at the start of a polymorphic object,
+// as the Itanium C++ ABI (GCC, Clang) lays it out.
+template <class T>
+T* componentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Seen {
+            const void* table = nullptr;
+            std::ptrdiff_t offset = 0;
+            bool is = false;
+        };
+        static Seen seen[32];
+        const void* table = *reinterpret_cast<const void* const*>(c);
+        const auto bits = reinterpret_cast<std::uintptr_t>(table);
+        Seen& s = seen[((bits >> 3) ^ (bits >> 9)) & 31];
+        if (s.table != table) {
+            T* t = dynamic_cast<T*>(c);
+            s.table = table;
+            s.is = t != nullptr;
+            s.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
+            return t;
+        }
+        return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+    }
+}
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -44,6 +79,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(raw)->handles_ = Behaviour::handlesOf<T>();
         const std::shared_ptr<LifeToken> life = raw->lifeToken();
         attach(std::move(owned));
         return life->alive ? raw : nullptr;  // none when its awake destroyed it at once
@@ -52,7 +88,7 @@ public:
     T* getComponent() const {
         for (const auto& c : components_)
             if (!c->isDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -60,7 +96,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->isDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -106,7 +142,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (!c->isDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->collectInChildren<T>(out, includeInactive);
     }

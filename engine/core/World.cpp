@@ -9,10 +9,19 @@
 namespace engine {
 namespace {
 
+struct Registry {
+    std::vector<Behaviour*> list;
+    size_t nulls = 0;
+};
+enum RegistryId : size_t { AllBehaviours, FixedUpdaters, Updaters, LateUpdaters };
+constexpr uint16_t kRegistryNeeds[4] = {0, Behaviour::HandlesFixedUpdate, Behaviour::HandlesUpdate,
+                                        Behaviour::HandlesLateUpdate};
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Behaviour*> behaviours;  // creation order; null slots are compacted away
-    size_t nullBehaviours = 0;
+    // Behaviours in creation order; null slots are compacted away. The first list holds them all,
+    // the others those whose class overrides fixedUpdate, update, lateUpdate.
+    Registry registries[4];
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<Ref<Component>> buildPending;
     int buildDepth = 0;
@@ -44,15 +53,28 @@ bool holdsATeardown(const GameObject* go) {
     return false;
 }
 
-void dropFromRegistry(Behaviour* b, int32_t index) {
+}  // namespace
+
+void World::addToRegistries(Behaviour* b) {
     auto& w = W();
-    if (index >= 0 && static_cast<size_t>(index) < w.behaviours.size() && w.behaviours[static_cast<size_t>(index)] == b) {
-        w.behaviours[static_cast<size_t>(index)] = nullptr;
-        ++w.nullBehaviours;
+    for (size_t r = 0; r < std::size(w.registries); ++r) {
+        if ((b->handles_ & kRegistryNeeds[r]) != kRegistryNeeds[r]) continue;
+        b->registryIndex_[r] = static_cast<int32_t>(w.registries[r].list.size());
+        w.registries[r].list.push_back(b);
     }
 }
 
-}  // namespace
+void World::dropFromRegistries(Behaviour* b) {
+    auto& w = W();
+    for (size_t r = 0; r < std::size(w.registries); ++r) {
+        auto& reg = w.registries[r];
+        const int32_t index = b->registryIndex_[r];
+        if (index >= 0 && static_cast<size_t>(index) < reg.list.size() && reg.list[static_cast<size_t>(index)] == b) {
+            reg.list[static_cast<size_t>(index)] = nullptr;
+            ++reg.nulls;
+        }
+    }
+}
 
 void World::open() {
     delete g_world;
@@ -118,8 +140,8 @@ void World::activateComponent(Component* c) {
         callGuarded(c, "awake", [&] { c->internalAwake(); });
         if (!life->alive || !goLife->alive) return;
     }
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) return;
+    if (!c->isBehaviour()) return;
+    auto* b = static_cast<Behaviour*>(c);
     World::setEnabled(b, b->enabled());
 }
 
@@ -141,15 +163,11 @@ void World::setEnabled(Behaviour* b, bool on) {
 }
 
 void World::attach(GameObject* go, std::unique_ptr<Component> c) {
-    auto& w = W();
     Component* raw = c.get();
     raw->gameObject_ = go;
     if (go->isDestroying()) raw->destroying_ = true;
     go->components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        b->registryIndex_ = static_cast<int32_t>(w.behaviours.size());
-        w.behaviours.push_back(b);
-    }
+    if (raw->isBehaviour()) addToRegistries(static_cast<Behaviour*>(raw));
     raw->onAttached();
     if (go->activeInHierarchy()) activateComponent(raw);
 }
@@ -164,7 +182,7 @@ void World::applyActivation(GameObject* go, bool nowActive) {
             activateComponent(go->components()[i].get());
     } else {
         for (size_t i = 0; i < n && goLife->alive && i < go->components().size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go->components()[i].get())) {
+            if (auto* b = asBehaviour(go->components()[i].get())) {
                 World::setEnabled(b, b->enabled());
                 RoutineScheduler::stopAll(b);
             }
@@ -226,7 +244,7 @@ void World::disableSubtree(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     // By index: a callback may add components to the dying object.
     for (size_t i = 0; i < go->components().size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(go->components()[i].get())) {
+        if (auto* b = asBehaviour(go->components()[i].get())) {
             RoutineScheduler::stopAll(b);
             if (b->enableCalled_) {
                 b->enableCalled_ = false;
@@ -242,7 +260,7 @@ void World::destroySubtreeCallbacks(GameObject* go) {
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
         if (!c->awoken_) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) callGuarded(b, "onDestroy", [b] { b->onDestroy(); });
+        if (auto* b = asBehaviour(c)) callGuarded(b, "onDestroy", [b] { b->onDestroy(); });
         callGuarded(c, "onDestroy", [c] { c->internalOnDestroy(); });
     }
     const auto children = go->transform()->children();
@@ -255,7 +273,7 @@ void World::freeSubtree(GameObject* go) {
     for (Transform* t : children) freeSubtree(t->gameObject());
     for (const auto& c : go->components()) {
         c->lifeToken()->alive = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) dropFromRegistry(b, b->registryIndex_);
+        if (c->isBehaviour()) dropFromRegistries(static_cast<Behaviour*>(c.get()));
     }
     go->lifeToken()->alive = false;
     const int32_t idx = go->registryIndex_;
@@ -316,14 +334,14 @@ void World::destroyComponentNow(Component* c) {
     c->destroying_ = true;
     c->tearingDown_ = true;
     w.tearingDown.emplace_back(go);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = asBehaviour(c)) {
         RoutineScheduler::stopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             callGuarded(b, "onDisable", [b] { b->onDisable(); });
         }
         if (b->awoken_) callGuarded(b, "onDestroy", [b] { b->onDestroy(); });
-        dropFromRegistry(b, b->registryIndex_);
+        dropFromRegistries(b);
     }
     if (c->awoken_) callGuarded(c, "onDestroy", [c] { c->internalOnDestroy(); });
     // The callbacks above cannot have freed the object: a destroy of it waits for finishTeardown.
@@ -377,7 +395,7 @@ void World::freeAllSilently() {
         for (const auto& c : go->components()) c->lifeToken()->alive = false;
     }
     g_world->objects.clear();
-    g_world->behaviours.clear();
+    for (auto& reg : g_world->registries) reg = Registry{};
 }
 
 void World::flushBuild() {
@@ -417,15 +435,17 @@ void World::run(Callback callback) {
     auto& w = W();
     void (Behaviour::*method)() = nullptr;
     const char* what = "";
+    RegistryId registry = Updaters;
     switch (callback) {
-        case Callback::FixedUpdate: method = &Behaviour::fixedUpdate; what = "fixedUpdate"; break;
-        case Callback::Update: method = &Behaviour::update; what = "update"; break;
-        case Callback::LateUpdate: method = &Behaviour::lateUpdate; what = "lateUpdate"; break;
+        case Callback::FixedUpdate: method = &Behaviour::fixedUpdate; what = "fixedUpdate"; registry = FixedUpdaters; break;
+        case Callback::Update: method = &Behaviour::update; what = "update"; registry = Updaters; break;
+        case Callback::LateUpdate: method = &Behaviour::lateUpdate; what = "lateUpdate"; registry = LateUpdaters; break;
     }
     // Behaviours made during this pass wait for the next one (they have not started yet anyway).
-    const size_t n = w.behaviours.size();
+    const std::vector<Behaviour*>& list = w.registries[registry].list;
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = w.behaviours[i];
+        Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enableCalled_ || b->destroying_) continue;
         callGuarded(b, what, [b, method] { (b->*method)(); });
     }
@@ -433,16 +453,19 @@ void World::run(Callback callback) {
 
 void World::compact() {
     auto& w = W();
-    if (w.nullBehaviours < 64 && w.nullBehaviours * 4 < w.behaviours.size()) return;
-    size_t out = 0;
-    for (size_t i = 0; i < w.behaviours.size(); ++i) {
-        if (Behaviour* b = w.behaviours[i]) {
-            b->registryIndex_ = static_cast<int32_t>(out);
-            w.behaviours[out++] = b;
+    for (size_t r = 0; r < std::size(w.registries); ++r) {
+        Registry& reg = w.registries[r];
+        if (reg.nulls < 64 && reg.nulls * 4 < reg.list.size()) continue;
+        size_t out = 0;
+        for (size_t i = 0; i < reg.list.size(); ++i) {
+            if (Behaviour* b = reg.list[i]) {
+                b->registryIndex_[r] = static_cast<int32_t>(out);
+                reg.list[out++] = b;
+            }
         }
+        reg.list.resize(out);
+        reg.nulls = 0;
     }
-    w.behaviours.resize(out);
-    w.nullBehaviours = 0;
 }
 
 const std::vector<std::unique_ptr<GameObject>>& World::objects() { return W().objects; }
@@ -456,10 +479,10 @@ std::vector<GameObject*> World::rootObjects(int scene) {
 }
 
 void World::forEachBehaviour(const std::function<void(Behaviour*)>& fn) {
-    auto& w = W();
-    const size_t n = w.behaviours.size();
-    for (size_t i = 0; i < n && i < w.behaviours.size(); ++i)
-        if (Behaviour* b = w.behaviours[i]) fn(b);
+    const auto& all = W().registries[AllBehaviours].list;
+    const size_t n = all.size();
+    for (size_t i = 0; i < n && i < all.size(); ++i)
+        if (Behaviour* b = all[i]) fn(b);
 }
 
 void World::markPersistent(GameObject* root) {

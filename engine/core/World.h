@@ -62,6 +62,8 @@ public:
     }
 
 private:
+    static void addToRegistries(Behaviour* b);
+    static void dropFromRegistries(Behaviour* b);
     static void logCallbackException(const Component* c, const char* what, const char* msg);
     static void activateComponent(Component* c);
     static void refreshActive(GameObject* go);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -39,20 +40,21 @@ uint64_t mix(uint64_t h, uint64_t v) {
     return z ^ (z >> 31);
 }
 
-// `pose` changes whenever the transform or one of its parents changes or is replaced, `structure`
-// only when the chain of parents itself changes. Neither is ever 0.
-struct Chain {
-    uint64_t structure, pose;
-};
+// What a transform chain is made of (`structure`: the transforms, the object's first) and where it
+// stands (`versions`: their change counts), each folded by a polynomial, a multiply and an add a
+// level: read for every collider twice a step, this must be cheap. A change of one transform changes
+// `versions` by d * K^i, never 0 modulo 2^64 for an odd K; that several cancel out would take growths
+// related through K's powers, which small counts are not. `structure` is never 0.
 Chain chainOf(const Transform* t) {
-    uint64_t structure = 0xcbf29ce484222325ull, pose = structure;
+    constexpr uint64_t K = 0x9e3779b97f4a7c15ull;  // odd, and 1 modulo 4: no power of it is -1
+    Chain chain;
     for (; t; t = t->parent()) {
-        structure = mix(structure, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)));
-        pose = mix(mix(pose, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t))), t->version());
+        chain.structure = chain.structure * K + static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
+        chain.versions = chain.versions * K + t->version();
     }
-    return {structure != 0 ? structure : 1, pose != 0 ? pose : 1};
+    if (chain.structure == 0) chain.structure = 1;
+    return chain;
 }
-uint64_t chainSignature(const Transform* t) { return chainOf(t).pose; }
 
 // Box2D user data holds slot + 1, so that slot 0 is not a null pointer.
 void* slotData(int32_t slot) { return reinterpret_cast<void*>(static_cast<intptr_t>(slot) + 1); }
@@ -126,25 +128,50 @@ void invoke(Behaviour* b, ContactKind kind, ContactPhase phase, const Contact2D&
     }
 }
 
-// Every behaviour of the object hears the contact, enabled or not; components added by a callback
-// hear the next one. `alive` turns false once the contact ended inside a callback (its collider
-// switched off or destroyed): the rest is skipped.
+constexpr uint16_t kHandles[2][3] = {
+    {Behaviour::HandlesTriggerEnter, Behaviour::HandlesTriggerStay, Behaviour::HandlesTriggerExit},
+    {Behaviour::HandlesCollisionEnter, Behaviour::HandlesCollisionStay, Behaviour::HandlesCollisionExit}};
+
+// Every behaviour of the object that handles the callback hears the contact, enabled or not;
+// components added by a callback hear the next one. `alive` turns false once the contact ended
+// inside a callback (its collider switched off or destroyed): the rest is skipped.
 template <class Alive>
 void deliverToObject(GameObject* go, size_t from, size_t end, const Contact2D& c, ContactKind kind,
                      ContactPhase phase, const Alive& alive) {
+    const uint16_t handles = kHandles[static_cast<int>(kind)][static_cast<int>(phase)];
     for (size_t i = from; i < end && i < go->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
-        if (!b) continue;
+        Behaviour* b = asBehaviour(go->components()[i].get());
+        if (!b || !(b->handles() & handles)) continue;
         invoke(b, kind, phase, c);
         if (!alive()) return;
     }
 }
 
-// Components are only appended or erased, and instance ids only grow: an object whose count and
-// last component's id are unchanged holds the very same components in the same order.
-uint64_t componentsKey(const GameObject* go) {
+bool holdsSame(const GameObject* go, const ReceiverCache& cache) {
     const auto& comps = go->components();
-    return mix(comps.size(), comps.empty() ? 0 : comps.back()->instanceId());
+    return comps.size() == cache.count && !comps.empty() && comps.back()->instanceId() == cache.lastId;
+}
+
+void refill(const GameObject* go, ReceiverCache& cache) {
+    const auto& comps = go->components();
+    cache = ReceiverCache{};
+    cache.count = comps.size();
+    cache.lastId = comps.empty() ? 0 : comps.back()->instanceId();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        const Behaviour* b = asBehaviour(comps[i].get());
+        if (!b) continue;
+        for (int kind = 0; kind < 2; ++kind)
+            for (int phase = 0; phase < 3; ++phase)
+                if (b->handles() & kHandles[kind][phase]) cache.receivers[kind][phase] |= uint64_t{1} << i;
+    }
+}
+
+// Whether a callback of this kind and phase has anyone to hear it on the object (refreshing its
+// cache, which no callback has yet had the chance to change).
+bool hears(const GameObject* go, ReceiverCache& cache, ContactKind kind, ContactPhase phase) {
+    if (go->components().size() > 64) return true;
+    if (!holdsSame(go, cache)) refill(go, cache);
+    return cache.receivers[static_cast<int>(kind)][static_cast<int>(phase)] != 0;
 }
 
 // The same through the object's cache; a callback that adds or removes components sends the rest
@@ -154,18 +181,12 @@ void deliverToObject(GameObject* go, ReceiverCache& cache, const Contact2D& c, C
                      const Alive& alive) {
     const size_t n = go->components().size();
     if (n > 64) return deliverToObject(go, 0, n, c, kind, phase, alive);
-    const uint64_t key = componentsKey(go);
-    if (key != cache.key) {
-        cache.key = key;
-        cache.behaviours = 0;
-        for (size_t i = 0; i < n; ++i)
-            if (dynamic_cast<Behaviour*>(go->components()[i].get())) cache.behaviours |= uint64_t{1} << i;
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (((cache.behaviours >> i) & 1u) == 0) continue;
+    if (!holdsSame(go, cache)) refill(go, cache);
+    for (uint64_t left = cache.receivers[static_cast<int>(kind)][static_cast<int>(phase)]; left != 0; left &= left - 1) {
+        const size_t i = static_cast<size_t>(std::countr_zero(left));
         invoke(static_cast<Behaviour*>(go->components()[i].get()), kind, phase, c);
         if (!alive()) return;
-        if (componentsKey(go) != key) return deliverToObject(go, i + 1, n, c, kind, phase, alive);
+        if (!holdsSame(go, cache)) return deliverToObject(go, i + 1, n, c, kind, phase, alive);
     }
 }
 
@@ -291,6 +312,7 @@ void PhysicsWorld::addCollider(Collider2D* c) {
     e.polygon.SetAsBox(kMinExtent, kMinExtent);
     e.polygon.m_radius = 0;
     e.shape().ComputeAABB(&e.aabb, e.xf, 0);
+    e.shapeStamp = ++shapeStamps_;
     c->slot_ = slot;
     refreshEntry(slot, true);
 }
@@ -378,16 +400,15 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
     }
 
     const Chain chain = chainOf(go->transform());
-    uint64_t signature = mix(chain.pose, c->shapeVersion_);
-    if (signature == 0) signature = 1;
-    if (!force && signature == e.signature) {
+    if (!force && chain == e.chain && c->shapeVersion_ == e.shapeVersion) {
         if (touch) broad_.TouchProxy(e.proxy);
         return;
     }
-    e.signature = signature;
+    const bool restructured = force || chain.structure != e.chain.structure;
+    e.chain = chain;
+    e.shapeVersion = c->shapeVersion_;
 
-    if (force || chain.structure != e.structure) {
-        e.structure = chain.structure;
+    if (restructured) {
         Rigidbody2D* body = go->getComponentInParent<Rigidbody2D>();
         if (body != e.body) {
             dropFixture(e);
@@ -452,6 +473,7 @@ void PhysicsWorld::computeShape(ColliderEntry& e) {
         e.extent[1] = 0;
     }
     e.shape().ComputeAABB(&e.aabb, e.xf, 0);
+    e.shapeStamp = ++shapeStamps_;
 }
 
 // A solid collider's shape in Box2D: a fixture on its attached body (in the body's frame), or on a
@@ -537,7 +559,7 @@ void PhysicsWorld::addBody(Rigidbody2D* rb) {
     be = BodyEntry{};
     be.rb = rb;
     be.body = world_.CreateBody(&def);
-    be.signature = chainSignature(t);
+    be.chain = chainOf(t);
     be.written = pose.p;
     be.writtenAngle = pose.angle;
     be.active = rb->gameObject()->activeInHierarchy();
@@ -565,7 +587,7 @@ void PhysicsWorld::markBodyChanged(const Rigidbody2D* rb, bool removed) {
             if (!e.collider || e.body != rb) continue;
             e.fixture = nullptr;  // goes with the Box2D body
             e.body = nullptr;
-            e.signature = e.structure = 0;
+            e.chain = Chain{};
         }
         return;
     }
@@ -573,7 +595,7 @@ void PhysicsWorld::markBodyChanged(const Rigidbody2D* rb, bool removed) {
         const int32_t slot = c->slot_ >= 0 ? c->slot_ : c->parkedSlot_;
         if (slot < 0) continue;
         ColliderEntry& e = entries_[static_cast<size_t>(slot)];
-        e.signature = e.structure = 0;
+        e.chain = Chain{};
     }
 }
 
@@ -599,7 +621,7 @@ void PhysicsWorld::teleport(Rigidbody2D* rb, Vector2 position) {
     if (be.body->GetType() != b2_staticBody) be.body->SetAwake(true);
     be.written = p;
     be.writtenAngle = be.body->GetAngle();
-    be.signature = chainSignature(t);
+    be.chain = chainOf(t);
 }
 
 // A body starts each step from where its transform stands: a transform moved by game code since the
@@ -614,9 +636,9 @@ void PhysicsWorld::syncBodies() {
         if (be.body->IsEnabled() != simulate) be.body->SetEnabled(simulate);
         if (!be.active) continue;
         Transform* t = go->transform();
-        const uint64_t signature = chainSignature(t);
-        if (signature == be.signature) continue;
-        be.signature = signature;
+        const Chain chain = chainOf(t);
+        if (chain == be.chain) continue;
+        be.chain = chain;
         const Pose pose = poseOf(t->localToWorld());
         if (!finite(pose)) continue;
         if (pose.p == be.written && pose.angle == be.writtenAngle) continue;
@@ -651,7 +673,7 @@ void PhysicsWorld::writeBackBodies() {
         if (turned) t->setRotationZ(angle * Mathf::Rad2Deg);
         be.written = p;
         be.writtenAngle = angle;
-        be.signature = chainSignature(t);
+        be.chain = chainOf(t);
     }
 }
 
@@ -678,6 +700,7 @@ int32_t PhysicsWorld::createPair(int32_t a, int32_t b, ContactKind kind) {
     p.b = b;
     p.kind = kind;
     p.touching = p.enteredA = p.enteredB = p.seen = false;
+    p.stampA = p.stampB = 0;
     entries_[static_cast<size_t>(a)].pairs.push_back(ps);
     entries_[static_cast<size_t>(b)].pairs.push_back(ps);
     pairByKey_.insert(pairKey(a, b), ps);
@@ -819,7 +842,14 @@ void PhysicsWorld::contactStep() {
             // leaves its margin, which files it anew in the broad-phase.
             if (!ignoresLayers(a.layer, b.layer) && b2TestOverlap(a.fat, b.fat)) {
                 keep = true;
-                now = shapesOverlap(a, b);
+                // Rooms, tiles and doors stand still: their overlaps are tested again only once
+                // one of the two shapes was computed anew.
+                if (p.stampA != a.shapeStamp || p.stampB != b.shapeStamp) {
+                    p.stampA = a.shapeStamp;
+                    p.stampB = b.shapeStamp;
+                    p.overlapping = shapesOverlap(a, b);
+                }
+                now = p.overlapping;
             }
         } else {
             now = keep = p.seen;
@@ -840,7 +870,17 @@ void PhysicsWorld::contactStep() {
 
     for (const auto& ex : exits) deliverExit(ex);
     for (const auto& ev : enters) deliverPair(ev, ContactPhase::Enter);
-    for (const auto& ev : stays) deliverPair(ev, ContactPhase::Stay);
+    for (const auto& ev : stays) {
+        // Most touching pairs have no one to hear their stay on either side: passed over here, at
+        // the cost of a look at the two sides' caches. (A pair that ended meanwhile is passed over
+        // by deliverPair as well.)
+        const Pair& p = pairs_[static_cast<size_t>(ev.pair)];
+        if (p.generation != ev.generation || p.a < 0) continue;
+        if (!(p.enteredA && sideHears(p.a, p.kind, ContactPhase::Stay)) &&
+            !(p.enteredB && sideHears(p.b, p.kind, ContactPhase::Stay)))
+            continue;
+        deliverPair(ev, ContactPhase::Stay);
+    }
 
     exits.clear();
     enters.clear();
@@ -848,6 +888,13 @@ void PhysicsWorld::contactStep() {
     exits_.swap(exits);
     enters_.swap(enters);
     stays_.swap(stays);
+}
+
+bool PhysicsWorld::sideHears(int32_t slot, ContactKind kind, ContactPhase phase) {
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    if (hears(e.object, e.receivers, kind, phase)) return true;
+    GameObject* bodyObject = e.body ? e.body->gameObject() : nullptr;
+    return bodyObject && bodyObject != e.object && hears(bodyObject, e.bodyReceivers, kind, phase);
 }
 
 void PhysicsWorld::deliverPair(const PairEvent& ev, ContactPhase phase) {
@@ -868,6 +915,7 @@ void PhysicsWorld::deliverPair(const PairEvent& ev, ContactPhase phase) {
         GameObject* bodyObject = own.body ? own.body->gameObject() : nullptr;
         GameObject* go = own.object;
         const ContactKind kind = p.kind;
+        if (!sideHears(ownSlot, kind, phase)) continue;  // no one to hear it: nothing to run
         // Callbacks may add colliders (and so move the entries): work on copies of the caches.
         ReceiverCache cache = own.receivers, bodyCache = own.bodyReceivers;
         deliverToObject(go, cache, contact, kind, phase, alive);

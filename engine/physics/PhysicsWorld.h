@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,11 +26,22 @@ namespace engine::detail {
 enum class ContactKind : uint8_t { Trigger, Collision };
 enum class ContactPhase : uint8_t { Enter, Stay, Exit };
 
-// Which components of an object are behaviours, valid while the object holds the same components.
-// Spares a dynamic_cast per component per callback.
+// Which of an object's components hear each contact callback (behaviours whose class overrides it),
+// valid while the object holds the same components. Most contacts have no receiver on one side or
+// both: their callbacks cost a look at this and nothing more.
 struct ReceiverCache {
-    uint64_t key = 0;
-    uint64_t behaviours = 0;  // bit i: component i is a Behaviour
+    // Components are only appended or erased, and instance ids only grow: an object whose count and
+    // last component's id are unchanged holds the very same components in the same order.
+    size_t count = SIZE_MAX;
+    uint64_t lastId = 0;
+    uint64_t receivers[2][3] = {};  // by kind and phase; bit i: component i hears it
+};
+
+// A transform chain (an object's transform and its parents) as last seen; see chainOf.
+struct Chain {
+    uint64_t structure = 0;  // 0: none seen
+    uint64_t versions = 0;
+    bool operator==(const Chain&) const = default;
 };
 
 // Pair slots by the key of their two collider slots: open addressing, no allocation per pair.
@@ -111,8 +123,9 @@ private:
         Collider2D* collider = nullptr;  // none: a free slot
         GameObject* object = nullptr;
         Rigidbody2D* body = nullptr;
-        uint64_t signature = 0;          // transforms and shape at the last refresh; 0 forces one
-        uint64_t structure = 0;          // which transforms the chain holds; 0 looks the body up again
+        Chain chain;                     // the transforms at the last refresh; none forces one and
+                                         // looks the body up again
+        uint32_t shapeVersion = 0;       // the collider's shape at the last refresh
         int layerSeen = 0;               // the object's layer as last read
         b2AABB aabb;                     // the shape's bounds
         b2CircleShape circle;
@@ -120,6 +133,7 @@ private:
         b2Fixture* fixture = nullptr;    // solid colliders only
         b2Body* ownBody = nullptr;       // the static body of a solid collider without a Rigidbody2D
         float fixtureGeometry[5] = {};   // centre x, y, angle, half width (or radius), half height
+        uint64_t shapeStamp = 0;         // a new one each time the world shape is computed
         std::vector<int32_t> pairs;
         ReceiverCache receivers, bodyReceivers;
         const b2Shape& shape() const {
@@ -129,7 +143,7 @@ private:
     struct BodyEntry {
         Rigidbody2D* rb = nullptr;  // none: a free slot
         b2Body* body = nullptr;
-        uint64_t signature = 0;     // the transform chain as the body last left it
+        Chain chain;                // the transform chain as the body last left it
         b2Vec2 written{0, 0};
         float writtenAngle = 0;
         bool active = false;        // its object is active
@@ -141,6 +155,8 @@ private:
         bool touching = false;
         bool enteredA = false, enteredB = false;  // each side heard its enter
         bool seen = false;                        // a collision pair Box2D reported touching this step
+        bool overlapping = false;                 // the shapes' overlap, as last tested
+        uint64_t stampA = 0, stampB = 0;          // the two shapes it was tested with (0: none yet)
     };
     struct PairEvent {
         int32_t pair;
@@ -181,6 +197,9 @@ private:
     ExitEvent exitFor(const Pair& p) const;
     static bool shapesOverlap(const ColliderEntry& a, const ColliderEntry& b);
 
+    // Whether a behaviour on the collider's object or on its body's hears the callback (refreshing
+    // the side's caches).
+    bool sideHears(int32_t slot, ContactKind kind, ContactPhase phase);
     void deliverPair(const PairEvent& ev, ContactPhase phase);
     void deliverExit(const ExitEvent& ex);
 
@@ -194,6 +213,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<int32_t> freePairs_;
     PairMap pairByKey_;
+    uint64_t shapeStamps_ = 0;
     uint32_t layerMatrix_[32];
 
     // Scratch lists of one contact step, kept to avoid allocations.

@@ -1,29 +1,38 @@
 // The automated player of the first start and the home screen (`--autoplay home`). It answers the
 // windows a new player meets with pointer events on their buttons, as a person would: the intro
-// story panel by panel up to its start button (the run ends when the first night loads), and on
-// the home screen the nickname window (typing a name) and the lobby tutorial's stage picker; a
-// visit of the home screen ends once it has settled on the play page with no window left open.
+// story panel by panel up to its start button, which enters the first night; that night is played
+// by the survival-night player (its policy, its checks, the result's confirm) back to the home
+// screen; there the nickname window (typing a name) and the lobby tutorial's stage picker are
+// answered, and the visit ends once it has settled on the play page with no window left open. A
+// time cap (--seconds) too short for the night ends the run at the night's start instead, and
+// leaves the night to `--autoplay night`.
+#include "App/HomeAutoplay.h"
+
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
-#include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/HomeScene.h"
+#include "App/NightAutoplay.h"
 #include "Game/Home/MainUIPanel.h"
+#include "Game/VessimCitadelController.h"
+#include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 
 namespace vessim {
 namespace {
 
 constexpr float kHomeSettleSeconds = 4.f;  // a visit is over when nothing asked for this long
-constexpr const char* kNickname = "Nightwatch";
+constexpr float kHomeVisitSeconds = 30.f;  // what a visit after the night may take at most
 
 struct PilotReport {
     bool storyShown = false;
@@ -31,8 +40,18 @@ struct PilotReport {
     bool nicknameAnswered = false;
     bool tutorialAnswered = false;
     bool enteredNight = false;
+    // The run's time cap cannot hold the first night: the run ends at the night's start and leaves
+    // the night to a run of its own.
+    bool nightLeft = false;
+    std::string night = "None";  // the first night's result, once it was played
+    bool nightOk = false;        // one result, confirmed, home reached, every check held
+    std::vector<std::string> nightBroken;
     bool settledHome = false;
     int homePage = -1;
+    std::optional<float> capSeconds;
+    int32_t aiLevel = 1;
+
+    bool nightDone() const { return night != "None" || !nightBroken.empty(); }
 };
 
 class HomePilot : public engine::Behaviour {
@@ -44,21 +63,28 @@ public:
 protected:
     void update() override {
         pointer_.update();
+        if (night_) {
+            if (!night_->done()) return;  // the night player has the run until home is up
+            takeNightOutcome();
+        }
         if (pointer_.busy()) return;
         const std::string& scene = engine::SceneManager::activeSceneName();
         if (scene == SceneHelper::SCENE_GAME_NIGHT) {
             report->enteredNight = true;
+            if (!report->nightDone() && !report->nightLeft) playNight();
             return;
         }
-        if (answerStory() || answerNickname() || answerTutorial()) {
-            quietSince_ = engine::Time::unscaledTime();
+        if (answerStory() || answerFirstVisit()) {
+            quietSince_ = engine::Time::time();
             return;
         }
+        // Quiet is measured in game time: an advertisement over the lobby stops it, and the
+        // windows of a visit wait for it.
         if (scene != SceneHelper::SCENE_HOME) {
-            quietSince_ = engine::Time::unscaledTime();
+            quietSince_ = engine::Time::time();
             return;
         }
-        if (engine::Time::unscaledTime() - quietSince_ >= kHomeSettleSeconds) {
+        if (engine::Time::time() - quietSince_ >= kHomeSettleSeconds) {
             if (MainUIPanel* panel = MainUIPanel::instance()) report->homePage = panel->currentPage();
             report->settledHome = true;
         }
@@ -68,6 +94,30 @@ private:
     void tap(const engine::GameObject* go) { pointer_.tap(go); }
     static engine::GameObject* child(engine::GameObject* root, std::string_view path) {
         return PointerTapper::activeChild(root, path);
+    }
+
+    // The story's start has entered the first night: the survival-night player plays it to its
+    // result and home, unless the run's cap leaves it no time for that.
+    void playNight() {
+        VessimCitadelController* night = VessimCitadelController::instance();
+        if (!night) return;
+        const std::optional<float>& cap = report->capSeconds;
+        const float needed = NightPlay::secondsToPlay(*night) + kHomeVisitSeconds;
+        if (cap && *cap - engine::Time::unscaledTime() < needed) {
+            report->nightLeft = true;
+            return;
+        }
+        night_ = std::make_unique<NightPlay>(gameObject(), VessimCitadelController::gameplayMapId, report->aiLevel);
+    }
+
+    void takeNightOutcome() {
+        PilotReport& r = *report;
+        r.night = night_->result();
+        r.nightOk = night_->ok();
+        r.nightBroken = night_->broken();
+        if (r.night == "None" && r.nightBroken.empty()) r.nightBroken.push_back("the night ended without a result");
+        night_.reset();
+        quietSince_ = engine::Time::time();
     }
 
     bool answerStory() {
@@ -93,47 +143,63 @@ private:
         return true;  // the text is still typing itself in, or a picture is moving
     }
 
-    bool answerNickname() {
-        engine::GameObject* window = engine::GameObject::find("PopupNickName");
-        if (!window || !window->activeInHierarchy()) return false;
-        engine::GameObject* fieldGo = child(window, "InputField");
-        auto* field = fieldGo ? fieldGo->getComponent<engine::InputField>() : nullptr;
-        if (field && field->text().empty()) {
-            if (!field->isFocused()) {
-                tap(fieldGo);
-                return true;
-            }
-            engine::Input::feedText(kNickname);
-            pointer_.pause(PointerTapper::kGapFrames);
-            return true;
-        }
-        if (engine::GameObject* save = child(window, "ButtonSave")) {
-            tap(save);
-            report->nicknameAnswered = true;
-        }
-        return true;
-    }
-
-    bool answerTutorial() {
-        engine::GameObject* window = engine::GameObject::find("PopupTutorialSelectStage");
-        if (!window || !window->activeInHierarchy()) return false;
-        if (engine::GameObject* night = child(window, "StepNight/ButtonNight")) tap(night);
-        else if (engine::GameObject* day = child(window, "StepDay/ButtonDay")) {
-            tap(day);
-            report->tutorialAnswered = true;
-        }
-        return true;
+    bool answerFirstVisit() {
+        const bool open = firstVisit_.answer();
+        report->nicknameAnswered = firstVisit_.nicknameAnswered();
+        report->tutorialAnswered = firstVisit_.tutorialAnswered();
+        return open;
     }
 
     PointerTapper pointer_;
+    FirstVisitWindows firstVisit_{pointer_};
+    std::unique_ptr<NightPlay> night_;
     float quietSince_ = 0;
     bool startTapped_ = false;
 };
 
+}  // namespace
+
+bool FirstVisitWindows::answerNickname() {
+    engine::GameObject* window = PointerTapper::findActive("PopupNickName");
+    if (!window) return false;
+    engine::GameObject* fieldGo = PointerTapper::activeChild(window, "InputField");
+    auto* field = fieldGo ? fieldGo->getComponent<engine::InputField>() : nullptr;
+    if (field && field->text().empty()) {
+        if (!field->isFocused()) {
+            pointer_.tap(fieldGo);
+            return true;
+        }
+        engine::Input::feedText(NICKNAME);
+        pointer_.pause(PointerTapper::kGapFrames);
+        return true;
+    }
+    if (engine::GameObject* save = PointerTapper::activeChild(window, "ButtonSave")) {
+        pointer_.tap(save);
+        nicknameAnswered_ = true;
+    }
+    return true;
+}
+
+bool FirstVisitWindows::answerTutorial() {
+    engine::GameObject* window = PointerTapper::findActive("PopupTutorialSelectStage");
+    if (!window) return false;
+    if (engine::GameObject* night = PointerTapper::activeChild(window, "StepNight/ButtonNight")) {
+        pointer_.tap(night);
+    } else if (engine::GameObject* day = PointerTapper::activeChild(window, "StepDay/ButtonDay")) {
+        pointer_.tap(day);
+        tutorialAnswered_ = true;
+    }
+    return true;
+}
+
+namespace {
+
 class HomeAutoplay : public AutoplayDriver {
 public:
     // The run begins as every start does, with the first scene.
-    bool start(const AutoplayOptions&) override {
+    bool start(const AutoplayOptions& options) override {
+        report_->capSeconds = options.seconds;
+        report_->aiLevel = options.aiLevel;
         if (!engine::SceneManager::loadSceneNow(firstSceneName())) {
             std::fprintf(stderr, "vessim: the first scene cannot be loaded\n");
             return false;
@@ -143,18 +209,29 @@ public:
         go->addComponent<HomePilot>()->report = report_;
         return true;
     }
-    bool finished() const override { return report_->enteredNight || report_->settledHome; }
+    bool finished() const override {
+        const PilotReport& r = *report_;
+        return r.nightLeft || r.settledHome || (r.nightDone() && !r.nightOk);
+    }
     std::string resultLine() const override {
         const PilotReport& r = *report_;
-        auto flag = [](bool b) { return b ? "true" : "false"; };
-        return std::string("{\"mode\":\"home\",\"storyShown\":") + flag(r.storyShown) +
-               ",\"storyTaps\":" + std::to_string(r.storyTaps) + ",\"enteredNight\":" + flag(r.enteredNight) +
-               ",\"nickname\":" + flag(r.nicknameAnswered) + ",\"tutorial\":" + flag(r.tutorialAnswered) +
-               ",\"home\":" + flag(r.settledHome) + ",\"page\":" + std::to_string(r.homePage) + "}";
+        nlohmann::ordered_json j = {{"mode", "home"},
+                                    {"storyShown", r.storyShown},
+                                    {"storyTaps", r.storyTaps},
+                                    {"enteredNight", r.enteredNight},
+                                    {"night", r.night},
+                                    {"reachedStage", StageHelper::reachedNightNumber()},
+                                    {"nickname", r.nicknameAnswered},
+                                    {"tutorial", r.tutorialAnswered},
+                                    {"home", r.settledHome},
+                                    {"page", r.homePage}};
+        if (!r.nightBroken.empty()) j["nightBroken"] = r.nightBroken;
+        return j.dump();
     }
     int status() const override {
         const PilotReport& r = *report_;
-        if (r.enteredNight) return 0;
+        if (r.nightLeft) return 0;
+        if (r.nightDone() && !r.nightOk) return 1;
         return r.settledHome && r.homePage == MainUIPanel::PAGE_WORLD_INDEX ? 0 : 1;
     }
 

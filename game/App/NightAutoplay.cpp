@@ -1,6 +1,11 @@
 // The automated player of the survival night (`--autoplay night --stage N [--ai-level L]`). It
-// starts the game as a person does (the loading screen), enters the night through the game entry
-// with the current hero, and then plays the user's survivor as a person with the stick would:
+// starts the game as a person does (the loading screen), answers a first home visit's windows, and
+// on the home screen takes the play page's start for the stage, as its button runs it (any stage,
+// without its stamina, so that a fresh save plays every stage). From there it goes through the
+// night's own windows by tapping their buttons: the match-ready window (its lent-hero offer, which
+// opens a second later, is declined by its close button; then ready), the night, the result window
+// (confirm, after a few seconds' watch) and back home. In the night it plays the user's survivor as
+// a person with the stick would:
 //   - it runs along the path grid to the nearest free bed (another, should a bot take it first);
 //   - on the bed the survivor brain thinks for it at the given AI level (no start bonus): it buys
 //     and upgrades through the same calls the shop's rows make, so that the wallet's airdrop rules
@@ -8,24 +13,25 @@
 //   - it presses the repair, shield and stun props of its own room when its door suffers;
 //   - it answers the windows the night opens through their buttons: the door revive is accepted
 //     while 30 diamonds are there, airdrops are tapped and claimed, the free random item takes its
-//     first choice; the result window credits the run's rewards by itself and is left open.
-// The run ends a few seconds after the first result window (so that a second one would be seen) or
-// at a time cap. It prints one JSON line and, with --trace, writes the night's events as JSON lines:
-// spawns, door hits and breaks, deaths, revives, purchases, airdrops, the result.
+//     first choice; the result window credits the run's rewards by itself when it opens.
+// The run ends when the home scene is up after the confirm (or at a time cap). It prints one JSON
+// line and, with --trace, writes the night's events as JSON lines: spawns, door hits and breaks,
+// deaths, revives, purchases, airdrops, the result, the confirm and the arrival home.
 //
 // Invariants that fail the run: a door's HP outside [0, max], more than one result window, a
 // purchase without a placed item, damage while the night is paused, a clock or effect ageing while
-// paused, no result before the cap.
+// paused, no result before the cap, a result whose confirm does not lead home.
 //
 // The endless night (`--autoplay endless [--seconds S]`) is played with the same policy. It is
 // entered as a person does: on the home screen the endless card of the challenge page is tapped
 // (its page opens from the fifth night on; before that the card's own entry is taken), the lent
-// hero is declined and ready tapped (a first visit's name window is answered before all that);
-// anywhere else the card's game entry opens the endless ready window directly. The buff window before every third wave is answered by tapping the first buff it
-// offers (the free one before the rare one). The run ends at the user's death (its lose window) or
-// when the --seconds cap of game time comes, which is a normal end. Further invariants: every wave
-// comes in its own second of the night clock (authored, then generated ones), the buff window opens
-// only 5 s before a warning wave and once before each of them.
+// hero is declined and ready tapped (a first visit's windows are answered before all that);
+// anywhere else the card's game entry opens the endless ready window directly. The buff window
+// before every third wave is answered by tapping the first buff it offers (the free one before the
+// rare one). The run ends at the user's death (its lose window) or when the --seconds cap of game
+// time comes, which is a normal end. Further invariants: every wave comes in its own second of the
+// night clock (authored, then generated ones), the buff window opens only 5 s before a warning wave
+// and once before each of them.
 #include "App/NightAutoplay.h"
 
 #include <algorithm>
@@ -43,10 +49,12 @@
 
 #include "App/Autoplay.h"
 #include "App/AutoplayPointer.h"
+#include "App/HomeAutoplay.h"
 #include "Game/Boss.h"
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/MainUIPanel.h"
 #include "Game/Home/MenuPageView.h"
+#include "Game/Home/PageWorld.h"
 #include "Game/Home/PageScrollbarItem.h"
 #include "Game/JoystickSources.h"
 #include "Game/Player.h"
@@ -74,13 +82,12 @@
 #include "Popup/PopupGetRandomItem.h"
 #include "Popup/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
+#include "Popup/PopupReady.h"
 #include "Popup/PopupReadyEndless.h"
 #include "Popup/PopupReviveDoor.h"
 #include "Popup/PopupTryCharacter.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/ui/InputField.h"
 
 namespace vessim {
 namespace {
@@ -91,23 +98,26 @@ constexpr float kBedStartDelay = 1.f;    // engine seconds after the placing bef
 constexpr float kRepathSeconds = 2.f;    // a stuck walk asks for a new path this often
 constexpr float kGraceSeconds = 5.f;     // watching on after the first result window
 constexpr float kCapOverNight = 120.f;   // engine seconds past the night's length before giving up
+constexpr float kHomeSeconds = 30.f;     // from the confirm to the home scene (a fade and an interstitial)
 // The props: repair below half the door, the shield below a fifth, the stun while the door is
 // under a third and a monster is at it.
 constexpr float kRepairBelow = 0.5f;
 constexpr float kShieldBelow = 0.2f;
 constexpr float kStunBelow = 0.35f;
-// The endless night's entry: the home screen settles this long before the card is tapped, the
-// ready window has this long to appear after it, and the night must have begun within the last.
+// The entry: the home screen settles this long before the start or the card is taken, the endless
+// ready window has this long to appear after the card, and the night must have begun within the last.
 constexpr float kHomeSettleSeconds = 2.f;
 constexpr float kEntryRetrySeconds = 3.f;
 constexpr float kEntrySeconds = 120.f;
-constexpr const char* kNickname = "Nightwatch";
+
+}  // namespace
 
 struct NightReport {
     int32_t stage = 1;
     int32_t aiLevel = 1;
     bool entered = false;
     bool done = false;
+    bool home = false;  // the survival night: the home scene came up after the result's confirm
     std::string result = "None";
     std::string reason;
     int32_t resultWindows = 0;
@@ -142,7 +152,11 @@ struct NightReport {
             if (b == what) return;
         if (broken.size() < 8) broken.push_back(what);
     }
+    // The survival night's run is over well: one result window, confirmed, and home reached.
+    bool endedWell() const { return done && broken.empty() && resultWindows == 1 && home; }
 };
+
+namespace {
 
 // What a survivor owns, tile by tile (bed, door, then its items): how a purchase shows.
 struct Holding {
@@ -161,23 +175,18 @@ protected:
     void update() override {
         NightReport& r = *report;
         pointer_.update();
+        if (r.done) return;
         const std::string& scene = engine::SceneManager::activeSceneName();
-        if (r.endless && !r.done && capComing()) {
+        if (r.endless && capComing()) {
             endAtCap();
             return;
         }
-        if (r.endless && !r.entered) {
-            enterEndless(scene);
+        if (!r.entered) {
+            enterNight(scene);
             return;
         }
-        if (!r.entered) {
-            // Past the loading screen: enter the night as the ready window's start does.
-            if (scene != LoadingScene::SCENE_NAME && !scene.empty()) {
-                r.entered = true;
-                StageGameOption option;
-                option.useCharacter = true;
-                GameplayHelper::enterGame(GameMode::Night, r.stage - 1, option);
-            }
+        if (confirmedAt_ >= 0.f) {
+            comeHome(scene);
             return;
         }
         VessimCitadelController* night = VessimCitadelController::instance();
@@ -192,15 +201,15 @@ protected:
             r.done = true;
             return;
         }
-        if (!cap_ && !r.endless) {
-            const float length = night->survivalAsset() ? static_cast<float>(night->survivalAsset()->duration) : 600.f;
-            cap_ = engine::Time::time() + night->prepairationTime() + length + kCapOverNight;
-        }
+        if (!cap_ && !r.endless) cap_ = engine::Time::time() + nightCap(*night);
         observe(*night);
         if (r.endless) observeWaves(*night);
         watchResults(*night);
         if (resultAt_ >= 0.f) {
-            if (engine::Time::time() >= resultAt_ + kGraceSeconds) r.done = true;
+            if (engine::Time::time() < resultAt_ + kGraceSeconds) return;
+            // The endless run ends at its result window; the survival night goes on home by confirm.
+            if (r.endless) r.done = true;
+            else confirmResult(*night);
             return;
         }
         if (cap_ && engine::Time::time() > *cap_) {
@@ -213,7 +222,84 @@ protected:
         answerWindows();
     }
 
+public:
+    // The longest the night may run, from its first frame: preparation, the stage's length and a margin.
+    static float nightCap(const VessimCitadelController& night) {
+        const float length = night.survivalAsset() ? static_cast<float>(night.survivalAsset()->duration) : 600.f;
+        return night.prepairationTime() + length + kCapOverNight;
+    }
+
 private:
+    // ---- the entry -------------------------------------------------------------------------------
+
+    // From the home screen to the night scene, as a person goes: the first visit's windows answered,
+    // then the play page's start (the survival night) or the endless card, the lent-hero offer
+    // declined, ready tapped.
+    void enterNight(const std::string& scene) {
+        NightReport& r = *report;
+        const float now = engine::Time::unscaledTime();
+        if (scene == SceneHelper::SCENE_GAME_NIGHT) {
+            r.entered = true;
+            return;
+        }
+        if (scene.empty() || scene == LoadingScene::SCENE_NAME) return;
+        if (entryStartedAt_ < 0.f) entryStartedAt_ = now;
+        if (now - entryStartedAt_ > kEntrySeconds) {
+            r.fail(r.endless ? "the endless night did not begin" : "the night did not begin");
+            r.done = true;
+            return;
+        }
+        if (pointer_.busy()) return;
+        if (firstVisit_.answer()) {
+            quietSince_ = engine::Time::time();
+            return;
+        }
+        if (auto* offer = shown<PopupTryCharacter>()) {
+            // The lent hero costs an ad: declined.
+            if (!readFor(offer->gameObject(), kAnswerFrames)) return;
+            if (offer != entryAnswered_.get()) r.event({{"event", "tryHero"}, {"hero", offer->heroId()}, {"declined", true}});
+            entryAnswered_ = engine::Ref<engine::Behaviour>(offer);
+            tapChild(offer, PopupTryCharacter::BUTTON_CLOSE);
+            return;
+        }
+        if (answerReady<PopupReady>()) return;
+        if (r.endless) {
+            enterEndless(scene, now);
+            return;
+        }
+        reading_ = nullptr;
+        // The home screen settles (nothing asked for a while, in game time: an advertisement stops
+        // it), then the start is taken once; the ready window opens after the lobby's exit fade.
+        if (scene != SceneHelper::SCENE_HOME || entryTakenAt_ >= 0.f) return;
+        if (quietSince_ < 0.f) quietSince_ = engine::Time::time();
+        if (engine::Time::time() - quietSince_ < kHomeSettleSeconds) return;
+        takeStart();
+    }
+
+    // A ready window (the survival or the endless one): ready is tapped once the lent-hero offer
+    // has been answered (the window ignores it before) and while it is not counting yet.
+    template <class Ready>
+    bool answerReady() {
+        Ready* ready = shown<Ready>();
+        if (!ready) return false;
+        if (!ready->isReadyUnlocked || ready->isCounting() || !readFor(ready->gameObject(), kAnswerFrames)) return true;
+        if (ready != entryAnswered_.get()) report->event({{"event", "ready"}});
+        entryAnswered_ = engine::Ref<engine::Behaviour>(ready);
+        tapChild(ready, std::string("NodeReadyWaiting/") + std::string(Ready::BUTTON_READY));
+        return true;
+    }
+
+    // The play page's start for the stage, as its button runs it.
+    void takeStart() {
+        NightReport& r = *report;
+        StageGameOption option;
+        option.delay = PageWorld::ENTER_FADE_DELAY;
+        GameplayHelper::enterGame(GameMode::Night, r.stage - 1, option);
+        r.entry = "start";
+        r.event({{"event", "start"}, {"stage", r.stage}});
+        entryTakenAt_ = engine::Time::unscaledTime();
+    }
+
     // ---- the endless night's entry and cap -----------------------------------------------------
 
     // The program stops at the cap of game time: the run ends on the frame before it.
@@ -237,31 +323,10 @@ private:
         event(*night, "capped", {{"waves", night->bossWaveIndex()}, {"complete", r.completePercent}});
     }
 
-    void enterEndless(const std::string& scene) {
-        NightReport& r = *report;
-        const float now = engine::Time::unscaledTime();
-        if (scene == SceneHelper::SCENE_GAME_NIGHT) {
-            r.entered = true;
-            return;
-        }
-        if (scene.empty() || scene == LoadingScene::SCENE_NAME) return;
-        if (entryStartedAt_ < 0.f) entryStartedAt_ = now;
-        if (now - entryStartedAt_ > kEntrySeconds) {
-            r.fail("the endless night did not begin");
-            r.done = true;
-            return;
-        }
-        if (pointer_.busy()) return;
-        if (answerNickname()) return;
-        if (auto* offer = shown<PopupTryCharacter>()) {
-            // The lent hero costs an ad: declined.
-            if (readFor(offer->gameObject(), kAnswerFrames)) tapChild(offer, PopupTryCharacter::BUTTON_CLOSE);
-            return;
-        }
-        if (auto* ready = shown<PopupReadyEndless>()) {
+    // The endless ready window, then the card (from the home screen) or the card's own entry.
+    void enterEndless(const std::string& scene, float now) {
+        if (answerReady<PopupReadyEndless>()) {
             readyShown_ = true;
-            if (ready->isReadyUnlocked && !ready->isCounting() && readFor(ready->gameObject(), kAnswerFrames))
-                tapChild(ready, std::string("NodeReadyWaiting/") + std::string(PopupReadyEndless::BUTTON_READY));
             return;
         }
         reading_ = nullptr;
@@ -275,26 +340,6 @@ private:
         }
         if (now - entryStartedAt_ < 2.f * kHomeSettleSeconds) return;
         enterByReadyWindow();
-    }
-
-    // A first visit's name window covers the lobby: a name is typed and saved, as a person would,
-    // so that the window does not stay open over the night.
-    bool answerNickname() {
-        engine::GameObject* window = engine::GameObject::find("PopupNickName");
-        if (!window || !window->activeInHierarchy()) return false;
-        engine::GameObject* fieldGo = PointerTapper::activeChild(window, "InputField");
-        auto* field = fieldGo ? fieldGo->getComponent<engine::InputField>() : nullptr;
-        if (field && field->text().empty()) {
-            if (!field->isFocused()) {
-                pointer_.tap(fieldGo);
-                return true;
-            }
-            engine::Input::feedText(kNickname);
-            pointer_.pause(PointerTapper::kGapFrames);
-            return true;
-        }
-        if (engine::GameObject* save = PointerTapper::activeChild(window, "ButtonSave")) pointer_.tap(save);
-        return true;
     }
 
     // Away from the home screen (or with no card on it): the card's game entry, which sets the
@@ -733,6 +778,7 @@ private:
             event(night, "result", {{"result", result}, {"again", true}});
             return;
         }
+        firstResult_ = engine::Ref<PopupResultNight>(shownNow);
         r.result = result;
         r.reason = win ? std::string(enumName(win->winningReason())) : std::string("PlayerDie");
         r.completePercent = night.getCompletePercent();
@@ -745,6 +791,41 @@ private:
         resultAt_ = engine::Time::time();
         event(night, "result", {{"result", r.result}, {"reason", r.reason}, {"killed", night.killedBossCount()},
                                 {"complete", r.completePercent}});
+    }
+
+    // The result window's confirm (its rewards were credited when it opened; the doubling ad is left
+    // alone), tapped until the window takes it.
+    void confirmResult(VessimCitadelController& night) {
+        PopupResultNight* window = firstResult_.get();
+        if (!window) {
+            report->fail("the result window went without its confirm");
+            report->done = true;
+            return;
+        }
+        if (window->isConfirmed()) {
+            confirmedAt_ = engine::Time::unscaledTime();
+            event(night, "confirm", {{"doubled", window->isDoubled}});
+            return;
+        }
+        if (!pointer_.busy()) tapChild(window, PopupResultNight::BUTTON_CONFIRM);
+    }
+
+    // After the confirm: the fade (and the interstitial it asks for) and then the home scene. A
+    // result window that still opens in the night counts as a second one.
+    void comeHome(const std::string& scene) {
+        NightReport& r = *report;
+        VessimCitadelController* night = VessimCitadelController::instance();
+        if (scene == SceneHelper::SCENE_GAME_NIGHT && night) watchResults(*night);
+        if (scene == SceneHelper::SCENE_HOME) {
+            r.home = true;
+            r.done = true;
+            r.event({{"f", engine::Time::frameCount() - firstFrame_}, {"event", "home"}});
+            return;
+        }
+        if (engine::Time::unscaledTime() - confirmedAt_ > kHomeSeconds) {
+            r.fail("the result's confirm did not lead home");
+            r.done = true;
+        }
     }
 
     struct DoorSeen {
@@ -766,6 +847,8 @@ private:
     };
 
     engine::Ref<PopupResultNight> resultShown_;
+    engine::Ref<PopupResultNight> firstResult_;
+    float confirmedAt_ = -1.f;
     std::optional<float> cap_;
     float resultAt_ = -1.f;
     int64_t firstFrame_ = -1;
@@ -789,10 +872,13 @@ private:
     bool brainStarted_ = false;
 
     engine::Ref<engine::Behaviour> answered_;
+    engine::Ref<engine::Behaviour> entryAnswered_;  // the entry's last window answered (traced once)
     const engine::GameObject* reading_ = nullptr;
     int readFrames_ = 0;
 
     PointerTapper pointer_;
+    FirstVisitWindows firstVisit_{pointer_};
+    float quietSince_ = -1.f;
     float entryStartedAt_ = -1.f;
     float entryTakenAt_ = -1.f;
     float homeSince_ = -1.f;
@@ -842,12 +928,14 @@ public:
                             {"reachedStage", StageHelper::reachedNightNumber()},
                             {"purchases", r.purchases},
                             {"airdrops", r.airdrops},
-                            {"revives", r.revives}};
+                            {"revives", r.revives},
+                            {"home", r.home}};
         if (!r.broken.empty()) j["broken"] = r.broken;
         return j.dump();
     }
     int status() const override {
         const NightReport& r = *report_;
+        if (!r.endless) return r.endedWell() ? 0 : 1;
         // A capped endless night ended normally without a window; every other run with one.
         const bool ended = r.resultWindows == 1 || (r.capped && r.resultWindows == 0);
         return r.done && r.broken.empty() && ended ? 0 : 1;
@@ -880,6 +968,22 @@ private:
 };
 
 }  // namespace
+
+NightPlay::NightPlay(engine::GameObject* host, int32_t stage, int32_t aiLevel) : report_(std::make_shared<NightReport>()) {
+    report_->stage = stage;
+    report_->aiLevel = aiLevel;
+    report_->entered = true;  // the run that owns the player has entered the night
+    host->addComponent<NightPilot>()->report = report_;
+}
+
+bool NightPlay::done() const { return report_->done; }
+bool NightPlay::ok() const { return report_->endedWell(); }
+const std::string& NightPlay::result() const { return report_->result; }
+const std::vector<std::string>& NightPlay::broken() const { return report_->broken; }
+
+float NightPlay::secondsToPlay(const VessimCitadelController& night) {
+    return NightPilot::nightCap(night) + kGraceSeconds + kHomeSeconds;
+}
 
 void registerNightAutoplay() {
     registerAutoplay("night", [] { return std::make_unique<NightAutoplay>(); });

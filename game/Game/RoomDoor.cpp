@@ -102,12 +102,16 @@ void RoomDoor::takeDamage(double damage) {
         if (offer) {
             revivePending_ = true;
             engine::Ref<RoomDoor> self(this);
+            // The door may be gone by the answer (an upgrade bought while the offer was open puts a
+            // new door on the tile): the night it paused must still go on.
             offer->setCallbacks(
                 [self] {
                     if (RoomDoor* door = self.get()) door->onReviveAccepted();
+                    else resumeNight();
                 },
                 [self] {
                     if (RoomDoor* door = self.get()) door->onReviveDeclined();
+                    else resumeNight();
                 });
         } else {
             changeHp(-d);
@@ -139,6 +143,10 @@ void RoomDoor::onReviveAccepted() {
         tile->upgradeItem(VessimCitadelController::getItemAsset(RoomItemType::Door, tile->level + 1));
     if (VessimCitadelController* night = VessimCitadelController::instance()) night->resumeGame();
     if (r) r->makeDoorInvincible(REVIVE_INVINCIBLE_SECONDS);
+}
+
+void RoomDoor::resumeNight() {
+    if (VessimCitadelController* night = VessimCitadelController::instance()) night->resumeGame();
 }
 
 void RoomDoor::onReviveDeclined() {

@@ -40,6 +40,8 @@ public:
     // What the revive window's two answers run.
     void onReviveAccepted();
     void onReviveDeclined();
+    // An answer whose door has gone since the offer opened: the night goes on.
+    static void resumeNight();
 
     Room* room() const;
     double hp() const { return hp_; }

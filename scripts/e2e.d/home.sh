@@ -1,7 +1,8 @@
 # The first start and the home screen, driven by pointer events (`--autoplay home`): a new player
-# taps through the intro story into the first night; the next start goes home, where the nickname
-# window and the lobby tutorial's stage picker are answered; the start after that goes straight to
-# the play page, keeps the name and shows neither window. The three runs share one data directory.
+# taps through the intro story into the first night (a 90 s cap cannot hold the night, so that run
+# ends at the night's start); the next start goes home, where the nickname window and the lobby
+# tutorial's stage picker are answered; the start after that goes straight to the play page, keeps
+# the name and shows neither window. The three runs share one data directory.
 home_run() {  # home_run N EXPECTED...: the Nth start; each expected field must be in its result
   local out="$work/home$1.txt"; shift
   "$exe" --headless --autoplay home --seed 7 --seconds 90 --data-dir "$work/home-first" > "$out"
@@ -20,17 +21,25 @@ check "a later start goes straight home and keeps the name" \
   home_run 3 '"storyShown":false' '"nickname":false' '"tutorial":false' '"page":2'
 check "the name is still stored" name_kept
 
-# The first run past its first night: the story leads into night 1, the automated night player wins it,
-# the second night is unlocked, and the next start comes home to the play page.
+# A new player's whole first start in one run: the story leads into night 1, which the automated
+# night player plays to its result (won, so the second night opens) and confirms; home comes up on
+# the play page, where the first visit's name window and stage picker are answered. The run is
+# given the time the night takes (a cap too short for it ends the run at the night's start, as in
+# the runs above). The next start goes straight home and shows neither window.
 first_night_won() {
   local d="$work/home-night"
-  "$exe" --headless --autoplay home --seed 1 --seconds 90 --data-dir "$d" > "$work/home-night1.txt"
-  grep -q '"enteredNight":true' "$work/home-night1.txt" || { cat "$work/home-night1.txt"; return 1; }
-  "$exe" --headless --autoplay night --stage 1 --seed 7 --data-dir "$d" > "$work/home-night2.txt"
+  "$exe" --headless --autoplay home --seed 1 --seconds 1200 --data-dir "$d" > "$work/home-night1.txt"
+  cat "$work/home-night1.txt"
+  local field
+  for field in '"storyShown":true' '"enteredNight":true' '"night":"Win"' '"reachedStage":2' '"nickname":true' \
+               '"tutorial":true' '"home":true' '"page":2'; do
+    grep -q "$field" "$work/home-night1.txt" || { echo "missing $field"; return 1; }
+  done
+  ! grep -q '"nightBroken"' "$work/home-night1.txt" || return 1
+  "$exe" --headless --autoplay home --seed 7 --seconds 90 --data-dir "$d" > "$work/home-night2.txt"
   cat "$work/home-night2.txt"
-  grep -q '"result":"Win"' "$work/home-night2.txt" && grep -q '"reachedStage":2' "$work/home-night2.txt" || return 1
-  "$exe" --headless --autoplay home --seed 7 --seconds 90 --data-dir "$d" > "$work/home-night3.txt"
-  cat "$work/home-night3.txt"
-  grep -q '"home":true' "$work/home-night3.txt" && grep -q '"page":2' "$work/home-night3.txt"
+  for field in '"storyShown":false' '"nickname":false' '"tutorial":false' '"reachedStage":2' '"home":true' '"page":2'; do
+    grep -q "$field" "$work/home-night2.txt" || { echo "missing $field"; return 1; }
+  done
 }
-check "the first night of a new player is won and the next start comes home" first_night_won
+check "a new player's first start plays story, night 1, result and home in one run" first_night_won

@@ -33,8 +33,10 @@ for device in notch-phone tablet; do
 done
 
 # The survival night played to its end by the automated player (`--autoplay night`): stages 1, 2
-# and 3 with fixed seeds, each ending in exactly one result with every invariant held (the driver
-# exits non-zero otherwise), and the same seed giving the same event trace, byte for byte.
+# and 3 with fixed seeds, each taken through the real windows (the play page's start, the ready
+# window with its lent hero declined, the night, the result window's confirm, home) and ending in
+# exactly one result with every invariant held (the driver exits non-zero otherwise), and the same
+# seed giving the same event trace, byte for byte.
 night_stage() {  # night_stage STAGE SEED
   local stage="$1" seed="$2" d="$work/night$1"
   first_start "$d"
@@ -43,8 +45,12 @@ night_stage() {  # night_stage STAGE SEED
   cat "$work/night$stage.txt"
   grep -q '"mode":"night"' "$work/night$stage.txt"
   grep -Eq '"result":"(Win|Lose)"' "$work/night$stage.txt"
+  grep -q '"home":true' "$work/night$stage.txt"
   ! grep -q '"broken"' "$work/night$stage.txt"
   [ "$(grep -c '"event":"result"' "$work/night$stage.trace")" = 1 ]
+  # The windows in the order a person meets them, the arrival home last.
+  [ "$(grep -o '"event":"[a-zA-Z]*"' "$work/night$stage.trace" | grep -E '"(start|tryHero|ready|result|confirm|home)"' |
+       tr '\n' ' ')" = '"event":"start" "event":"tryHero" "event":"ready" "event":"result" "event":"confirm" "event":"home" ' ]
 }
 check "night stage 1 plays to one result" night_stage 1 7
 check "night stage 2 plays to one result" night_stage 2 11

@@ -30,6 +30,7 @@ protected:
         ASSERT_NE(home, nullptr);
         vessim::AutoplayOptions options;
         options.mode = "home";
+        options.seconds = 90.f;  // too short for night 1: the driver stops as the story enters it
         ASSERT_TRUE(home->start(options));
         for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
         home.reset();

@@ -49,6 +49,53 @@ public:
     }
 };
 
+// The per-frame callbacks, overridden in the ways a game class does it.
+struct Ticker : Behaviour {
+    std::string id;
+    explicit Ticker(std::string i) : id(std::move(i)) {}
+};
+struct UpdateOnly : Ticker {
+    using Ticker::Ticker;
+    void update() override { g_log.push_back(id + ".update"); }
+};
+struct LateOnly : Ticker {
+    using Ticker::Ticker;
+    void lateUpdate() override { g_log.push_back(id + ".late"); }
+};
+struct FixedAndLate : Ticker {
+    using Ticker::Ticker;
+    void fixedUpdate() override { g_log.push_back(id + ".fixed"); }
+    void lateUpdate() override { g_log.push_back(id + ".late"); }
+};
+struct InheritsUpdate : UpdateOnly {  // the override is its base's
+    using UpdateOnly::UpdateOnly;
+};
+class PrivateUpdate : public Ticker {
+public:
+    using Ticker::Ticker;
+
+private:
+    void update() override { g_log.push_back(id + ".update"); }
+};
+
+static_assert(Behaviour::handlesOf<Behaviour>() == 0);
+static_assert(Behaviour::handlesOf<UpdateOnly>() == Behaviour::HandlesUpdate);
+static_assert(Behaviour::handlesOf<InheritsUpdate>() == Behaviour::HandlesUpdate);
+static_assert(Behaviour::handlesOf<PrivateUpdate>() & Behaviour::HandlesUpdate);
+static_assert(Behaviour::handlesOf<FixedAndLate>() == (Behaviour::HandlesFixedUpdate | Behaviour::HandlesLateUpdate));
+
+// An interface behind a behaviour, at a distance from the object's start.
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string label() const = 0;
+};
+struct NamedProbe : Behaviour, Named {
+    std::string label() const override { return "named"; }
+};
+struct OtherNamed : Transform, Named {  // not a behaviour at all
+    std::string label() const override { return "other"; }
+};
+
 class LifecycleTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override { g_log.clear(); }
@@ -197,6 +244,55 @@ TEST_F(LifecycleTest, HierarchyQueries) {
     b->setActive(false);
     EXPECT_EQ(root->getComponentInChildren<Probe>(), nullptr);
     EXPECT_EQ(root->getComponentsInChildren<Probe>(true).size(), 1u);
+}
+
+// Each pass calls the behaviours that override its callback, in creation order whatever else
+// they override, and a behaviour that came mid-game or went is taken in or left out.
+TEST_F(LifecycleTest, PerFrameCallbacksReachEveryOverrideInCreationOrder) {
+    auto* go = GameObject::create("tickers");
+    go->addComponent<LateOnly>("a");
+    go->addComponent<UpdateOnly>("b");
+    go->addComponent<FixedAndLate>("c");
+    go->addComponent<InheritsUpdate>("d");
+    go->addComponent<PrivateUpdate>("e");
+    go->addComponent<Ticker>("quiet");
+    frames(1);  // the first frame's time is short of a fixed step
+    take();
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.fixed", "b.update", "d.update", "e.update", "a.late", "c.late"}));
+
+    auto* later = GameObject::create("later")->addComponent<FixedAndLate>("f");
+    destroyImmediate(go->getComponent<UpdateOnly>());
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.fixed", "f.fixed", "d.update", "e.update", "a.late", "c.late",
+                                                "f.late"}));
+    later->setEnabled(false);
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.fixed", "d.update", "e.update", "a.late", "c.late"}));
+}
+
+// getComponent answers as dynamic_cast does, also when it asks about the same classes again and
+// again, about a base at a distance from the object's start, or about a class the object is not.
+TEST_F(LifecycleTest, GetComponentFindsBasesAndInterfacesAtTheirPlace) {
+    auto* go = GameObject::create("named");
+    auto* probe = go->addComponent<NamedProbe>();
+    auto* plain = GameObject::create("plain");
+    plain->addComponent<Probe>("plain");
+    auto* other = GameObject::create("other")->replaceTransform<OtherNamed>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Named* named = go->getComponent<Named>();
+        ASSERT_EQ(named, static_cast<Named*>(probe));
+        EXPECT_EQ(named->label(), "named");
+        EXPECT_EQ(go->getComponent<Behaviour>(), probe);
+        EXPECT_EQ(go->getComponent<Component>(), go->transform());
+        EXPECT_EQ(go->getComponent<Probe>(), nullptr);
+        EXPECT_EQ(plain->getComponent<Named>(), nullptr);
+        EXPECT_NE(plain->getComponent<Probe>(), nullptr);
+        EXPECT_EQ(other->gameObject()->getComponent<Named>(), static_cast<Named*>(other));
+        EXPECT_EQ(other->gameObject()->getComponent<Behaviour>(), nullptr);
+        EXPECT_EQ(go->getComponents<Named>(), (std::vector<Named*>{probe}));
+    }
 }
 
 TEST_F(LifecycleTest, ReparentKeepsWorldPositionUnlessAsked) {

@@ -487,6 +487,79 @@ TEST_F(Contacts, CallbacksMayMakeCollidersAndComponentsMidDelivery) {
     EXPECT_EQ(count(take(), "zone TriggerExit zone>hero"), 2);
 }
 
+// Contact handlers declared the ways a game class does it: in a base, privately, one kind only.
+struct StayHandler : Behaviour {
+    void onTriggerStay2D(const Contact2D& c) override { g_log.push_back(gameObject()->name() + " stay>" + c.otherObject()->name()); }
+};
+struct InheritsStay : StayHandler {};
+class PrivateEnter : public Behaviour {
+    void onTriggerEnter2D(const Contact2D& c) override { g_log.push_back(gameObject()->name() + " enter>" + c.otherObject()->name()); }
+};
+static_assert(Behaviour::handlesOf<InheritsStay>() == Behaviour::HandlesTriggerStay);
+static_assert(Behaviour::handlesOf<PrivateEnter>() & Behaviour::HandlesTriggerEnter);
+
+// Only behaviours that handle a callback are called, each in its place among the object's
+// components; one added to an object already touching something hears the next step's stay, and
+// one removed hears nothing more.
+TEST_F(Contacts, EachCallbackReachesTheBehavioursThatHandleIt) {
+    GameObject* zone = GameObject::create("zone");
+    zone->addComponent<CircleCollider2D>()->setIsTrigger(true);
+    GameObject* hero = GameObject::create("hero");
+    hero->transform()->setPosition(Vector2{0.5f, 0});
+    hero->addComponent<CircleCollider2D>()->setRadius(0.3f);
+    body(hero);
+    frames(2);
+    EXPECT_TRUE(take().empty()) << "nobody listens yet";
+
+    hero->addComponent<InheritsStay>();
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"hero stay>zone"}));
+
+    zone->addComponent<PrivateEnter>();
+    zone->addComponent<Recorder>();
+    zone->addComponent<StayHandler>();
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerStay zone>hero", "zone stay>hero", "hero stay>zone"}));
+
+    destroyImmediate(hero->getComponent<InheritsStay>());
+    destroyImmediate(zone->getComponent<Recorder>());
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone stay>hero"}));
+
+    // A fresh contact: the private handler hears its enter.
+    hero->transform()->setPosition(Vector2{5, 0});
+    frames(1);
+    hero->transform()->setPosition(Vector2{0.5f, 0});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone enter>hero"}));
+}
+
+// Colliders that stand still keep their overlap; one whose shape changes in place (no move, no
+// switch-off) is tested again at the next step.
+TEST_F(Contacts, ShapesChangedInPlaceAreTestedAgain) {
+    GameObject* zone = circle("zone", {0, 0}, 1, true);
+    GameObject* tile = GameObject::create("tile");
+    tile->transform()->setPosition(Vector2{1.5f, 0});
+    tile->addComponent<BoxCollider2D>()->setSize({0.4f, 0.4f});
+    tile->getComponent<BoxCollider2D>()->setIsTrigger(true);
+    tile->addComponent<Recorder>();
+    frames(3);
+    EXPECT_TRUE(take().empty()) << "apart";
+
+    zone->getComponent<CircleCollider2D>()->setRadius(1.4f);
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerEnter zone>tile", "tile TriggerEnter tile>zone"}));
+    frames(2);
+    EXPECT_EQ(count(take(), "tile TriggerStay tile>zone"), 2);
+
+    tile->getComponent<BoxCollider2D>()->setSize({0.1f, 0.1f});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerExit zone>tile", "tile TriggerExit tile>zone"}));
+    tile->transform()->setLocalScale({3, 3, 1});
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone TriggerEnter zone>tile", "tile TriggerEnter tile>zone"}));
+}
+
 struct Thrower : Behaviour {
     void onTriggerEnter2D(const Contact2D&) override { throw std::runtime_error("boom"); }
 };

@@ -350,4 +350,23 @@ TEST_F(DoorTest, ADeclinedOrUnaffordableOfferAndABotDoorEndAsTheyShould) {
     EXPECT_FALSE(night->isPausing());
 }
 
+// The user's survivor may still buy while the offer pauses the night (its shop is the brain's for
+// the automated player): a door upgraded meanwhile replaces the one the offer was for, and the
+// answer must still let the night go on.
+TEST_F(DoorTest, AnOfferWhoseDoorWasUpgradedMeanwhileStillResumesTheNight) {
+    lieDownUser(room);
+    DiamondHelper::update(-DiamondHelper::value(), false);
+    room->onDoorAttacked(2000);
+    ASSERT_TRUE(door->isRevivePending());
+    ASSERT_TRUE(night->isPausing());
+    const engine::Ref<RoomDoor> old(door);
+    room->tileDoor->upgradeItem();
+    seconds(0.1f);  // the old door goes at the end of the frame
+    ASSERT_FALSE(old) << "the door the offer was for is gone";
+    answer("ButtonClose");
+    EXPECT_FALSE(night->isPausing());
+    EXPECT_FALSE(room->isBroken()) << "the new door stands";
+    EXPECT_EQ(openOffer(), nullptr);
+}
+
 }  // namespace

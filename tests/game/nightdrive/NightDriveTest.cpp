@@ -1,13 +1,16 @@
-// The automated night player: a whole survival night played headless from the loading screen to
-// its result, the result line it prints, and the event trace that the same seed repeats byte for
-// byte. Also the path-following stick it steers the user's survivor with.
+// The automated night player: a whole survival night played headless from the loading screen
+// through the ready window to its result and back home, the result line it prints, and the event
+// trace that the same seed repeats byte for byte; the first start's night played by the same
+// player inside the home driver. Also the path-following stick it steers the user's survivor with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +68,21 @@ protected:
     int runs_ = 0;
 };
 
+// The events of a trace, by name, in their order.
+std::vector<std::string> eventNames(const std::string& trace) {
+    std::vector<std::string> names;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) names.push_back(nlohmann::json::parse(line).value("event", ""));
+    return names;
+}
+
+long indexOf(const std::vector<std::string>& names, const std::string& name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<long>(i);
+    return -1;
+}
+
 TEST_F(NightDriveTest, AStageOneNightEndsInOneResultAndTheSameSeedRepeatsItsTrace) {
     returningPlayer();
     const Run first = play(1, 7);
@@ -81,9 +99,65 @@ TEST_F(NightDriveTest, AStageOneNightEndsInOneResultAndTheSameSeedRepeatsItsTrac
         ++results;
     EXPECT_EQ(results, 1u);
 
+    // The path a person takes: the start, the lent hero declined, ready, the night, its result, the
+    // confirm, and home; nothing of the night before ready, nothing after home.
+    EXPECT_TRUE(first.result.value("home", false)) << first.result.dump();
+    const std::vector<std::string> names = eventNames(first.trace);
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(names[0], "start");
+    EXPECT_EQ(names[1], "tryHero");
+    EXPECT_EQ(names[2], "ready");
+    const long resultAt = indexOf(names, "result");
+    EXPECT_GT(resultAt, 2);
+    EXPECT_EQ(indexOf(names, "confirm"), static_cast<long>(names.size()) - 2);
+    EXPECT_EQ(names.back(), "home");
+    EXPECT_LT(resultAt, indexOf(names, "confirm"));
+
     const Run second = play(1, 7);
     EXPECT_EQ(second.result, first.result);
     EXPECT_EQ(second.trace, first.trace) << "the same seed gives the same night, event for event";
+}
+
+// A new player's first start in one run of the home driver: the story enters night 1, which the
+// night player plays to its result and home, where the first visit's windows are answered. A time
+// cap too short for the night ends the run at the night's start instead.
+TEST_F(NightDriveTest, TheFirstStartPlaysItsNightHomeInOneRunWhenItsCapHoldsTheNight) {
+    struct Case {
+        std::optional<float> cap;
+        bool playsNight;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{90.f, false}}) {
+        SCOPED_TRACE(c.cap ? "a cap of " + std::to_string(*c.cap) + " s" : std::string("no cap"));
+        engine::Engine::shutdown();
+        for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) std::filesystem::remove_all(entry.path());
+        h.boot();
+        bootGame();
+        auto home = vessim::makeAutoplay("home");
+        ASSERT_NE(home, nullptr);
+        vessim::AutoplayOptions options;
+        options.mode = "home";
+        options.seconds = c.cap;
+        ASSERT_TRUE(home->start(options));
+        for (int i = 0; i < 60 * 60 * 10 && !home->finished(); ++i) frames(1);
+        ASSERT_TRUE(home->finished()) << engine::SceneManager::activeSceneName();
+        const nlohmann::json line = nlohmann::json::parse(home->resultLine());
+        EXPECT_EQ(home->status(), 0) << line.dump();
+        EXPECT_TRUE(line.value("storyShown", false));
+        EXPECT_TRUE(line.value("enteredNight", false));
+        EXPECT_FALSE(line.contains("nightBroken")) << line.dump();
+        if (!c.playsNight) {
+            EXPECT_EQ(line.value("night", ""), "None");
+            EXPECT_EQ(engine::SceneManager::activeSceneName(), "GameNight");
+            continue;
+        }
+        const std::string night = line.value("night", "");
+        ASSERT_TRUE(night == "Win" || night == "Lose") << line.dump();
+        EXPECT_EQ(line.value("reachedStage", 0), night == "Win" ? 2 : 1);
+        EXPECT_TRUE(line.value("home", false));
+        EXPECT_TRUE(line.value("nickname", false)) << "the first visit's name window came after the night";
+        EXPECT_TRUE(line.value("tutorial", false));
+        EXPECT_EQ(line.value("page", -1), 2);
+    }
 }
 
 TEST_F(NightDriveTest, ThePathStickPullsStraightWithoutAGridAndLetsGoAtTheGoal) {
