@@ -1,16 +1,18 @@
 // Whole survival nights, headless, as the automated player plays them:
-//   BM_NightRun      one night of stage 10 from the loading screen to its result (the night's
-//                    preparation, its length and the driver's few seconds after the result); the
-//                    counters give the night clock reached, the engine frames and the wall time per
-//                    frame;
+//   BM_NightRun      one night of stage 10 as the automated player takes it: from the loading
+//                    screen through home and the ready window, the night's preparation and length,
+//                    the result and its confirm back home; the counters give the night clock
+//                    reached, the engine frames and the wall time per frame;
 //   BM_NightBusyFrame  one engine frame of a night under load: 6 survivors, 30 built items and 3
 //                    monsters alive (taken mid-night from a played run of the largest map).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
@@ -49,6 +51,7 @@ const std::filesystem::path& returningPlayer() {
         if (auto home = vessim::makeAutoplay("home")) {
             vessim::AutoplayOptions options;
             options.mode = "home";
+            options.seconds = 90.f;  // the first start only: the driver stops as the story enters night 1
             if (home->start(options))
                 for (int i = 0; i < 60 * 90 && !home->finished(); ++i) engine::Engine::tick();
         }
@@ -100,7 +103,10 @@ void BM_NightRun(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         state.PauseTiming();
         frames += static_cast<double>(n);
-        if (const VessimCitadelController* night = VessimCitadelController::instance()) clock += night->elapsedTime();
+        // The run ends at home, the night's controller gone: its clock is in the result line.
+        const std::string line = driver->resultLine();
+        if (const size_t at = line.find("\"nightClock\":"); at != std::string::npos)
+            clock += std::strtod(line.c_str() + at + 13, nullptr);
         engine::Engine::shutdown();
         state.ResumeTiming();
     }
