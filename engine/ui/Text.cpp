@@ -57,9 +57,14 @@ void Text::setText(std::string t) { text_ = std::move(t); }
 
 void Text::setFontSize(float size) { fontSize_ = std::isfinite(size) && size > 0 ? size : 1.f; }
 
-TextLayout Text::build(float width, bool wrap) const {
+void Text::setBestFit(bool on, float minSize) {
+    bestFit_ = on;
+    bestFitMin_ = std::isfinite(minSize) && minSize > 0 ? minSize : 1.f;
+}
+
+TextLayout Text::build(float width, bool wrap, float size) const {
     const TextMetrics& m = TextMetrics::current();
-    const ui_detail::ParsedText parsed = ui_detail::parseRichText(text_, fontSize_, bold_, richText_);
+    const ui_detail::ParsedText parsed = ui_detail::parseRichText(text_, size, bold_, richText_);
     const float limit = wrap ? std::max(0.f, width) : 1e30f;
 
     // Words, runs of spaces and line breaks, each in one span's style.
@@ -150,7 +155,7 @@ TextLayout Text::build(float width, bool wrap) const {
     for (Line& l : lines) {
         float h = 0;
         for (const Tok& t : l.toks) h = std::max(h, m.line(spanOf(t).size, spanOf(t).bold).height);
-        if (l.toks.empty()) h = m.line(fontSize_, bold_).height;
+        if (l.toks.empty()) h = m.line(size, bold_).height;
         l.height = h;
         float x = 0;
         for (size_t i = 0; i < l.toks.size(); ++i) {
@@ -195,8 +200,8 @@ const TextLayout& Text::layout() const {
     Cache& c = cache_;
     const void* metricsKey = &TextMetrics::current();
     if (c.valid && c.text == text_ && c.size == fontSize_ && c.width == r.width &&
-        c.bold == bold_ && c.rich == richText_ && c.wrap == wrapping_ && c.rect == r && c.alignment == alignment_ &&
-        c.metrics == metricsKey)
+        c.bold == bold_ && c.rich == richText_ && c.wrap == wrapping_ && c.fit == bestFit_ && c.fitMin == bestFitMin_ &&
+        c.rect == r && c.alignment == alignment_ && c.metrics == metricsKey)
         return c.layout;
     c.valid = true;
     c.text = text_;
@@ -205,10 +210,20 @@ const TextLayout& Text::layout() const {
     c.bold = bold_;
     c.rich = richText_;
     c.wrap = wrapping_;
+    c.fit = bestFit_;
+    c.fitMin = bestFitMin_;
     c.rect = r;
     c.alignment = alignment_;
     c.metrics = metricsKey;
-    c.layout = build(r.width, wrapping_);
+    c.layout = build(r.width, wrapping_, fontSize_);
+    if (bestFit_) {
+        constexpr float kStep = 2.f, kSlack = 0.5f;
+        auto overflows = [&r](const TextLayout& l) { return l.size.x > r.width + kSlack || l.size.y > r.height + kSlack; };
+        for (float s = fontSize_; s > bestFitMin_ && overflows(c.layout);) {
+            s = std::max(bestFitMin_, s - kStep);
+            c.layout = build(r.width, wrapping_, s);
+        }
+    }
 
     // Place the block inside the rectangle: each line by the horizontal alignment, the block by
     // the vertical one.
@@ -248,7 +263,7 @@ float Text::preferredWidth() const {
         u.size = fontSize_;
         u.bold = bold_;
         u.rich = richText_;
-        u.layout = build(0, false);
+        u.layout = build(0, false, fontSize_);
     }
     return u.layout.size.x;
 }

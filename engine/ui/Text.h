@@ -68,6 +68,11 @@ public:
     void setRichText(bool on) { richText_ = on; }
     bool wrapping() const { return wrapping_; }
     void setWrapping(bool on) { wrapping_ = on; }
+    // Best fit: a text that would overflow its rectangle at its font size is laid out smaller, in
+    // steps, down to `minSize` (where it may still overflow). Sizes set by rich-text tags keep.
+    bool bestFit() const { return bestFit_; }
+    float bestFitMinSize() const { return bestFitMin_; }
+    void setBestFit(bool on, float minSize = 24);
 
     // Characters shown (a typewriter reveals them); -1 shows all.
     int maxVisibleCharacters() const { return maxVisible_; }
@@ -98,7 +103,7 @@ protected:
     void onAttached() override;
 
 private:
-    TextLayout build(float width, bool wrap) const;
+    TextLayout build(float width, bool wrap, float size) const;
 
     std::string text_;
     float fontSize_ = 36;
@@ -106,13 +111,16 @@ private:
     bool bold_ = false;
     bool richText_ = true;
     bool wrapping_ = true;
+    bool bestFit_ = false;
+    float bestFitMin_ = 24;
     int maxVisible_ = -1;
 
     struct Cache {
         bool valid = false;
         std::string text;
         float size = 0, width = 0;
-        bool bold = false, rich = true, wrap = true;
+        bool bold = false, rich = true, wrap = true, fit = false;
+        float fitMin = 0;
         Rect rect;
         TextAnchor alignment = TextAnchor::UpperLeft;
         const void* metrics = nullptr;

@@ -26,6 +26,7 @@
 #include "Game/TowerDefense/TdTemplates.h"
 #include "Game/TowerDefense/TutorialTdMeta.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/DragReceiver.h"
@@ -73,6 +74,8 @@ engine::Slider* bar(engine::GameObject* parent, const std::string& name, engine:
 void buildHud(TdController* controller) {
     engine::GameObject* canvas = buildSceneCanvas();
     engine::GameObject* hud = UiBuild::stretched("HudTd", canvas);
+    // Clear of a notch and rounded corners, as the night's HUD.
+    hud->addComponent<SafeArea>()->Panel = engine::RectTransform::of(hud);
     auto* fader = hud->addComponent<GameStartUiFader>();
     fader->canvasGroup = hud->addComponent<engine::CanvasGroup>();
     fader->canvasGroup->setAlpha(0);

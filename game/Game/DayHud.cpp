@@ -9,6 +9,7 @@
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
+#include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -301,10 +302,14 @@ engine::Text* text(const char* name, engine::GameObject* parent, engine::Vector2
 
 void build(engine::GameObject* canvas) {
     engine::GameObject* hud = UiBuild::stretched("DayHud", canvas);
+    // The field runs under a notch; the HUD keeps to the safe area, as the night's does.
+    hud->addComponent<SafeArea>()->Panel = engine::RectTransform::of(hud);
     hud->addComponent<IngameMap>();
 
-    // Top bar: stage, clock, level bar.
-    engine::GameObject* top = anchored("TopBar", hud, {1040, 220}, {0, -130}, {0.5f, 1.f});
+    // Top bar: stage, clock, level bar. Positions are of the top edges (the pivots sit at the anchors).
+    constexpr float kTopBarTop = -30.f, kTopBarHeight = 220.f, kGap = 20.f, kButtonHeight = 110.f;
+    constexpr float kButtonRowTop = kTopBarTop - kTopBarHeight - kGap;
+    engine::GameObject* top = anchored("TopBar", hud, {1040, kTopBarHeight}, {0, kTopBarTop}, {0.5f, 1.f});
     UiBuild::image(top, "day/hud/panel");
     top->addComponent<IngameTextStage>()->textStage = text("Stage", top, {300, 70}, {-340, 50}, 46);
     top->addComponent<IngameTextElapsedTime>()->textTime = text("Time", top, {260, 70}, {360, 50}, 46);
@@ -321,7 +326,7 @@ void build(engine::GameObject* canvas) {
     level->progressBarLevel = slider;
 
     // Speed and quit buttons under the bar.
-    engine::GameObject* speedGo = anchored("ButtonGameSpeed", hud, {180, 110}, {-110, -310}, {1.f, 1.f});
+    engine::GameObject* speedGo = anchored("ButtonGameSpeed", hud, {180, kButtonHeight}, {-110, kButtonRowTop}, {1.f, 1.f});
     auto* speed = speedGo->addComponent<ButtonGameSpeed>();
     auto* speedButton = UiBuild::textButton("Button", speedGo, "day/hud/button", "", {180, 110}, {0, 0});
     speedButton->onClick().add([s = engine::Ref<ButtonGameSpeed>(speed)] {
@@ -336,13 +341,13 @@ void build(engine::GameObject* canvas) {
         *marks[i] = t->gameObject();
     }
     speed->refresh();
-    engine::GameObject* quitGo = anchored("ButtonQuitGameplay", hud, {180, 110}, {110, -310}, {0.f, 1.f});
+    engine::GameObject* quitGo = anchored("ButtonQuitGameplay", hud, {180, kButtonHeight}, {110, kButtonRowTop}, {0.f, 1.f});
     auto* quit = quitGo->addComponent<ButtonQuitGameplay>();
     UiBuild::textButton("Button", quitGo, "day/hud/button", "Quit", {180, 110}, {0, 0})->onClick().add(
         [q = engine::Ref<ButtonQuitGameplay>(quit)] {
             if (q) q->onClick();
         });
-    engine::GameObject* spellGo = anchored("MetaSpellPreview", hud, {180, 110}, {110, -440}, {0.f, 1.f});
+    engine::GameObject* spellGo = anchored("MetaSpellPreview", hud, {180, kButtonHeight}, {110, kButtonRowTop - kButtonHeight - kGap}, {0.f, 1.f});
     auto* spellPreview = spellGo->addComponent<MetaSpellPreview>();
     UiBuild::textButton("Button", spellGo, "day/hud/button", "Spells", {180, 110}, {0, 0}, 38)->onClick().add(
         [m = engine::Ref<MetaSpellPreview>(spellPreview)] {

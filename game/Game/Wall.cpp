@@ -42,6 +42,16 @@ void Wall::start() {
         bar->setWidth(2 * camera->orthographicSize() * GameplayHelper::containerAspect() /
                       (scale * bar->transform()->localScale().x));
     }
+    // The HP number starts at the wall's left end, or at the screen's left edge where a narrow screen
+    // shows less than the whole wall.
+    if (engine::TextRenderer* label = textHp.get(); label && camera && scale > 0) {
+        constexpr float kMargin = 0.25f;
+        const float visibleLeft = -camera->orthographicSize() * GameplayHelper::containerAspect() / scale;
+        engine::Vector3 p = label->transform()->localPosition();
+        p.x = std::max(p.x, visibleLeft + kMargin);
+        label->transform()->setLocalPosition(p);
+        label->setAlignment(engine::TextAlignH::Left, label->alignV());
+    }
     setHp(hp_);
 }
 

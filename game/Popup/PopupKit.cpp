@@ -11,7 +11,9 @@
 namespace PopupKit {
 
 engine::Text* title(engine::GameObject* root, const std::string& value, float y, float width) {
-    return staticText("Title", root, value, {width, 110}, {0, y}, 64, UiBuild::titleColor(), true);
+    engine::Text* t = staticText("Title", root, value, {width, 110}, {0, y}, 64, UiBuild::titleColor(), true);
+    t->setBestFit(true, 40);  // a long title (or a longer language) stays one line inside its box
+    return t;
 }
 
 engine::Text* text(const std::string& name, engine::GameObject* parent, const std::string& value, engine::Vector2 size,

@@ -50,6 +50,8 @@ ButtonText* button(const std::string& name, engine::GameObject* parent, std::str
                    engine::Vector2 size, engine::Vector2 pos, std::string_view action, const std::string& argument = "");
 // The round close button in the top right corner of a panel of `panelSize`.
 ButtonText* closeButton(engine::GameObject* root, engine::Vector2 panelSize);
+// How far in from each side edge a centred title keeps, to stay clear of the close button.
+inline constexpr float CLOSE_BUTTON_CLEARANCE = 120.f;
 // A plain picture of a sprite that catches no touches.
 engine::Image* picture(const std::string& name, engine::GameObject* parent, std::string_view sprite, engine::Vector2 size,
                        engine::Vector2 pos, engine::Color tint = engine::Color::white());
@@ -93,7 +95,8 @@ void registerIndexedClick(std::string_view name) {
 template <class W>
 W* titledWindow(engine::GameObject* parent, engine::Vector2 size, const std::string& titleText, engine::GameObject** rootOut) {
     W* window = windowRoot<W>(parent, size, rootOut);
-    title(*rootOut, titleText, size.y / 2 - 80, size.x - 120);
+    // The title keeps clear of the close button on both sides, so that it stays centred.
+    title(*rootOut, titleText, size.y / 2 - 80, size.x - 2 * CLOSE_BUTTON_CLEARANCE);
     closeButton(*rootOut, size);
     return window;
 }

@@ -131,13 +131,14 @@ void PopupResearchMagicBook::onFreeScrollRewarded() {
 
 namespace {
 
-constexpr engine::Vector2 kPanel{1000, 1200};
+// Tall enough for the three rows of four skills between the hint and the buttons.
+constexpr engine::Vector2 kPanel{1000, 1400};
 
 engine::GameObject* build(engine::GameObject* parent) {
     engine::GameObject* root = nullptr;
     auto* popup = PopupKit::titledWindow<PopupResearchMagicBook>(parent, kPanel, PopupKit::localizedOr("magic_book_research_title", "Research"), &root);
-    PopupKit::staticText("TextHint", root, "One of these skills gains a level", {880, 70}, {0, 380}, 38, UiBuild::textDimColor());
-    engine::GameObject* grid = UiBuild::element("Layout", root, {920, 600}, {0, 20});
+    PopupKit::staticText("TextHint", root, "One of these skills gains a level", {880, 70}, {0, 480}, 38, UiBuild::textDimColor());
+    engine::GameObject* grid = UiBuild::element("Layout", root, {920, 880}, {0, -5});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize({220, 280});
     layout->setSpacing({12, 16});
@@ -145,11 +146,11 @@ engine::GameObject* build(engine::GameObject* parent) {
     layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     layout->setConstraintCount(4);
     popup->layout = grid->transform();
-    ButtonText* research = PopupKit::button("ButtonResearch", root, "UI/ButtonGreen", "", {420, 140}, {-220, -440},
+    ButtonText* research = PopupKit::button("ButtonResearch", root, "UI/ButtonGreen", "", {420, 140}, {-220, -565},
                                             "PopupResearchMagicBook.onClickButtonResearch");
     PopupKit::picture("IconScroll", research->gameObject(), "Icons/Reward/MagicScroll", {80, 80}, {-130, 0});
     popup->textPriceScroll = PopupKit::text("TextPriceScroll", research->gameObject(), "", {260, 100}, {50, 0}, 42, UiBuild::textColor(), true);
-    ButtonText* free = PopupKit::button("ButtonGetFree", root, "UI/ButtonOrange", "Free", {360, 140}, {240, -440},
+    ButtonText* free = PopupKit::button("ButtonGetFree", root, "UI/ButtonOrange", "Free", {360, 140}, {240, -565},
                                         "PopupResearchMagicBook.onClickButtonGetFree");
     PopupKit::picture("IconAd", free->gameObject(), "UI/Ad", {70, 70}, {-120, 0});
     popup->buttonGetFree = free->gameObject();

@@ -16,6 +16,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/TransformX.h"
+#include "Popup/PopupKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -202,10 +203,12 @@ engine::GameObject* build(engine::GameObject* parent) {
     title.bold = true;
     title.color = UiBuild::titleColor();
     UiBuild::label("Title", go, "Talents", {800, 110}, {0, 720}, title);
+    PopupKit::closeButton(go, {1000, 1600});  // the other windows close by a tap too, not only by the back key
     engine::GameObject* grid = UiBuild::element("Layout", go, {940, 560}, {0, 360});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize({240, 260});
     layout->setSpacing({20, 20});
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     popup->layout = grid->transform();
 
     engine::GameObject* panel = UiBuild::element("TalentBinder", go, {940, 640}, {-0, -380});

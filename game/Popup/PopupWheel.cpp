@@ -254,8 +254,10 @@ engine::GameObject* buildCell(engine::GameObject* parent, CurrencyType type) {
     root->addComponent<engine::CanvasGroup>();
     UiBuild::image(root, "Popup/Wheel/Cell")->setRaycastTarget(false);
     const std::string kind = enumName(ProductPackageHelper::currencyToPackageRewardType(type));
-    PopupKit::picture("Icon", root, "Icons/Reward/" + kind, {110, 110}, {0, 20});
-    PopupKit::text("TextAmount", root, "", {170, 50}, {0, -60}, 36, UiBuild::textColor(), true);
+    // The slot turns with the wheel but its texts stay upright: icon and amount sit far enough
+    // apart along the spoke that a sideways slot's amount stays clear of its icon.
+    PopupKit::picture("Icon", root, "Icons/Reward/" + kind, {100, 100}, {0, 30});
+    PopupKit::text("TextAmount", root, "", {170, 50}, {0, -75}, 36, UiBuild::textColor(), true);
     root->addComponent<RouletteItem>()->reset();
     return root;
 }

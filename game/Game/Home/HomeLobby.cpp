@@ -126,15 +126,18 @@ void buildTopBar(engine::GameObject* canvas, HudDirector* hud) {
 
     const std::string_view counters[] = {ResourceTemplates::PATH_COUNTER_STAMINA, ResourceTemplates::PATH_COUNTER_GOLD,
                                          ResourceTemplates::PATH_COUNTER_DIAMOND};
-    float x = -160.f;
+    // A counter keeps the size it is built at (its icon and its plus sit at its two ends) and is scaled
+    // down so that three fit right of the level badge, each plus clear of the next counter's icon.
+    constexpr float kCounterScale = 0.8f, kCounterStep = 285.f;
+    float x = -150.f;
     for (std::string_view path : counters) {
         if (engine::GameObject* counter = engine::Resources::instantiate(std::string(path), bar)) {
             auto* rt = engine::RectTransform::cast(counter->transform());
             rt->setAnchors({1, 0.5f}, {1, 0.5f});
-            rt->setSizeDelta({240, 86});
+            rt->setLocalScale({kCounterScale, kCounterScale, 1.f});
             rt->setAnchoredPosition({x, 40});
         }
-        x -= 275.f;
+        x -= kCounterStep;
     }
 
     // One HUD line per page, under the counters.
@@ -268,6 +271,7 @@ void buildStageInfo(engine::GameObject* page) {
     engine::GameObject* nightPart = UiBuild::element("Night", nodeGo, {940, 80});
     node->itemPositive = dayPart;
     node->itemNegative = nightPart;
+    info->nodeDay_Night = node;  // shows the selected mode's part only
     engine::GameObject* sliderGo = UiBuild::element("SliderProgression", dayPart, {600, 30}, {-140, 0});
     UiBuild::image(sliderGo, "UI/Bar/Back");
     auto* slider = sliderGo->addComponent<engine::Slider>();
@@ -281,25 +285,32 @@ void buildStageInfo(engine::GameObject* page) {
     monstersStyle.alignment = engine::TextAnchor::MiddleLeft;
     UiBuild::label("Monsters", nightPart, "Monsters tonight", {900, 60}, {0, 0}, monstersStyle);
 
-    // Progression chests of each mode, then the monster icons of each mode.
+    // Progression chests of each mode, then the monster icons of each mode. The chests ride on the
+    // mode's part of the day/night node, so only the shown mode's chests are drawn; the night's one
+    // reward row is scaled to stay inside the panel, right of the monster icons.
+    constexpr float kRowY = -75.f, kMonsterSize = 84.f, kMonsterStep = 92.f;
     for (int mode = 0; mode < 2; ++mode) {
         const bool day = mode == 0;
-        engine::GameObject* chests = UiBuild::element(day ? "ChestsDay" : "ChestsNight", panel, {300, 140}, {300, -70});
+        engine::GameObject* part = day ? dayPart : nightPart;
+        const float partY = engine::RectTransform::of(nodeGo)->anchoredPosition().y;
+        engine::GameObject* chests = UiBuild::element(day ? "ChestsDay" : "ChestsNight", part, {300, 140}, {300, kRowY - partY});
         const int chestCount = day ? 3 : 1;
         for (int c = 0; c < chestCount; ++c) {
             engine::GameObject* chest =
                 engine::Resources::instantiate(std::string(ShopTemplates::PATH_STAGE_PROGRESSION), chests);
             if (!chest) continue;
             auto* rt = engine::RectTransform::cast(chest->transform());
-            rt->setAnchoredPosition({day ? -100.f + 100.f * static_cast<float>(c) : 60.f, 0});
-            rt->setLocalScale({0.35f, 0.35f, 1.f});
+            const float scale = day ? 0.35f : 0.48f;
+            rt->setAnchoredPosition({day ? -100.f + 100.f * static_cast<float>(c) : -50.f, 0});
+            rt->setLocalScale({scale, scale, 1.f});
             if (auto* item = chest->getComponent<ItemStageProgression>())
                 (day ? info->listItemProgressDay : info->listItemProgressNight).emplace_back(item);
         }
         const int monsters = day ? ItemStageInfo::MAX_MONSTER_DAY : ItemStageInfo::MAX_MONSTER_NIGHT;
         for (int k = 0; k < monsters; ++k) {
             engine::GameObject* icon = UiBuild::element(std::string(day ? "MonsterDay" : "MonsterNight") + std::to_string(k), panel,
-                                                        {100, 100}, {-400.f + 110.f * static_cast<float>(k), -70});
+                                                        {kMonsterSize, kMonsterSize},
+                                                        {-410.f + kMonsterStep * static_cast<float>(k), kRowY});
             auto* monster = icon->addComponent<ILvStageMonster>();
             monster->isDay = day;
             monster->imageIcon = UiBuild::image(icon, day ? "Icons/Enemy/1" : "Icons/Boss/1");
@@ -367,8 +378,9 @@ MenuPageView* buildWorldPage(engine::GameObject* page) {
     bg->addComponent<PageWorldBg>();
     buildTab(page);
 
-    engine::GameObject* stage = UiBuild::element("HeroStage", page, {300, 300}, {0, 420});
-    UiHeroPowerPoint::build(stage, {230, 64}, {0, -190});
+    // The hero stands above the stage tiles, its name over its power plate, both clear of the tiles.
+    engine::GameObject* stage = UiBuild::element("HeroStage", page, {300, 300}, {0, 465});
+    UiHeroPowerPoint::build(stage, {230, 64}, {0, -215});
     auto* moveOut = stage->addComponent<UiDirectorHeroMoveOut>();
     engine::GameObject* container = UiBuild::element("HeroPreviewContainer", stage, {260, 300});
     world->heroPreviewContainer = container->transform();
@@ -382,9 +394,10 @@ MenuPageView* buildWorldPage(engine::GameObject* page) {
     engine::GameObject* lists = UiBuild::element("StageLists", page, {kPageWidth, 460}, {0, 290}, {0.5f, 0.5f});
     buildStageList(lists, GameMode::Night, 0, stages);
     buildStageList(lists, GameMode::Day, -210, stages);
-    engine::RectTransform::cast(lists->transform())->setAnchoredPosition({0, 150});
+    engine::RectTransform::cast(lists->transform())->setAnchoredPosition({0, 130});
     buildStageInfo(page);
     buildSidebar(page);
+    UiDirectorTalent::build(page);
 
     engine::GameObject* start = UiBuild::element("ButtonEnter", page, {560, 180}, {0, 50}, {0.5f, 0.f});
     UiBuild::image(start, "Home/Start");
@@ -418,7 +431,7 @@ MenuPageView* buildShopPage(engine::GameObject* page) {
     pageTitle(page, "Shop");
     engine::GameObject* grid = UiBuild::element("Grid", page, {960, 1000}, {0, -40});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
-    layout->setCellSize({300, 300});
+    layout->setCellSize(ShopTemplates::TILE_SIZE);
     layout->setSpacing({24, 24});
     layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     layout->setConstraintCount(3);
@@ -566,7 +579,7 @@ engine::GameObject* buildHeroPreview(engine::GameObject* parent, int32_t heroId)
     auto* skeleton = figure->addComponent<engine::SkeletonGraphic>();
     skeleton->setSkeletonName("night_survivor");
     preview->skeleton = skeleton;
-    UiBuild::label("Name", root, HeroHelper::getCharacterName(heroId), {300, 50}, {0, -170}, style(34, UiBuild::textColor(), true));
+    UiBuild::label("Name", root, HeroHelper::getCharacterName(heroId), {300, 50}, {0, -160}, style(34, UiBuild::textColor(), true));
     return root;
 }
 
@@ -608,7 +621,6 @@ void build(engine::GameObject* canvas) {
     buildPages(lobby, panel);
     buildTopBar(lobby, hud);
     buildPageBar(lobby, panel);
-    UiDirectorTalent::build(lobby);
     panel->bgmBattle = music(lobby, MUSIC_BATTLE);
     panel->bgmTalent = music(lobby, MUSIC_TALENT);
     lobby->setActive(true);

@@ -29,6 +29,7 @@ inline constexpr HomeTerm RETAINED_PERCENT{"home_retained_percent", "Best: {[VAL
 inline constexpr HomeTerm NOT_ENOUGH_STAMINA{"home_not_enough_stamina", "Not enough stamina"};
 inline constexpr HomeTerm RAID_DESCRIPTION{"home_raid_description", "Raid rewards"};
 inline constexpr HomeTerm VALUE_PACK_DESCRIPTION{"home_value_pack_description", "Value pack"};
+inline constexpr HomeTerm PRICE_AD{"home_price_ad", "Free (ad)"};
 inline constexpr HomeTerm NICKNAME_INVALID{"home_nickname_invalid", "3 to 20 letters or digits, please"};
 
 // Formats, not terms.

@@ -1,5 +1,6 @@
 #include "Game/Home/ItemPackageNonIap.h"
 
+#include "Game/Home/HomeTexts.h"
 #include "Helper/AdHelper.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/DiamondHelper.h"
@@ -42,9 +43,12 @@ void ItemPackageNonIap::showPackage() {
     if (!packageAsset) return;
     const CurrencyType currency = packageAsset->priceCurrency;
     const bool pricedInStore = currency == CurrencyType::Diamond || currency == CurrencyType::Gold || currency == CurrencyType::Crystal;
-    if (pricedInStore)
-        if (engine::Text* text = textPrice.get())
+    if (engine::Text* text = textPrice.get()) {
+        if (pricedInStore)
             text->setText(UiHelper::formatNumberLong(packageAsset->price, InventoryText::PRICE_PREFIX, InventoryText::PRICE_SUFFIX));
+        else if (currency == CurrencyType::Ad)
+            text->setText(HomeTexts::text(HomeTexts::PRICE_AD));  // a watched ad pays: say so rather than show no price
+    }
     if (engine::Transform* holder = iconHolder.get()) {
         // One headline icon: a refresh replaces the one placed before.
         if (ItemResource* old = iconItem.get()) engine::destroy(old->gameObject());

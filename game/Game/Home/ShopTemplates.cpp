@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr engine::Vector2 kTileSize{320, 440};
+constexpr engine::Vector2 kTileSize = ShopTemplates::TILE_SIZE;
 constexpr engine::Vector2 kWideTileSize{960, 300};
 
 UiBuild::LabelStyle style(float size, engine::Color color, bool bold = false) {
@@ -208,8 +208,9 @@ engine::GameObject* buildStageProgression(engine::GameObject* parent) {
     });
     item->chestOpening = opening;
     item->textClearance = UiBuild::label("TextClearance", root, "", {220, 44}, {-370, -82}, style(28, UiBuild::textDimColor()));
+    // Four rewards right of the chest, the last one ending inside the tile.
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject* slot = UiBuild::element("Reward" + std::to_string(i), root, RewardIcon::SIZE, {-140.f + 190.f * i, 10});
+        engine::GameObject* slot = UiBuild::element("Reward" + std::to_string(i), root, RewardIcon::SIZE, {-160.f + 180.f * i, 10});
         auto* reward = slot->addComponent<ItemStageProgressionReward>();
         reward->iconHolder = slot->transform();
         item->listItemReward.emplace_back(reward);

@@ -11,6 +11,8 @@
 
 namespace ShopTemplates {
 
+// A shop tile's size; the shop's grid cells are as large, so a tile's title never runs into the row above.
+inline constexpr engine::Vector2 TILE_SIZE{300, 440};
 inline constexpr std::string_view PATH_PACKAGE = "Home/ItemPackageNonIap";
 inline constexpr std::string_view PATH_FREE_PER_DAY = "Home/ItemGetFreePerDay";
 inline constexpr std::string_view PATH_DAILY_LIMIT = "Home/ItemPackageNonIapDailyLimit";

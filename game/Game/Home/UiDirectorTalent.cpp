@@ -47,8 +47,8 @@ void UiDirectorTalent::onClick() {
 }
 
 UiDirectorTalent* UiDirectorTalent::build(engine::GameObject* parent) {
-    // On the left edge under the feature column, clear of every page's own buttons.
-    engine::GameObject* root = UiBuild::element("UiDirectorTalent", parent, {150, 150}, {110, -1010}, {0.f, 1.f});
+    // On the play page's left edge, under its feature column (which ends 610 below the page's top).
+    engine::GameObject* root = UiBuild::element("UiDirectorTalent", parent, {150, 150}, {45, -640}, {0.f, 1.f});
     root->setActive(false);
     UiBuild::image(root, "Home/Talent/Button");
     PopupKit::staticText("Text", root, "Talents", {150, 44}, {0, -58}, 28, UiBuild::titleColor(), true);

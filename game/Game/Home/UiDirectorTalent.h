@@ -17,7 +17,8 @@ public:
     // Opens the mode's tree and logs the click; false, doing nothing, for a mode without one.
     static bool openTalentTree(GameModeKind mode);
     void onClick();
-    // The button under `parent` (the lobby), below the top bar's right end.
+    // The button on `parent` (the play page), under its feature column. The challenge page's
+    // cards carry talent buttons of their own, so the button stays on the play page.
     static UiDirectorTalent* build(engine::GameObject* parent);
 
     void awake() override;

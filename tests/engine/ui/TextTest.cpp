@@ -152,3 +152,49 @@ TEST_F(TextTest, TypewriterRevealsOverTimeAndSkipShowsAll) {
 }
 
 }  // namespace
+
+// Best fit shrinks a text that overflows its box (in 2-point steps, not below its minimum) and
+// leaves one that fits as it is; the layout follows a later change of text or box.
+TEST(TextBestFit, ShrinksToTheBoxDownToItsMinimum) {
+    vessim::test::Headless h;
+    Canvas* canvas = uitest::makeCanvas();
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool fit;
+        float minSize;
+        bool wrap;
+        float width;  // of the laid-out block, at 0.5 x size a character
+    };
+    const Case cases[] = {
+        {"abcdefghij", {100, 30}, false, 24, false, 200},  // off: overflows at its size
+        {"abcdefghij", {100, 30}, true, 10, false, 100},   // shrinks to 20 points
+        {"abcdefghij", {100, 30}, true, 30, false, 150},   // stops at its minimum, still too wide
+        {"abcde", {100, 60}, true, 10, false, 100},        // fits at 40 points: unchanged
+        {"abcdefghij", {100, 10}, true, 4, false, 40},     // the height decides: 8 points, 9.6 high
+        {"abcdefghij", {100, 60}, true, 10, true, 96},     // wrapped: two lines of 8 at 24 points
+    };
+    for (const Case& c : cases) {
+        GameObject* go = createUiObject("Text", canvas->gameObject());
+        RectTransform::of(go)->setSizeDelta(c.box);
+        auto* t = go->addComponent<Text>();
+        t->setWrapping(c.wrap);
+        t->setFontSize(40);
+        t->setBestFit(c.fit, c.minSize);
+        t->setText(c.text);
+        EXPECT_NEAR(t->layout().size.x, c.width, 1e-3f) << c.text << " in " << c.box.x << "x" << c.box.y;
+    }
+
+    GameObject* go = createUiObject("Text", canvas->gameObject());
+    RectTransform::of(go)->setSizeDelta({100, 60});
+    auto* t = go->addComponent<Text>();
+    t->setWrapping(false);
+    t->setFontSize(40);
+    t->setBestFit(true, 10);
+    t->setText("abcde");
+    EXPECT_NEAR(t->layout().size.x, 100, 1e-3f);
+    t->setText("abcdefghij");
+    EXPECT_NEAR(t->layout().size.x, 100, 1e-3f) << "a longer text shrinks";
+    RectTransform::of(go)->setSizeDelta({400, 60});
+    EXPECT_NEAR(t->layout().size.x, 200, 1e-3f) << "a wider box gives the size back";
+}

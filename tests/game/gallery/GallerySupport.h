@@ -8,6 +8,7 @@
 // that its window opened and its file was written: the point is to look at them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "game/home/HomeTestSupport.h"
@@ -95,9 +97,39 @@ protected:
         SCOPED_TRACE(shot);
         open();
         seconds(settle);
-        ASSERT_NE(nightwin::liveWindow<W>(), nullptr) << shot << ": no " << W::TYPE_NAME << " open";
+        W* window = nightwin::liveWindow<W>();
+        ASSERT_NE(window, nullptr) << shot << ": no " << W::TYPE_NAME << " open";
+        expectTitlesFit(window->gameObject(), shot);
         shoot(shot);
         closeWindows();
+    }
+
+    // A window's title stays inside its box and clear of the window's close button: a title that
+    // runs past its box or under the button reads cut off.
+    static void expectTitlesFit(engine::GameObject* window, const std::string& shot) {
+        engine::Vector3 close[4];
+        engine::Transform* closeButton = window->transform()->find("ButtonClose");
+        const engine::RectTransform* closeRect = closeButton ? engine::RectTransform::cast(closeButton) : nullptr;
+        if (closeRect) closeRect->getWorldCorners(close);
+        for (engine::Text* text : window->getComponentsInChildren<engine::Text>()) {
+            if (text->gameObject()->name() != "Title" || text->text().empty()) continue;
+            SCOPED_TRACE(shot + ": title \"" + text->text() + "\"");
+            const engine::Rect box = text->rectTransform()->rect();
+            const engine::Vector2 used = text->layout().size;
+            EXPECT_LE(used.x, box.width + 1.f) << "wider than its box";
+            EXPECT_LE(used.y, box.height + 1.f) << "taller than its box";
+            if (!closeRect || !closeButton->gameObject()->activeInHierarchy()) continue;
+            // The drawn text's extent in world space against the button's.
+            float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+            for (const engine::TextPiece& piece : text->layout().pieces)
+                for (const engine::Vector2 corner : {engine::Vector2{piece.box.xMin(), piece.box.yMin()},
+                                                     engine::Vector2{piece.box.xMax(), piece.box.yMax()}}) {
+                    const engine::Vector3 w = text->transform()->transformPoint({corner.x, corner.y, 0});
+                    x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
+                }
+            const bool apart = x1 <= close[0].x || x0 >= close[2].x || y1 <= close[0].y || y0 >= close[2].y;
+            EXPECT_TRUE(apart) << "runs under the close button";
+        }
     }
 
     // Closes every open window on the global canvas, newest first, and lets the closes run.

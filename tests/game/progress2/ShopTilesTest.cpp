@@ -63,7 +63,7 @@ TEST_F(ShopTilesTest, ATileChargesItsPriceByCurrencyAndGrantsThePackage) {
 
 TEST_F(ShopTilesTest, AnAdPricedTileGrantsOnlyAfterTheAd) {
     auto* gold1 = tile<ItemPackageNonIap>(ShopTemplates::PATH_PACKAGE, PackageType::Gold1);
-    EXPECT_EQ(gold1->textPrice->text(), "");
+    EXPECT_EQ(gold1->textPrice->text(), "Free (ad)");  // says how it is paid, never an empty price
     EXPECT_EQ(gold1->adItemId(), "shop_Gold");
     gold1->onClick();  // no ticket and no ad ready: the gate says so, nothing granted
     frames(2);
