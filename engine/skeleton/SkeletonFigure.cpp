@@ -70,19 +70,9 @@ void drawFigure(Painter& painter, const Skeleton& s, const Affine2D& toScreen, f
     painter.drawLine(shoulder, P(-0.2f + 0.1f * std::sin(swing), armY - 0.05f * std::sin(swing)), w, body);
     const Vector2 head = P(0, 0.88f);
     painter.fillCircle(head, unit * 0.1f, body);
-    // The state cue: a badge over the chest in the animation's colour and its name under the feet.
+    // The state cue: a badge over the chest in the animation's colour (a name under the feet would
+    // read as a debugging label to a player).
     painter.fillCircle(P(0, 0.62f), unit * 0.05f, cue);
-    if (!label.empty()) {
-        TextStyle st;
-        st.pixelSize = std::clamp(unit * 0.14f, 10.f, 40.f);
-        st.color = cue;
-        st.alignH = TextAlignH::Center;
-        st.alignV = TextAlignV::Middle;
-        const Vector2 feet = toScreen.apply({0, 0});
-        painter.drawText(label, {feet.x - st.pixelSize * 6, feet.y - st.pixelSize * 1.6f, st.pixelSize * 12,
-                                 st.pixelSize * 1.2f},
-                         st);
-    }
 }
 
 }  // namespace engine::skeleton_detail

@@ -25,9 +25,10 @@ protected:
         go->addComponent<Camera>()->setOrthographicSize(5);  // 192 pixels per unit
     }
     const std::vector<DrawCommand>& drawn() { return static_cast<NullBackend*>(render::installed())->lastFrame(); }
-    const DrawCommand* text(const std::string& t) {
+    // The state badge: the circle in the animation's colour.
+    const DrawCommand* badge(const std::string& animation) {
         for (const auto& c : drawn())
-            if (c.kind == Kind::Text && c.text == t) return &c;
+            if (c.kind == Kind::Circle && c.color == skeleton_detail::stateColor(animation)) return &c;
         return nullptr;
     }
     int count(Kind k) {
@@ -39,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SkeletonDraw, WorldFigureShowsItsAnimationByLabelAndColour) {
+TEST_F(SkeletonDraw, WorldFigureShowsItsAnimationByColour) {
     auto* go = GameObject::create("hero");
     go->transform()->setPosition({1.f, 0.f, 0.f});
     auto* s = go->addComponent<SkeletonAnimation>();
@@ -48,23 +49,23 @@ TEST_F(SkeletonDraw, WorldFigureShowsItsAnimationByLabelAndColour) {
     s->setAnimation(0, "run", true);
     frames(1);
     EXPECT_GE(count(Kind::Line), 5);
-    const DrawCommand* label = text("run");
-    ASSERT_TRUE(label);
-    // Under the feet, at the object's place: 192 pixels right of the screen's centre.
-    EXPECT_NEAR(label->rect.center().x, 540.f + 192.f, 1.f);
-    EXPECT_LT(label->rect.center().y, 960.f);
-    EXPECT_EQ(label->color, skeleton_detail::stateColor("run"));
+    const DrawCommand* cue = badge("run");
+    ASSERT_TRUE(cue);
+    // Over the chest, at the object's place: 192 pixels right of the screen's centre, above it.
+    EXPECT_NEAR(cue->rect.center().x, 540.f + 192.f, 1.f);
+    EXPECT_GT(cue->rect.center().y, 960.f);  // the painter counts y upwards
+    EXPECT_EQ(count(Kind::Text), 0) << "no animation name is written for a player to read";
 
     s->setAnimation(0, "attack", false);
     frames(1);
-    ASSERT_TRUE(text("attack"));
-    EXPECT_FALSE(text("run"));
+    ASSERT_TRUE(badge("attack"));
+    EXPECT_FALSE(badge("run"));
     EXPECT_NE(skeleton_detail::stateColor("attack"), skeleton_detail::stateColor("run"));
 
     // Switched off, the renderer draws nothing; the animation goes on.
     go->getComponent<SkeletonRenderer>()->setEnabled(false);
     frames(1);
-    EXPECT_FALSE(text("attack"));
+    EXPECT_FALSE(badge("attack"));
 }
 
 TEST_F(SkeletonDraw, UiFigureIsDrawnOnItsCanvas) {
@@ -77,6 +78,6 @@ TEST_F(SkeletonDraw, UiFigureIsDrawnOnItsCanvas) {
     s->setSkeletonName("example");
     s->setAnimation(0, "idle", true);
     frames(1);
-    ASSERT_TRUE(text("idle"));
+    ASSERT_TRUE(badge("idle"));
     EXPECT_GE(count(Kind::Line), 5);
 }
