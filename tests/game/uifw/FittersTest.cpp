@@ -4,7 +4,7 @@
 
 #include "Helper/Device.h"
 #include "Kestrum/UI/AnchorNonCanvas.h"
-#include "Kestrum/UI/AspectRatioBehavior.h"
+#include "Kestrum/UI/RatioFitterBehavior.h"
 #include "Kestrum/UI/EditorSimulation.h"
 #include "Kestrum/UI/ImageSizeFitterLocal.h"
 #include "Kestrum/UI/OrientationTracker.h"

@@ -1,4 +1,4 @@
-#include "Kestrum/UI/AspectRatioBehavior.h"
+#include "Kestrum/UI/RatioFitterBehavior.h"
 
 #include <algorithm>
 
