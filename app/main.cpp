@@ -23,6 +23,7 @@
 #include "engine/render/SdlEvents.h"
 #include "native/perlix/PerlixStandIn.h"
 #include "Game/VessimCitadelController.h"
+#include "Helper/GameSetting.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiConstants.h"
 
@@ -202,6 +203,17 @@ int main(int argc, char** argv) {
             for (const std::string& m : vessim::autoplayModes()) known += (known.empty() ? "" : ", ") + m;
             std::fprintf(stderr, "vessim: no automated player for '%s' (known: %s)\n", o.autoplay.mode.c_str(),
                          known.empty() ? "none yet" : known.c_str());
+            engine::Engine::shutdown();
+            return kBadStart;
+        }
+        // Every player but the first start's begins at a returning player's home screen; on a save
+        // that has never been started it would wait on the story window until its cap.
+        if (o.autoplay.mode != "home" && !GameSetting::hasPresentedTutorial()) {
+            std::fprintf(stderr,
+                         "vessim: the '%s' player starts from a returning player's save, and this one has never "
+                         "been started; play its first start first: vessim --headless --autoplay home "
+                         "--data-dir DIR\n",
+                         o.autoplay.mode.c_str());
             engine::Engine::shutdown();
             return kBadStart;
         }

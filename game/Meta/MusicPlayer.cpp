@@ -34,24 +34,11 @@ void MusicPlayer::playClip(float fadeDuration) {
     source->setLoop(soundBuilder->loop);
     if (soundBuilder->delay != 0.f) source->playDelayed(soundBuilder->delay);
     else source->play();
-    if (fadeDuration > 0.f) {
-        const float full = source->volume();
-        source->setVolume(0.f);
-        SoundManager::tweenVolume(source, full, fadeDuration, gameObject());
-    }
+    SoundManager::fadeInFromSilence(source, fadeDuration, gameObject());
 }
 
 void MusicPlayer::pause(float fadeOutDuration) {
-    engine::AudioSource* source = audioSource.get();
-    if (!source) return;
-    if (fadeOutDuration <= 0.f) {
-        source->pause();
-        return;
-    }
-    engine::Ref<engine::AudioSource> target(source);
-    SoundManager::tweenVolume(source, 0.f, fadeOutDuration, gameObject()).onComplete([target] {
-        if (target) target->pause();
-    });
+    SoundManager::fadeOutAndPause(audioSource.get(), fadeOutDuration, gameObject());
 }
 
 void MusicPlayer::setLoop(bool isLoop) {

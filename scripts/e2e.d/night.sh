@@ -63,3 +63,12 @@ night_repeats() {
   [ -s "$work/night1.trace" ] && cmp "$work/night1.trace" "$work/night1b.trace"
 }
 check "a night repeats with its seed" night_repeats
+
+night_fresh_save() {  # a save never started: the player says so at once instead of waiting on the story
+  local rc=0
+  timeout 20 "$exe" --headless --autoplay night --stage 1 --seed 1 --data-dir "$work/night-fresh" \
+    > /dev/null 2> "$work/night-fresh.err" || rc=$?
+  cat "$work/night-fresh.err"
+  [ "$rc" = 2 ] && grep -q 'never been started' "$work/night-fresh.err"
+}
+check "an automated night on a save never started is refused at once" night_fresh_save

@@ -161,6 +161,25 @@ engine::Tween SoundManager::tweenVolume(engine::AudioSource* source, float to, f
         .setLink(link);
 }
 
+void SoundManager::fadeInFromSilence(engine::AudioSource* source, float duration, engine::GameObject* link) {
+    if (!source || duration <= 0.f) return;
+    const float full = source->volume();
+    source->setVolume(0.f);
+    tweenVolume(source, full, duration, link);
+}
+
+void SoundManager::fadeOutAndPause(engine::AudioSource* source, float duration, engine::GameObject* link) {
+    if (!source) return;
+    if (duration <= 0.f) {
+        source->pause();
+        return;
+    }
+    engine::Ref<engine::AudioSource> target(source);
+    tweenVolume(source, 0.f, duration, link).onComplete([target] {
+        if (target) target->pause();
+    });
+}
+
 void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete) {
     engine::AudioSource* music = musicSource.get();
     if (!music) return;

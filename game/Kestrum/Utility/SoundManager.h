@@ -118,6 +118,10 @@ public:
     // A linear animation of a source's volume, tagged with the source (so a kill by the source
     // stops it) and dying with `link`.
     static engine::Tween tweenVolume(engine::AudioSource* source, float to, float duration, engine::GameObject* link);
+    // A player's fades: from silence up to the source's present volume; down to silence and then
+    // paused (at once when the duration is not above 0).
+    static void fadeInFromSilence(engine::AudioSource* source, float duration, engine::GameObject* link);
+    static void fadeOutAndPause(engine::AudioSource* source, float duration, engine::GameObject* link);
 
     // The manager's object as the loading scene places it: the manager and its sources, every sound
     // named from the clip manifest.

@@ -18,23 +18,9 @@ void SoundPlayer::playClip(float fadeDuration) {
     }
     hasPlayed_ = true;
     manager->playClip(*soundBuilder);
-    engine::AudioSource* source = audioSource.get();
-    if (!source || fadeDuration <= 0.f) return;
-    const float full = source->volume();
-    source->setVolume(0.f);
-    SoundManager::tweenVolume(source, full, fadeDuration, gameObject());
+    SoundManager::fadeInFromSilence(audioSource.get(), fadeDuration, gameObject());
 }
 
 void SoundPlayer::pause(float fadeOutDuration) {
-    engine::AudioSource* source = audioSource.get();
-    if (!source) return;
-    if (fadeOutDuration <= 0.f) {
-        source->pause();
-        return;
-    }
-    engine::Ref<engine::AudioSource> target(source);
-    SoundManager::tweenVolume(source, 0.f, fadeOutDuration, gameObject())
-        .onComplete([target] {
-            if (target) target->pause();
-        });
+    SoundManager::fadeOutAndPause(audioSource.get(), fadeOutDuration, gameObject());
 }
