@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/popups/PopupsTestSupport.h"
 #include "game/progress2/Progress2TestSupport.h"
+#include "support/Pictures.h"
 
 namespace booktest {
 
@@ -91,10 +92,7 @@ protected:
         addCamera();
     }
     static void addCamera() {
-        engine::GameObject* camera = engine::GameObject::create("Main Camera");
-        camera->setTag(engine::Camera::kMainCameraTag);
-        camera->transform()->setPosition({0, 0, -10});
-        camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
+        vessim::test::placeMainCamera();
     }
     using popuptest::PopupsTest::tap;
     static bool tap(engine::Button* button) {

@@ -11,6 +11,7 @@
 #include "Game/SkillDirector/RollingLog.h"
 #include "SkillsATestSupport.h"
 #include "engine/render/RenderBackend.h"
+#include "support/Pictures.h"
 
 namespace skills_a_test {
 namespace {
@@ -42,11 +43,7 @@ TEST_F(SkillFamilyTest, TheirShotsAreDrawn) {
     field(family(), {{0, 1.5f, 0}, {0.8f, 2, 0}, {-0.8f, 2.5f, 0}, {0.4f, 3, 0}, {-0.4f, 1.8f, 0}});
     c->resume();
     frames(12);
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    const std::filesystem::path file =
-        (dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir())) / "day_skills_a.png";
-    ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    ASSERT_TRUE(vessim::test::drawPicture("day_skills_a.png", 2));
 }
 
 TEST_F(SkillFamilyTest, EachSkillFiresOnItsOwnAndDealsDamage) {

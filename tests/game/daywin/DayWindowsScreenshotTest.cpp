@@ -11,21 +11,15 @@
 #include "engine/render/RenderBackend.h"
 #include "game/day/DayTestSupport.h"
 #include "game/nightwin/NightWinSupport.h"
+#include "support/Pictures.h"
 
 namespace day_test {
 namespace {
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class DayWindowsScreenshotTest : public DayTest {
 protected:
     void shoot(const char* name) {
-        const std::filesystem::path file = shotDir() / name;
-        ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        ASSERT_TRUE(vessim::test::drawPicture(name, 2));
     }
 };
 

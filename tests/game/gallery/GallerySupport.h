@@ -25,15 +25,11 @@
 #include "game/home/HomeTestSupport.h"
 #include "game/nightwin/NightWinSupport.h"
 #include "native/perlix/PerlixStandIn.h"
+#include "support/Pictures.h"
 
 namespace gallery {
 
-inline std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    std::filesystem::path out = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-    std::filesystem::create_directories(out);
-    return out;
-}
+using vessim::test::shotDir;
 
 // Every component of class T on a live object (shown or not).
 template <class T>

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -271,28 +272,16 @@ TEST_F(CardsTest, ThePowerFigureShowsThePowerPointAndATapOpensItsWindow) {
 
 namespace {
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 TEST_F(CardsTest, PicturesOfTheMonsterAndTheHeroCard) {
-    engine::GameObject* camera = engine::GameObject::create("Main Camera");
-    camera->setTag(engine::Camera::kMainCameraTag);
-    camera->transform()->setPosition({0, 0, -10});
-    camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
+    vessim::test::placeMainCamera();
     ASSERT_NE(global->showPopupBossInfo(2), nullptr);
     seconds(0.7f);
-    const std::filesystem::path monster = shotDir() / "card_monster.png";
-    ASSERT_EQ(engine::render::runScreenshot(monster, 2), 0);
-    EXPECT_GT(std::filesystem::file_size(monster), 1000u);
+    ASSERT_TRUE(vessim::test::drawPicture("card_monster.png", 2));
     window<PopupBossInfo>()->Close();
     seconds(0.5f);
     ASSERT_NE(global->showPopupCharacterInfo(0), nullptr);
     seconds(0.7f);
-    const std::filesystem::path hero = shotDir() / "card_hero.png";
-    ASSERT_EQ(engine::render::runScreenshot(hero, 2), 0);
-    EXPECT_GT(std::filesystem::file_size(hero), 1000u);
+    ASSERT_TRUE(vessim::test::drawPicture("card_hero.png", 2));
 }
 
 }  // namespace

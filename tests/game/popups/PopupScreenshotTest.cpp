@@ -15,29 +15,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
+#include "support/Pictures.h"
 
 namespace {
 
 using namespace popuptest;
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class PopupScreenshotTest : public PopupsTest {
 protected:
     void SetUp() override {
         PopupsTest::SetUp();
-        engine::GameObject* camera = engine::GameObject::create("Main Camera");
-        camera->setTag(engine::Camera::kMainCameraTag);
-        camera->transform()->setPosition({0, 0, -10});
-        camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
+        vessim::test::placeMainCamera();
     }
     void shoot(const char* name) {
-        const std::filesystem::path file = shotDir() / name;
-        ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        ASSERT_TRUE(vessim::test::drawPicture(name, 2));
     }
     template <class W>
     void closeAll() {

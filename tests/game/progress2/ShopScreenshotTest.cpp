@@ -14,15 +14,11 @@
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Pictures.h"
 
 namespace {
 using namespace p2;
 using R = PackageRewardType;
-
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
 
 class ShopScreenshotTest : public Progress2Test {
 protected:
@@ -30,10 +26,7 @@ protected:
         if (auto* rt = engine::RectTransform::cast(go->transform())) rt->setAnchoredPosition(pos);
     }
     void buildShop() {
-        engine::GameObject* camera = engine::GameObject::create("Main Camera");
-        camera->setTag(engine::Camera::kMainCameraTag);
-        camera->transform()->setPosition({0, 0, -10});
-        camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
+        vessim::test::placeMainCamera();
         engine::GameObject* root = local->canvas->gameObject();
         place(ShopTemplates::placePackageTile(ShopTemplates::PATH_PACKAGE, root, PackageType::Gold2), {-340, 640});
         place(ShopTemplates::placePackageTile(ShopTemplates::PATH_DIAMOND, root, PackageType::Diamond1), {0, 640});
@@ -58,18 +51,14 @@ protected:
 
 TEST_F(ShopScreenshotTest, TheShopTilesAndTheRewardWindow) {
     buildShop();
-    const std::filesystem::path tiles = shotDir() / "shop_tiles.png";
-    ASSERT_EQ(engine::render::runScreenshot(tiles, 30), 0);
-    EXPECT_GT(std::filesystem::file_size(tiles), 1000u);
+    ASSERT_TRUE(vessim::test::drawPicture("shop_tiles.png", 30));
 
     global->showPopupListPackageReward({item(R::Gold, 1500), item(R::Diamond, 120), item(R::MagicRune, 50, 1),
                                         item(R::BlueprintStaff, 10), item(R::Stamina, 5),
                                         item(R::GemEpic, 1, gemNumber(GemGrade::Epic, GearType::Ring, GemEffect::CritDmg))},
                                        "Purchase complete!", false);
     seconds(1.5f);
-    const std::filesystem::path window = shotDir() / "shop_reward_window.png";
-    ASSERT_EQ(engine::render::runScreenshot(window, 30), 0);
-    EXPECT_GT(std::filesystem::file_size(window), 1000u);
+    ASSERT_TRUE(vessim::test::drawPicture("shop_reward_window.png", 30));
 }
 
 }  // namespace

@@ -10,22 +10,15 @@
 #include "UiTestSupport.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
+#include "support/Pictures.h"
 
 using namespace uitest;
 
 namespace {
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 // A home-like screen on the scene canvas: a header with a currency pill and a grid of tiles.
 void buildDemoScene(CanvasLocal* local) {
-    engine::GameObject* camera = engine::GameObject::create("Main Camera");
-    camera->setTag(engine::Camera::kMainCameraTag);
-    camera->transform()->setPosition({0, 0, -10});
-    camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
+    vessim::test::placeMainCamera();
 
     engine::GameObject* root = local->canvas->gameObject();
     engine::GameObject* header = UiBuild::element("Header", root, {1080, 200}, {0, 0}, {0.5f, 1.f});
@@ -67,7 +60,7 @@ TEST_F(ScreenshotTest, ATwoButtonDialogOverADemoScene) {
     global->showDialogTwoButton("Leave the night?", "Your survivors keep the gold they have earned, but the night counts as lost.",
                                 "Stay", "Leave");
     global->showToast("Not enough gold", 5.f);
-    const std::filesystem::path file = shotDir() / "ui_dialog_two_button.png";
+    const std::filesystem::path file = vessim::test::shotDir() / "ui_dialog_two_button.png";
     ASSERT_EQ(engine::render::runScreenshot(file, 45), 0);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
@@ -90,7 +83,7 @@ TEST_F(ScreenshotTest, TheSceneAloneAndTheOtherFrameworkWindows) {
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
         shot.open(*global);
-        const std::filesystem::path file = shotDir() / shot.file;
+        const std::filesystem::path file = vessim::test::shotDir() / shot.file;
         ASSERT_EQ(engine::render::runScreenshot(file, 40), 0);
         EXPECT_TRUE(std::filesystem::exists(file));
         if (Popup* top = global->canvasTransform->getChild(global->canvasTransform->childCount() - 1)

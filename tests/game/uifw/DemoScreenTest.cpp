@@ -19,13 +19,9 @@
 #include "UifwTestSupport.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
+#include "support/Pictures.h"
 
 namespace {
-
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
 
 class StageCard : public engine::Behaviour {
 public:
@@ -137,7 +133,7 @@ TEST_F(DemoScreenTest, CountersStageListAndBarDrawLikeAFinishedScreen) {
     DiamondHelper::update(120, false);
     InstanceStack<UiResourceDiamond>::instance()->tweenValueVisually({0, -2, 0}, 120);
     frames(1);
-    const std::filesystem::path file = shotDir() / "uifw_demo_screen.png";
+    const std::filesystem::path file = vessim::test::shotDir() / "uifw_demo_screen.png";
     ASSERT_EQ(engine::render::runScreenshot(file, 22), 0);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
