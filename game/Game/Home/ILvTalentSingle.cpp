@@ -1,15 +1,34 @@
 #include "Game/Home/ILvTalentSingle.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "Kestrum/UI/UiBuild.h"
 #include "engine/render/Palette.h"
 
 namespace {
 // The grey the stand-in of the grey-scale material tints a picture with.
 const engine::Color kGreyTint{0.42f, 0.42f, 0.45f, 1.f};
+
+// The last part of a sprite's path, a word before each capital that follows a small letter or a
+// digit, so that a long name wraps over lines.
+std::string nameInWords(std::string_view sprite) {
+    const size_t slash = sprite.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? sprite : sprite.substr(slash + 1);
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const auto before = i > 0 ? static_cast<unsigned char>(name[i - 1]) : 0;
+        if (std::isupper(c) && (std::islower(before) || std::isdigit(before))) out += ' ';
+        out += name[i];
+    }
+    return out;
+}
 }  // namespace
 
 ILvTalentSingle* ILvTalentSingle::setIcon(const std::string& sprite) {
     if (engine::Image* i = icon.get()) i->setSprite(sprite);
+    if (engine::Text* t = label.get()) t->setText(nameInWords(sprite));
     return this;
 }
 
@@ -17,6 +36,8 @@ void ILvTalentSingle::setOwned(bool owned) {
     owned_ = owned;
     if (ItemNode* node = nodeBgActive.get()) node->setPositive(owned);
     if (engine::Image* i = icon.get()) i->setColor(owned ? engine::Color::white() : kGreyTint);
+    // Dark on the bright picture of an owned talent, light on the greyed one.
+    if (engine::Text* t = label.get()) t->setColor(owned ? engine::Palette::get("textDark") : UiBuild::textColor());
 }
 
 void ILvTalentSingle::setRedNotice(bool enabled) {
@@ -37,6 +58,11 @@ ILvTalentSingle* ILvTalentSingle::build(const std::string& name, engine::GameObj
     engine::GameObject* iconGo = UiBuild::element("Icon", root, {size.x * 0.7f, size.y * 0.7f});
     item->icon = UiBuild::image(iconGo, "Icons/Talent/None", engine::Color::white(), false);
     item->icon->setRaycastTarget(false);
+    UiBuild::LabelStyle style;
+    style.size = LABEL_SIZE;
+    style.bold = true;
+    item->label = UiBuild::label("Label", root, "", {size.x - 20, size.y - 50}, {0, 0}, style);
+    item->label->setBestFit(true, LABEL_MIN_SIZE);
     engine::GameObject* notice = UiBuild::element("RedNotice", root, {44, 44}, {size.x / 2 - 14, size.y / 2 - 14});
     UiBuild::image(notice, "UI/Badge", engine::Color::white(), false)->setRaycastTarget(false);
     item->redNotice = notice;

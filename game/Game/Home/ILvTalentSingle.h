@@ -1,12 +1,14 @@
 #pragma once
-// One talent icon of a talent tree: its picture (greyed until owned), the owned background and the
-// red notice of a talent that can be bought now. The icon's button reports to its row.
+// One talent icon of a talent tree: its picture (greyed until owned) with the talent's name over it,
+// the owned background and the red notice of a talent that can be bought now. The icon's button
+// reports to its row.
 #include <string>
 
 #include "Kestrum/UI/ItemNode.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class ILvTalentSingle : public engine::Behaviour {
 public:
@@ -14,7 +16,14 @@ public:
     engine::Ref<engine::GameObject> redNotice;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> button;
+    engine::Ref<engine::Text> label;
 
+    // The label's font size and the least it shrinks to for a long name: the smallest text a
+    // player reads on a phone held in the hand.
+    static constexpr float LABEL_SIZE = 26;
+    static constexpr float LABEL_MIN_SIZE = 20;
+
+    // The picture, and its name in words as the label ("Icons/Talent/TurretAtkSpeed": "Turret Atk Speed").
     ILvTalentSingle* setIcon(const std::string& sprite);
     // The picture shows in full colour when owned and in grey tones otherwise.
     void setOwned(bool owned);

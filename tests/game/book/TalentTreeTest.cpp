@@ -13,8 +13,11 @@
 #include "Helper/StageHelper.h"
 #include "Helper/TalentHelperTd.h"
 #include "Helper/TalentHelperVc.h"
+#include "Popup/PopupTalentTowerDefense.h"
 #include "Popup/PopupTalentVessim.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -205,6 +208,99 @@ TEST_F(TalentTreeTest, TheBubblePaysTowerDefenceTalentsIntoTheirOwnStore) {
     restartGame();
     EXPECT_TRUE(TalentHelperTd::isOwned(t.id));
     EXPECT_EQ(DiamondHelper::value(), 0);
+}
+
+// A node's label on the screen, in pixels of a 1080-wide frame: where it stands, and the smallest
+// size any of its lines is drawn at.
+struct LabelOnScreen {
+    engine::Rect box, node;
+    float smallest = 1e30f;
+};
+
+engine::Rect screenRect(const engine::RectTransform* rt) {
+    engine::Vector3 c[4];
+    rt->getWorldCorners(c);
+    const engine::Camera* camera = engine::Canvas::eventCameraOf(rt->gameObject());
+    const engine::Vector2 a = engine::Canvas::worldToScreenPoint(camera, c[0]);
+    const engine::Vector2 b = engine::Canvas::worldToScreenPoint(camera, c[2]);
+    const float k = 1080.f / static_cast<float>(engine::Screen::width());
+    return {std::min(a.x, b.x) * k, std::min(a.y, b.y) * k, std::abs(b.x - a.x) * k, std::abs(b.y - a.y) * k};
+}
+
+LabelOnScreen onScreen(const ILvTalentSingle* icon) {
+    const engine::Text* label = icon->label.get();
+    LabelOnScreen out{screenRect(label->rectTransform()), screenRect(engine::RectTransform::cast(icon->transform()))};
+    const float pixelsPerUnit = out.box.height / label->rectTransform()->rect().height;
+    for (const engine::TextPiece& piece : label->layout().pieces) out.smallest = std::min(out.smallest, piece.size * pixelsPerUnit);
+    // The text block, not its box: what a player sees.
+    const engine::Vector2 used = label->layout().size * pixelsPerUnit;
+    out.box = {out.box.center().x - used.x / 2, out.box.center().y - used.y / 2, used.x, used.y};
+    return out;
+}
+
+bool inside(const engine::Rect& in, const engine::Rect& out) {
+    constexpr float kSlack = 1.f;
+    return in.xMin() >= out.xMin() - kSlack && in.xMax() <= out.xMax() + kSlack && in.yMin() >= out.yMin() - kSlack &&
+           in.yMax() <= out.yMax() + kSlack;
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// Both diamond trees on both phones, with the longest names the shipped trees have: each talent's
+// name reads at phone size (down to 20 px), wrapped inside its node, clear of every other.
+TEST_F(TalentTreeTest, EveryNodeLabelReadsOnAPhoneInsideItsNode) {
+    const char* names[] = {"MaxRepairStationCount", "BuildingOnTeamateDie", "TurretSpPerAttack", "BossHpBuffTurret", "DoorHp"};
+    size_t next = 0;
+    for (std::vector<TalentAsset>* tree : {&database->listTalentVessim, &database->listTalentTd})
+        for (TalentAsset& row : *tree)
+            for (TalentSingle* t : {&row.talentLeft, &row.talentRight}) t->icon = std::string("Icons/Talent/") + names[next++ % 5];
+    TdLevelHelper::setReachedLevel(2);
+    TalentHelperVc::setOwnedTalent(1);  // an owned node among the locked ones
+
+    for (const char* device : {"notch-phone", "tall-phone"}) {
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        for (const bool td : {false, true}) {
+            SCOPED_TRACE(std::string(device) + (td ? " tower defence" : " citadel"));
+            std::vector<const ILvTalentSingle*> icons;
+            Popup* window = nullptr;
+            auto collect = [&icons](const auto& rows) {
+                for (const auto& ref : rows)
+                    for (const ILvTalentSingle* icon : {ref->itemLeft.get(), ref->itemRight.get()})
+                        if (icon->gameObject()->activeInHierarchy()) icons.push_back(icon);
+            };
+            if (td) {
+                global->showPopupTalentTowerDefense();
+                seconds(0.6f);
+                PopupTalentTowerDefense* tree = PopupTalentTowerDefense::instance();
+                ASSERT_NE(tree, nullptr);
+                collect(tree->listItem);
+                window = tree;
+            } else {
+                TalentTreeVessim* tree = openTree();
+                ASSERT_NE(tree, nullptr);
+                collect(tree->listItem);
+                window = this->window<PopupTalentVessim>();
+            }
+            ASSERT_EQ(icons.size(), 5u);
+            std::vector<LabelOnScreen> seen;
+            for (const ILvTalentSingle* icon : icons) {
+                ASSERT_NE(icon->label.get(), nullptr);
+                SCOPED_TRACE(icon->label->text());
+                EXPECT_NE(icon->label->text().find(' '), std::string::npos) << "the name comes in words";
+                const LabelOnScreen label = onScreen(icon);
+                EXPECT_GE(label.smallest, 20.f - 0.01f) << "too small to read on a phone";
+                EXPECT_TRUE(inside(label.box, label.node)) << "runs out of its node";
+                for (const LabelOnScreen& other : seen) EXPECT_FALSE(overlap(label.box, other.box));
+                seen.push_back(label);
+            }
+            window->Close();
+            seconds(0.6f);
+        }
+    }
 }
 
 TEST_F(TalentTreeTest, TheLobbyTalentButtonOpensTheTreeOfThePagesMode) {
