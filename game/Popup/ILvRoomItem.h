@@ -15,33 +15,17 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPurchase.h"
-#include "engine/core/Core.h"
+#include "Popup/RoomItemRowBase.h"
 
-class ButtonItemPrice;
 class Player;
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
-class ILvRoomItem : public engine::Behaviour, public EventListener<PlayerResourceUpdatedEvent> {
+class ILvRoomItem : public RoomItemRowBase, public EventListener<PlayerResourceUpdatedEvent> {
 public:
     static constexpr std::string_view TYPE_NAME = "ILvRoomItem";
-
-    // ---- authored ----
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Text> textEffect;
-    engine::Ref<engine::Text> textLimit;  // may be absent
-    engine::Ref<ButtonItemPrice> buttonBuyGold;
-    engine::Ref<ButtonItemPrice> buttonBuyEnergy;
-    engine::Ref<ButtonItemPrice> buttonBuyGoldEnergy;
 
     // ---- set by setData ----
     RoomItemType itemType = RoomItemType::None;
     RoomItemAssetPtr itemAsset;
-    std::function<void()> paidCallback;
-    bool isUpgrade = false;
     // The prices after the discount.
     int64_t priceGold = 0;
     int32_t priceEnergy = 0;
@@ -58,9 +42,6 @@ public:
     // Bound to the three price buttons: pays by the shown button, then the paid action.
     virtual void onClickButtonBuy();
 
-    // The shown price button (the first active one), or None.
-    PriceButton shownPriceButton() const;
-    ButtonItemPrice* priceButton(PriceButton which) const;
     RoomItemPrice price() const { return {priceGold, priceEnergy}; }
 
     // What an item of `type` built from `asset` does, with the numbers of `player` (the door's hit
@@ -76,6 +57,4 @@ protected:
     void computePrices();
     void showEffectText();
     void showLimit();
-    // Price texts in the colour that says whether the user can pay them.
-    void colourPrices(const Player* user);
 };

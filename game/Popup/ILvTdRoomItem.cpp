@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdPlayer.h"
@@ -10,10 +9,8 @@
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/TUtils.h"
-#include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/TdRoomItemTexts.h"
-#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,18 +20,8 @@ namespace T = TdRoomItemTexts;
 
 namespace {
 
-std::string term(const R::Term& t, const std::vector<std::string>& values = {}) {
-    return PopupKit::localizedOr(t.key, t.fallback, values);
-}
-std::string number(double v) { return TUtils::FormatString(R::FORMAT_NUMBER, v); }
 std::string refrigNumber(int32_t v) { return TUtils::FormatString(T::FORMAT_REFRIG_NUMBER, v); }
 
-void setActive(const engine::Ref<ButtonItemPrice>& b, bool on) {
-    if (ButtonItemPrice* button = b.get()) button->gameObject()->setActive(on);
-}
-void setLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->setText(text);
-}
 void setInteractable(const engine::Ref<ButtonItemPrice>& b, bool on) {
     if (ButtonItemPrice* price = b.get())
         if (engine::Button* button = price->button.get()) button->setInteractable(on);
@@ -65,7 +52,7 @@ void ILvTdRoomItem::setData(TdRoomItemType type, TdRoomItemAssetPtr asset, std::
     computeEnergyPrice();
     selectPriceButton();
     if (itemAsset) {
-        setLabel(textName, localizedName(itemType, *itemAsset));
+        if (engine::Text* t = textName.get()) t->setText(localizedName(itemType, *itemAsset));
         if (engine::Image* i = icon.get()) i->setSprite(itemAsset->preview);
     }
     refreshPriceTexts();
@@ -86,39 +73,10 @@ void ILvTdRoomItem::computeEnergyPrice() {
 }
 
 void ILvTdRoomItem::selectPriceButton() {
-    const PriceButton which = RoomItemPurchase::choosePriceButton({itemAsset ? itemAsset->priceGold : 0, energyPrice});
-    if (which == PriceButton::None) return;
-    setActive(buttonBuyGold, which == PriceButton::Gold);
-    setActive(buttonBuyEnergy, which == PriceButton::Energy);
-    setActive(buttonBuyGoldEnergy, which == PriceButton::GoldEnergy);
+    showOnlyPriceButton(RoomItemPurchase::choosePriceButton({itemAsset ? itemAsset->priceGold : 0, energyPrice}));
 }
 
-void ILvTdRoomItem::refreshPriceTexts() {
-    const std::string gold = UiHelper::shortenAmount10K(itemAsset ? itemAsset->priceGold : 0, R::FORMAT_PRICE);
-    const std::string energy = UiHelper::shortenAmount10K(energyPrice, R::FORMAT_PRICE);
-    for (const engine::Ref<ButtonItemPrice>* b : {&buttonBuyGold, &buttonBuyEnergy, &buttonBuyGoldEnergy}) {
-        if (ButtonItemPrice* button = b->get()) {
-            setLabel(button->textPriceGold, gold);
-            setLabel(button->textPriceEnergy, energy);
-        }
-    }
-}
-
-PriceButton ILvTdRoomItem::shownPriceButton() const {
-    for (PriceButton which : {PriceButton::Gold, PriceButton::Energy, PriceButton::GoldEnergy})
-        if (ButtonItemPrice* b = priceButton(which); b && b->gameObject()->activeSelf()) return which;
-    return PriceButton::None;
-}
-
-ButtonItemPrice* ILvTdRoomItem::priceButton(PriceButton which) const {
-    switch (which) {
-        case PriceButton::Gold: return buttonBuyGold.get();
-        case PriceButton::Energy: return buttonBuyEnergy.get();
-        case PriceButton::GoldEnergy: return buttonBuyGoldEnergy.get();
-        case PriceButton::None: return nullptr;
-    }
-    return nullptr;
-}
+void ILvTdRoomItem::refreshPriceTexts() { writePrices(itemAsset ? itemAsset->priceGold : 0, energyPrice); }
 
 RoomItemPrice ILvTdRoomItem::chargedPrice() const {
     const int64_t gold = itemAsset ? itemAsset->priceGold : 0;
@@ -143,17 +101,6 @@ bool ILvTdRoomItem::isLimitReached() const {
     if (isUpgrade) return false;
     const TdPlayer* hero = TdPlayer::main();
     return hero && hero->isReachedItemLimit(itemType);
-}
-
-void ILvTdRoomItem::colourPrices(bool goldOk, bool energyOk) {
-    const engine::Color ok = engine::Palette::get(R::COLOR_PRICE_OK);
-    const engine::Color shortOf = engine::Palette::get(R::COLOR_PRICE_SHORT);
-    for (const engine::Ref<ButtonItemPrice>* b : {&buttonBuyGold, &buttonBuyEnergy, &buttonBuyGoldEnergy}) {
-        if (ButtonItemPrice* button = b->get()) {
-            if (engine::Text* t = button->textPriceGold.get()) t->setColor(goldOk ? ok : shortOf);
-            if (engine::Text* t = button->textPriceEnergy.get()) t->setColor(energyOk ? ok : shortOf);
-        }
-    }
 }
 
 void ILvTdRoomItem::refreshInteractable() {
@@ -181,9 +128,7 @@ void ILvTdRoomItem::onClickButtonBuy() {
         case PriceButton::None: break;
     }
     hero->onResourceUpdated();
-    // A copy: the action closes the window that owns this offer.
-    const std::function<void()> paid = paidCallback;
-    if (paid) paid();
+    runAction(paidCallback);
 }
 
 // ---- description ----------------------------------------------------------------------------------
@@ -199,16 +144,11 @@ std::string ILvTdRoomItem::effectText(TdRoomItemType type, const TdRoomItemAsset
     const std::string value = std::to_string(asset.effectValue);
     using K = TdRoomItemType;
     switch (type) {
-        case K::Door: {
-            const float hp = (buff.doorHp + 1.f) * static_cast<float>(asset.effectValue);
-            return TUtils::FormatString(R::FORMAT_DOOR, hp);
-        }
+        case K::Door: return doorText((buff.doorHp + 1.f) * static_cast<float>(asset.effectValue));
         case K::Turret: {
             const auto* turret = dynamic_cast<const TdTurretAsset*>(&asset);
             const TurretStat stat = turret ? turret->stat : TurretStat{};
-            const float damage = (buff.turretDmg + 1.f) * static_cast<float>(stat.damage);
-            return term(R::DESC_TURRET_DAMAGE, {number(double(damage))}) + std::string(R::SEPARATOR_TURRET) +
-                   term(R::DESC_TURRET_RANGE, {number(double(stat.range))});
+            return turretText((buff.turretDmg + 1.f) * static_cast<float>(stat.damage), stat.range);
         }
         case K::EnergyTower: return term(R::DESC_ENERGY_TOWER, {value});
         case K::RepairStation: return term(R::DESC_REPAIR_STATION, {std::to_string(T::REPAIR_STATION_PERCENT)});
@@ -238,25 +178,18 @@ void ILvTdRoomItem::refreshEffectText() {
         const TdController* c = TdController::instance().get();
         const TdRoomItemAssetPtr needed = c ? c->getItemAsset(itemAsset->preconditionType, itemAsset->preconditionLevel) : nullptr;
         const std::string neededName = needed ? localizedName(itemAsset->preconditionType, *needed) : std::string();
-        text = TUtils::FormatString(R::FORMAT_PRECONDITION, text, PopupKit::localizedOr(R::TERM_PRECONDITION, "Requires"),
-                                    neededName);
+        text = withPrecondition(text, neededName);
     }
-    setLabel(textEffect, text);
+    if (engine::Text* t = textEffect.get()) t->setText(text);
 }
 
 void ILvTdRoomItem::refreshLimitText() {
-    engine::Text* label = textLimit.get();
-    if (!label) return;
     const TdPlayer* hero = TdPlayer::main();
-    bool shown = false;
-    if (!isUpgrade && hero) {
-        if (itemType == TdRoomItemType::Turret) {
-            label->setText(TUtils::FormatString(R::FORMAT_LIMIT, hero->turretCount(), hero->turretLimit()));
-            shown = true;
-        } else if (itemType == TdRoomItemType::RepairStation) {
-            label->setText(TUtils::FormatString(R::FORMAT_LIMIT, hero->repairStationCount(), hero->repairStationLimit()));
-            shown = true;
-        }
-    }
-    label->gameObject()->setActive(shown);
+    const bool counted = !isUpgrade && hero;
+    if (counted && itemType == TdRoomItemType::Turret)
+        showLimitLabel(true, hero->turretCount(), hero->turretLimit());
+    else if (counted && itemType == TdRoomItemType::RepairStation)
+        showLimitLabel(true, hero->repairStationCount(), hero->repairStationLimit());
+    else
+        showLimitLabel(false, 0, 0);
 }

@@ -14,33 +14,17 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPurchase.h"
-#include "engine/core/Core.h"
+#include "Popup/RoomItemRowBase.h"
 
-class ButtonItemPrice;
 class TdPlayer;
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
-class ILvTdRoomItem : public engine::Behaviour, public EventListener<PlayerResourceUpdatedEvent> {
+class ILvTdRoomItem : public RoomItemRowBase, public EventListener<PlayerResourceUpdatedEvent> {
 public:
     static constexpr std::string_view TYPE_NAME = "ILvTdRoomItem";
-
-    // ---- authored ----
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Text> textEffect;
-    engine::Ref<engine::Text> textLimit;  // may be absent
-    engine::Ref<ButtonItemPrice> buttonBuyGold;
-    engine::Ref<ButtonItemPrice> buttonBuyEnergy;
-    engine::Ref<ButtonItemPrice> buttonBuyGoldEnergy;
 
     // ---- the offer ----
     TdRoomItemType itemType = TdRoomItemType::None;
     TdRoomItemAssetPtr itemAsset;
-    std::function<void()> paidCallback;
-    bool isUpgrade = false;
     int32_t energyPrice = 0;
 
     // Shows the button the prices need and hides the other two; with nothing to pay the buttons
@@ -57,9 +41,6 @@ public:
 
     // A build offer whose kind the hero may not own more of.
     bool isLimitReached() const;
-    // The shown price button (the first active one), or None.
-    PriceButton shownPriceButton() const;
-    ButtonItemPrice* priceButton(PriceButton which) const;
     // What a tap on the shown button charges.
     RoomItemPrice chargedPrice() const;
     // Gives the main player back what a tap charged (a paid action that could not be carried out).
@@ -83,6 +64,4 @@ protected:
     void computeEnergyPrice();
     void refreshEffectText();
     void refreshLimitText();
-    // Price texts in the colour that says whether the hero can pay them.
-    void colourPrices(bool goldOk, bool energyOk);
 };

@@ -3,8 +3,6 @@
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Popup/ILvTdRoomItemRemove.h"
 #include "Popup/RoomItemPopupTemplates.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 void PopupRemoveTdItem::Open() {
     Popup::Open();
@@ -18,12 +16,7 @@ void PopupRemoveTdItem::setData(TdRoomTile* tile, TdRoomItemAssetPtr asset) {
     itemAsset = std::move(asset);
     const TdRoomItemType type = tile ? tile->itemType : TdRoomItemType::None;
     // The building the window is about.
-    if (itemAsset) {
-        if (engine::Transform* t = transform()->find("ItemIcon"))
-            if (auto* image = t->gameObject()->getComponent<engine::Image>()) image->setSprite(itemAsset->preview);
-        if (engine::Transform* t = transform()->find("ItemName"))
-            if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->setText(ILvTdRoomItem::localizedName(type, *itemAsset));
-    }
+    if (itemAsset) RoomItemPopupTemplates::showItem(this, itemAsset->preview, ILvTdRoomItem::localizedName(type, *itemAsset));
     if (ILvTdRoomItemRemove* offer = iLvItemRemove.get()) {
         engine::Ref<PopupRemoveTdItem> self(this);
         offer->onRemove = [self] {

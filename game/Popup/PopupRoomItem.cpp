@@ -17,29 +17,15 @@ void PopupRoomItem::start() { buildRows(); }
 void PopupRoomItem::buildRows() {
     if (rowsBuilt_) return;
     rowsBuilt_ = true;
-    for (size_t i = 0; i < listTabItemTypes.size(); ++i) {
-        engine::Transform* layout = i < listLayoutTab.size() ? listLayoutTab[i].get() : nullptr;
-        if (!layout) continue;
-        for (RoomItemType type : listTabItemTypes[i].listType) {
-            engine::GameObject* go = engine::Resources::instantiate(prefabItem, layout->gameObject());
-            ILvRoomItem* row = go ? go->getComponent<ILvRoomItem>() : nullptr;
-            if (!row) continue;
-            engine::Ref<PopupRoomItem> self(this);
-            row->setData(type, VessimCitadelController::getItemAsset(type, 0),
-                         [self, type] {
-                             if (PopupRoomItem* popup = self.get()) popup->onClickButtonBuyItem(type);
-                         },
-                         false);
-            rows_.emplace_back(row);
-        }
-    }
+    engine::Ref<PopupRoomItem> self(this);
+    rows_ = RoomItemPopupTemplates::buildTabRows<ILvRoomItem>(
+        prefabItem, listTabItemTypes, listLayoutTab, [](RoomItemType type) { return VessimCitadelController::getItemAsset(type, 0); },
+        [self](RoomItemType type) {
+            if (PopupRoomItem* popup = self.get()) popup->onClickButtonBuyItem(type);
+        });
 }
 
-ILvRoomItem* PopupRoomItem::rowOf(RoomItemType type) const {
-    for (const engine::Ref<ILvRoomItem>& row : rows_)
-        if (row && row->itemType == type) return row.get();
-    return nullptr;
-}
+ILvRoomItem* PopupRoomItem::rowOf(RoomItemType type) const { return RoomItemPopupTemplates::rowOfKind(rows_, type); }
 
 void PopupRoomItem::onEnable() {
     Popup::onEnable();
@@ -57,11 +43,9 @@ void PopupRoomItem::onClickTab(int32_t tabIndex) { selectTab(tabIndex); }
 
 void PopupRoomItem::selectTab(int32_t tabIndex) {
     selectedTab_ = tabIndex;
+    RoomItemPopupTemplates::showTab(tabIndex, listNodeTab, listLayoutTab);
+    // The night's tab icons also grey out while their tab is not selected.
     const auto k = static_cast<size_t>(tabIndex);
-    for (size_t i = 0; i < listNodeTab.size(); ++i)
-        if (ItemNode* node = listNodeTab[i].get()) node->setPositive(i != k);
-    for (size_t i = 0; i < listLayoutTab.size(); ++i)
-        if (engine::Transform* layout = listLayoutTab[i].get()) layout->gameObject()->setActive(i == k);
     for (size_t i = 0; i < listTabIcon.size(); ++i)
         if (engine::Image* tabIcon = listTabIcon[i].get())
             tabIcon->setMaterial(i == k ? nullptr : engine::UiMaterial::greyscaleMaterial());

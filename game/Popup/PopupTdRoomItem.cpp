@@ -16,29 +16,16 @@ void PopupTdRoomItem::buildItems() {
     if (itemsBuilt_) return;
     itemsBuilt_ = true;
     const TdController* c = TdController::instance().get();
-    for (size_t i = 0; i < listTabItemTypes.size(); ++i) {
-        engine::Transform* layout = i < listLayoutTab.size() ? listLayoutTab[i].get() : nullptr;
-        if (!layout) continue;
-        for (TdRoomItemType type : listTabItemTypes[i].listType) {
-            engine::GameObject* go = engine::Resources::instantiate(prefabItem, layout->gameObject());
-            ILvTdRoomItem* offer = go ? go->getComponent<ILvTdRoomItem>() : nullptr;
-            if (!offer) continue;
-            engine::Ref<PopupTdRoomItem> self(this);
-            offer->setData(type, c ? c->getItemAsset(type, 0) : nullptr,
-                           [self, type] {
-                               if (PopupTdRoomItem* popup = self.get()) popup->onClickButtonBuyItem(type);
-                           },
-                           false);
-            items_.emplace_back(offer);
-        }
-    }
+    engine::Ref<PopupTdRoomItem> self(this);
+    items_ = RoomItemPopupTemplates::buildTabRows<ILvTdRoomItem>(
+        prefabItem, listTabItemTypes, listLayoutTab,
+        [c](TdRoomItemType type) { return c ? c->getItemAsset(type, 0) : nullptr; },
+        [self](TdRoomItemType type) {
+            if (PopupTdRoomItem* popup = self.get()) popup->onClickButtonBuyItem(type);
+        });
 }
 
-ILvTdRoomItem* PopupTdRoomItem::itemOf(TdRoomItemType type) const {
-    for (const engine::Ref<ILvTdRoomItem>& offer : items_)
-        if (offer && offer->itemType == type) return offer.get();
-    return nullptr;
-}
+ILvTdRoomItem* PopupTdRoomItem::itemOf(TdRoomItemType type) const { return RoomItemPopupTemplates::rowOfKind(items_, type); }
 
 void PopupTdRoomItem::onEnable() {
     Popup::onEnable();
@@ -56,11 +43,7 @@ void PopupTdRoomItem::onClickTab(int32_t tabIndex) { selectTab(tabIndex); }
 
 void PopupTdRoomItem::selectTab(int32_t tabIndex) {
     selectedTab_ = tabIndex;
-    const auto k = static_cast<size_t>(tabIndex);
-    for (size_t i = 0; i < listNodeTab.size(); ++i)
-        if (ItemNode* node = listNodeTab[i].get()) node->setPositive(i != k);
-    for (size_t i = 0; i < listLayoutTab.size(); ++i)
-        if (engine::Transform* layout = listLayoutTab[i].get()) layout->gameObject()->setActive(i == k);
+    RoomItemPopupTemplates::showTab(tabIndex, listNodeTab, listLayoutTab);
 }
 
 void PopupTdRoomItem::onClickButtonBuyItem(TdRoomItemType type) {

@@ -16,6 +16,7 @@
 #include "Popup/PopupRoomItem.h"
 #include "Popup/PopupUpgradeItem.h"
 #include "Popup/RoomItemRowTexts.h"
+#include "Popup/RoomItemRowBase.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -29,11 +30,23 @@ void holdTaps(Popup* window, PopupState state) {
 }
 
 void showItem(Popup* window, RoomItemType, const RoomItemAssetPtr& asset) {
-    if (!window || !asset) return;
+    if (window && asset) showItem(window, asset->preview, GameplayHelper::getRoomItemLocalizedName(*asset));
+}
+
+void showItem(Popup* window, const std::string& sprite, const std::string& name) {
     if (engine::Transform* t = window->transform()->find("ItemIcon"))
-        if (auto* image = t->gameObject()->getComponent<engine::Image>()) image->setSprite(asset->preview);
+        if (auto* image = t->gameObject()->getComponent<engine::Image>()) image->setSprite(sprite);
     if (engine::Transform* t = window->transform()->find("ItemName"))
-        if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->setText(GameplayHelper::getRoomItemLocalizedName(*asset));
+        if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->setText(name);
+}
+
+void showTab(int32_t index, const std::vector<engine::Ref<ItemNode>>& nodes,
+             const std::vector<engine::Ref<engine::Transform>>& layouts) {
+    const auto k = static_cast<size_t>(index);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (ItemNode* node = nodes[i].get()) node->setPositive(i != k);
+    for (size_t i = 0; i < layouts.size(); ++i)
+        if (engine::Transform* layout = layouts[i].get()) layout->gameObject()->setActive(i == k);
 }
 
 engine::Text* leftText(const std::string& name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos,
@@ -93,9 +106,44 @@ RowParts buildRowParts(engine::GameObject* go, std::string_view buttonSprite) {
     return parts;
 }
 
-namespace {
-
 std::string term(const T::Term& t) { return PopupKit::localizedOr(t.key, t.fallback); }
+
+ButtonText* watchAdButton(engine::GameObject* row) {
+    ButtonText* ad = UiBuild::textButton("ButtonWatchAd", row, "UI/ButtonOrange", term(T::LABEL_WATCH_AD), {240, 124}, {330, 0}, 40);
+    if (engine::Text* label = ad->uiText())
+        if (auto* rt = engine::RectTransform::cast(label->transform())) rt->setAnchoredPosition({36, 0});
+    ad->listExtraGraphic.emplace_back(PopupKit::picture("IconAd", ad->gameObject(), "UI/Ad", {64, 44}, {-70, 0}));
+    ad->gameObject()->setActive(false);
+    return ad;
+}
+
+void dressRemoveRow(RoomItemRowBase& row) {
+    row.icon->setSprite("UI/Close");
+    row.textName->setText(term(T::TITLE_REMOVE));
+    row.textEffect->setText(term(T::LABEL_REMOVE));
+    row.textLimit = nullptr;
+}
+
+TabParts buildTab(engine::GameObject* root, size_t index, const TabLook& look, std::string_view icon, const std::string& label) {
+    TabParts parts;
+    const float x = look.firstX + look.step * static_cast<float>(index);
+    engine::GameObject* tab = UiBuild::element("Tab" + std::to_string(index), root, {look.width, 120}, {x, 650});
+    engine::GameObject* normal = UiBuild::stretched("Normal", tab);
+    engine::Image* back = UiBuild::image(normal, "shop/tab");
+    engine::GameObject* selected = UiBuild::stretched("Selected", tab);
+    UiBuild::image(selected, "shop/tabSelected");
+    parts.node = tab->addComponent<ItemNode>();
+    parts.node->itemPositive = normal;
+    parts.node->itemNegative = selected;
+    parts.icon = PopupKit::picture("Icon", tab, icon, {84, 84}, {look.iconX, 0});
+    PopupKit::text("Label", tab, label, {look.labelWidth, 80}, {44, 0}, 36, UiBuild::textColor(), true);
+    parts.button = tab->addComponent<engine::Button>();
+    parts.button->setTargetGraphic(back);
+    parts.layout = PopupKit::column(root, "LayoutTab" + std::to_string(index), {ROW_WIDTH + 20, 1260}, {0, -60}, ROW_WIDTH, 10, true);
+    return parts;
+}
+
+namespace {
 
 engine::GameObject* buildRow(engine::GameObject* parent) {
     engine::GameObject* go = UiBuild::element("ILvRoomItem", parent, {ROW_WIDTH, ROW_HEIGHT});
@@ -103,133 +151,38 @@ engine::GameObject* buildRow(engine::GameObject* parent) {
     return go;
 }
 
-engine::GameObject* buildRowAd(engine::GameObject* parent) {
-    engine::GameObject* go = UiBuild::element("ILvRoomItemAd", parent, {ROW_WIDTH, ROW_HEIGHT});
-    auto* row = rowParts<ILvRoomItemAd>(go, "UI/ButtonGreen");
-    ButtonText* ad = UiBuild::textButton("ButtonWatchAd", go, "UI/ButtonOrange", term(T::LABEL_WATCH_AD), {240, 124}, {330, 0}, 40);
-    if (engine::Text* label = ad->uiText())
-        if (auto* rt = engine::RectTransform::cast(label->transform())) rt->setAnchoredPosition({36, 0});
-    ad->listExtraGraphic.emplace_back(PopupKit::picture("IconAd", ad->gameObject(), "UI/Ad", {64, 44}, {-70, 0}));
-    ad->gameObject()->setActive(false);
-    row->buttonWatchAd = ad;
-    engine::Ref<ILvRoomItemAd> ref(row);
-    ad->onClick().add([ref] {
-        if (ILvRoomItemAd* r = ref.get()) r->onClickButtonWatchAd();
-    });
-    return go;
-}
-
-// The removal row of a window: a fixed name and a refund button that removes.
-ILvRoomItemRemove* removeRow(engine::GameObject* parent, engine::Vector2 pos) {
-    engine::GameObject* go = UiBuild::element("ILvItemRemove", parent, {ROW_WIDTH, ROW_HEIGHT}, pos);
-    auto* row = rowParts<ILvRoomItemRemove>(go, "UI/ButtonRed");
-    row->icon->setSprite("UI/Close");
-    row->textName->setText(term(T::TITLE_REMOVE));
-    row->textEffect->setText(term(T::LABEL_REMOVE));
-    row->textLimit = nullptr;
-    return row;
-}
+engine::GameObject* buildRowAd(engine::GameObject* parent) { return adRow<ILvRoomItemAd>(parent, "ILvRoomItemAd"); }
 
 // ---- windows ----
 
-constexpr engine::Vector2 kShopPanel{1000, 1680};
-
-struct Tab {
-    T::Term label;
-    std::string_view icon;
-    std::vector<RoomItemType> kinds;
-};
+constexpr TabLook kTabLook{296, -310, 310, -92, 180};
 
 engine::GameObject* buildRoomItem(engine::GameObject* parent) {
     engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupRoomItem>(parent, kShopPanel, term(T::TITLE_BUILD), &root);
+    auto* window = PopupKit::titledWindow<PopupRoomItem>(parent, SHOP_PANEL, term(T::TITLE_BUILD), &root);
     window->prefabItem = std::string(PATH_ROW);
     using R = RoomItemType;
-    const std::vector<Tab> tabs = {
+    const std::vector<ShopTab<R>> tabs = {
         {T::TAB_DEFENCE, "Icons/Item/Turret", {R::Turret, R::EnergyTower, R::RepairStation, R::OreCopper, R::OreSilver, R::OreGold, R::OreDiamond}},
         {T::TAB_SUPPORT, "Icons/Item/Compass", {R::Compass, R::Atm, R::HolyWater, R::EBooster, R::Torch}},
         {T::TAB_WARD, "Icons/Item/Siren", {R::Siren, R::Refrig, R::Crucifix, R::Mirror, R::SealingPot, R::Trap}},
     };
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        const float x = -310.f + 310.f * static_cast<float>(i);
-        engine::GameObject* tab = UiBuild::element("Tab" + std::to_string(i), root, {296, 120}, {x, 650});
-        engine::GameObject* normal = UiBuild::stretched("Normal", tab);
-        engine::Image* back = UiBuild::image(normal, "shop/tab");
-        engine::GameObject* selected = UiBuild::stretched("Selected", tab);
-        UiBuild::image(selected, "shop/tabSelected");
-        auto* node = tab->addComponent<ItemNode>();
-        node->itemPositive = normal;
-        node->itemNegative = selected;
-        engine::Image* icon = PopupKit::picture("Icon", tab, tabs[i].icon, {84, 84}, {-92, 0});
-        PopupKit::text("Label", tab, term(tabs[i].label), {180, 80}, {44, 0}, 36, UiBuild::textColor(), true);
-        auto* button = tab->addComponent<engine::Button>();
-        button->setTargetGraphic(back);
-        engine::Ref<PopupRoomItem> ref(window);
-        const auto index = static_cast<int32_t>(i);
-        button->onClick().add([ref, index] {
-            if (PopupRoomItem* w = ref.get()) w->onClickTab(index);
-        });
-        engine::GameObject* layout = PopupKit::column(root, "LayoutTab" + std::to_string(i), {ROW_WIDTH + 20, 1260}, {0, -60},
-                                                      ROW_WIDTH, 10, true);
-        window->listTabItemTypes.push_back({tabs[i].kinds});
-        window->listLayoutTab.emplace_back(layout->transform());
-        window->listNodeTab.emplace_back(node);
-        window->listTabIcon.emplace_back(icon);
-    }
+    for (engine::Image* icon : addTabs(window, root, kTabLook, tabs)) window->listTabIcon.emplace_back(icon);
     return root;
 }
 
 engine::GameObject* buildUpgradeItem(engine::GameObject* parent) {
-    constexpr engine::Vector2 panel{1000, 920};
     engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupUpgradeItem>(parent, panel, term(T::TITLE_UPGRADE), &root);
-    window->prefabItem = std::string(PATH_ROW);
-    window->prefabItemAd = std::string(PATH_ROW_AD);
-    engine::GameObject* layout = PopupKit::column(root, "Layout", {ROW_WIDTH + 20, 600}, {0, -40}, ROW_WIDTH, 24, false);
-    window->layout = layout->transform();
-    window->iLvItemRemove = removeRow(layout, {0, 0});
+    upgradeWindow<PopupUpgradeItem>(parent, PATH_ROW, PATH_ROW_AD, removeRow<ILvRoomItemRemove>, &root);
     return root;
 }
 
 engine::GameObject* buildRemoveItem(engine::GameObject* parent) {
-    constexpr engine::Vector2 panel{1000, 760};
-    engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupRemoveItem>(parent, panel, term(T::TITLE_REMOVE), &root);
-    PopupKit::picture("ItemIcon", root, "Icons/Item/Door", {160, 160}, {0, 150});
-    PopupKit::text("ItemName", root, "", {800, 70}, {0, 30}, 46, UiBuild::textColor(), true);
-    window->iLvItemRemove = removeRow(root, {0, -170});
-    return root;
+    return removeWindow<PopupRemoveItem>(parent, "Icons/Item/Door", removeRow<ILvRoomItemRemove>);
 }
 
 engine::GameObject* buildGetRandomItem(engine::GameObject* parent) {
-    constexpr engine::Vector2 panel{1000, 800};
-    engine::GameObject* root = nullptr;
-    auto* window = PopupKit::windowRoot<PopupGetRandomItem>(parent, panel, &root);
-    PopupKit::title(root, term(T::TITLE_RANDOM_ITEM), panel.y / 2 - 80, panel.x - 120);
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* go = UiBuild::element("Choice" + std::to_string(i), root, {290, 440}, {-315.f + 315.f * i, -60});
-        engine::Image* back = UiBuild::image(go, "shop/choice");
-        auto* choice = go->addComponent<ILvGetRandomItem>();
-        choice->icon = PopupKit::picture("Icon", go, "Icons/Item/Compass", {170, 170}, {0, 60});
-        choice->textName = PopupKit::text("TextName", go, "", {270, 110}, {0, -110}, 38, UiBuild::textColor(), true);
-        choice->iconAd = PopupKit::picture("IconAd", go, "UI/Ad", {96, 64}, {90, 180})->gameObject();
-        auto* button = go->addComponent<engine::Button>();
-        button->setTargetGraphic(back);
-        engine::Ref<ILvGetRandomItem> ref(choice);
-        button->onClick().add([ref] {
-            if (ILvGetRandomItem* c = ref.get()) c->onClick();
-        });
-        window->listUiItem.emplace_back(choice);
-    }
-    return root;
-}
-
-template <class W>
-void registerOnce(engine::GameObject* (*build)(engine::GameObject*)) {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    PopupKit::registerWindow<W>(build);
+    return randomItemWindow<PopupGetRandomItem, ILvGetRandomItem>(parent, T::TITLE_RANDOM_ITEM, "Icons/Item/Compass");
 }
 
 }  // namespace

@@ -106,8 +106,10 @@ bool RoomItemPurchase::upgradeItem(RoomTile& tile, RoomItemAssetPtr next) {
     return tile.level > before;
 }
 
-RoomItemPrice RoomItemPurchase::refundFor(const RoomItemAsset& asset) {
-    return {asset.priceGold > 0 ? asset.priceGold / 2 : 0, asset.priceEnergy > 0 ? asset.priceEnergy / 2 : 0};
+RoomItemPrice RoomItemPurchase::refundFor(const RoomItemAsset& asset) { return halves({asset.priceGold, asset.priceEnergy}); }
+
+RoomItemPrice RoomItemPurchase::halves(RoomItemPrice listed) {
+    return {listed.gold > 0 ? listed.gold / 2 : 0, listed.energy > 0 ? listed.energy / 2 : 0};
 }
 
 bool RoomItemPurchase::removeItem(RoomTile& tile, const RoomItemAsset& asset) {

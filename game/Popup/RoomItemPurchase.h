@@ -58,6 +58,9 @@ public:
     static bool removeItem(RoomTile& tile, const RoomItemAsset& asset);
     // Half of each price of a record, as the removal row shows and the removal refunds.
     static RoomItemPrice refundFor(const RoomItemAsset& asset);
+    // The refund rule of both rooms' removals: whole-number halves of the listed prices, and
+    // nothing back for a price of 0 or less.
+    static RoomItemPrice halves(RoomItemPrice listed);
 
     // ---- the brain's purchases: pay only for what is then placed ----
     // Pays the build row's price of `type` and builds it on `tile`; the price comes back when the

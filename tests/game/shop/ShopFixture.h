@@ -1,7 +1,6 @@
 #pragma once
-// A headless night with the user lying in a room, the sound manager heard through the recording
-// backend, and the night room's shop windows as the tiles open them; taps reach their buttons
-// through the real pointer path.
+// A headless night with the user lying in a room and the night room's shop windows as the tiles
+// open them (the shared shop taps: ShopTestSupport.h).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +9,7 @@
 #include <vector>
 
 #include "Game/RoomItemAsset.h"
-#include "Helper/GameSetting.h"
-#include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
-#include "Kestrum/Utility/SoundManager.h"
 #include "Popup/ILvRoomItem.h"
 #include "Popup/ILvRoomItemAd.h"
 #include "Popup/ILvRoomItemRemove.h"
@@ -21,19 +17,15 @@
 #include "Popup/PopupRemoveItem.h"
 #include "Popup/PopupRoomItem.h"
 #include "Popup/PopupUpgradeItem.h"
-#include "engine/audio/Audio.h"
-#include "engine/ui/Button.h"
 #include "game/night/RoomFixture.h"
+#include "game/shop/ShopTestSupport.h"
 
 namespace shoptest {
 
-class ShopFixture : public roomtest::RoomFixture {
+class ShopFixture : public ShopTaps<roomtest::RoomFixture, ILvRoomItemAd> {
 protected:
     void SetUp() override {
-        RoomFixture::SetUp();
-        GameSetting::init();
-        SoundManager::build();
-        engine::Audio::useRecordingBackend();
+        ShopTaps::SetUp();
         nameRecords();
     }
 
@@ -75,39 +67,12 @@ protected:
         return user;
     }
 
-    static size_t played(const std::string& clip) { return engine::Audio::recorder()->plays(clip).size(); }
-
-    // The live window of class W under the global canvas (the newest), or none.
-    template <class W>
-    W* window() const {
-        const auto all = global->canvasTransform->gameObject()->getComponentsInChildren<W>();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (!(*it)->gameObject()->isDestroying()) return *it;
-        return nullptr;
-    }
-
     // A tap on a sticker of a tile, as the user's finger gives it.
     static void clickSticker(engine::GameObject* sticker) {
         ASSERT_NE(sticker, nullptr);
         auto* dispatcher = RoomTile::stickerFace(sticker)->getComponent<PointerClickDispatcher>();
         ASSERT_NE(dispatcher, nullptr);
         dispatcher->onClick();
-    }
-
-    // The button a row shows for its price (or its ad / removal button).
-    static engine::Button* shownButton(const ILvRoomItem* row) {
-        if (!row) return nullptr;
-        if (const auto* ad = dynamic_cast<const ILvRoomItemAd*>(row); ad && ad->buttonWatchAd &&
-                                                                      ad->buttonWatchAd->gameObject()->activeSelf())
-            return ad->buttonWatchAd.get();
-        ButtonItemPrice* price = row->priceButton(row->shownPriceButton());
-        return price ? price->button.get() : nullptr;
-    }
-    // Taps a button through the pointer path when it is on screen; false when it takes no tap.
-    bool tapButton(engine::Button* button) {
-        if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) return false;
-        tap(button->gameObject());
-        return true;
     }
 
     // Opens a window and lets it run its first frames (its rows are built when it starts).

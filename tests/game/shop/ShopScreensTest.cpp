@@ -3,36 +3,23 @@
 // window and the random-item offer. Set VESSIM_SHOT_DIR to keep them for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
-#include "engine/render/RenderBackend.h"
 #include "game/shop/ShopFixture.h"
+#include "support/Pictures.h"
 
 namespace {
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
+using shoptest::shoot;
 
 class ShopScreensTest : public shoptest::ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        engine::GameObject* camera = engine::GameObject::create("Main Camera");
-        camera->setTag(engine::Camera::kMainCameraTag);
-        camera->transform()->setPosition({0, 0, -10});
-        camera->addComponent<engine::Camera>()->setBackgroundColor(engine::Palette::get("background"));
-    }
-    void shoot(const std::string& name) {
-        const std::filesystem::path file = shotDir() / name;
-        ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        vessim::test::placeMainCamera();
     }
     template <class W>
     void closeWindow() {

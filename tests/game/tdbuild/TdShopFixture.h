@@ -1,18 +1,14 @@
 #pragma once
-// A tower-defence run with the hero in bed and the room's shop windows as the tiles open them:
-// the sound manager heard through the recording backend, records of the tests' own prices put in
-// the building holder, taps reaching the world's markers and the windows' buttons through the
-// real pointer path.
+// A tower-defence run with the hero in bed and the room's shop windows as the tiles open them
+// (the shared shop taps: game/shop/ShopTestSupport.h): records of the tests' own prices put in the
+// building holder, taps reaching the world's markers through the real pointer path.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Helper/FreeAdTicketHelper.h"
-#include "Helper/GameSetting.h"
-#include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/ItemNode.h"
-#include "Kestrum/Utility/SoundManager.h"
 #include "Popup/ILvTdRoomItem.h"
 #include "Popup/ILvTdRoomItemAd.h"
 #include "Popup/ILvTdRoomItemRemove.h"
@@ -20,23 +16,19 @@
 #include "Popup/PopupRemoveTdItem.h"
 #include "Popup/PopupTdRoomItem.h"
 #include "Popup/PopupUpgradeTdItem.h"
-#include "engine/audio/Audio.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
+#include "game/shop/ShopTestSupport.h"
 #include "game/td/TdRunSupport.h"
 
 namespace tdshop {
 
-class TdShopFixture : public tdtest::TdRunTest {
+class TdShopFixture : public shoptest::ShopTaps<tdtest::TdRunTest, ILvTdRoomItemAd> {
 protected:
     void SetUp() override {
-        TdRunTest::SetUp();
-        GameSetting::init();
-        SoundManager::build();
-        engine::Audio::useRecordingBackend();
+        ShopTaps::SetUp();
         // The map's drag area lies under every marker of the room: a tap goes to the first
         // collider under the finger that takes a click, the drag area only when nothing else does.
         engine::EventSystem::setWorldRaycaster([](engine::Vector2 screen, engine::Vector3* worldPoint) -> engine::GameObject* {
@@ -52,7 +44,7 @@ protected:
     }
     void TearDown() override {
         engine::EventSystem::setWorldRaycaster(nullptr);
-        TdRunTest::TearDown();
+        ShopTaps::TearDown();
     }
 
     // The hero in bed, early in a run whose monsters are slow and harmless, holding `gold` and
@@ -86,41 +78,14 @@ protected:
         return out;
     }
 
-    // The live window of class W under the global canvas (the newest), or none.
-    template <class W>
-    W* window() const {
-        const auto all = global->canvasTransform->gameObject()->getComponentsInChildren<W>();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (!(*it)->gameObject()->isDestroying()) return *it;
-        return nullptr;
-    }
-
     // A finger on a marker of the world, through the main camera.
     void tapWorld(const engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         tap(engine::Canvas::worldToScreenPoint(engine::Camera::main(), go->transform()->position()));
     }
 
-    // The button an offer shows for its price (or its ad button).
-    static engine::Button* shownButton(const ILvTdRoomItem* offer) {
-        if (!offer) return nullptr;
-        if (const auto* ad = dynamic_cast<const ILvTdRoomItemAd*>(offer); ad && ad->buttonWatchAd &&
-                                                                         ad->buttonWatchAd->gameObject()->activeSelf())
-            return ad->buttonWatchAd.get();
-        ButtonItemPrice* price = offer->priceButton(offer->shownPriceButton());
-        return price ? price->button.get() : nullptr;
-    }
-    // Taps a button through the pointer path when it takes taps; false when it does not.
-    bool tapButton(engine::Button* button) {
-        if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) return false;
-        tap(button->gameObject());
-        return true;
-    }
-
     // Lets a window open (its offers are built when it starts) or finish closing.
     void settle() { seconds(0.5f); }
-
-    static size_t played(const std::string& clip) { return engine::Audio::recorder()->plays(clip).size(); }
 };
 
 }  // namespace tdshop

@@ -1,27 +1,16 @@
 // Pictures of the tower-defence shop windows over a run, drawn offscreen: the build window on each
 // tab, the upgrade window of the door (with its ad offer) and of a turret (with its removal), the
 // removal window and the random-building offer. Set VESSIM_SHOT_DIR to keep them for a look.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "engine/render/RenderBackend.h"
 #include "game/tdbuild/TdShopFixture.h"
 
 namespace {
 
-std::filesystem::path shotDir() {
-    const char* dir = std::getenv("VESSIM_SHOT_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
+using shoptest::shoot;
 
 class TdShopScreensTest : public tdshop::TdShopFixture {
 protected:
-    void shoot(const std::string& name) {
-        const std::filesystem::path file = shotDir() / name;
-        ASSERT_EQ(engine::render::runScreenshot(file, 2), 0);
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
-    }
     template <class W>
     void closeWindow() {
         if (W* w = window<W>()) w->Close();
