@@ -1,5 +1,7 @@
 #include "engine/render/SpritePaint.h"
 
+#include <cctype>
+#include <span>
 #include <vector>
 
 #include "engine/render/TextMetrics.h"
@@ -92,16 +94,83 @@ void shadowedText(Painter& p, std::string_view text, const Rect& box, TextStyle 
     p.drawText(text, box, st);
 }
 
-// The largest size at which `text` fits in the box on one line, up to `maxSize`.
-float fittedSize(std::string_view text, const Rect& box, float maxSize) {
+// The largest size at which every line fits in the box (side by side widths, stacked heights), up
+// to `maxSize`. Bold text, as labels and glyphs are drawn.
+float fittedSize(std::span<const std::string_view> lines, const Rect& box, float maxSize) {
     const TextMetrics& m = TextMetrics::current();
     float size = std::max(1.f, maxSize);
-    const float w = m.lineWidth(text, size, true);
-    if (w > box.width && w > 0) size *= box.width / w;
-    return std::max(size, 6.f);
+    for (std::string_view line : lines) {
+        const float w = m.lineWidth(line, size, true);
+        if (w > box.width && w > 0) size *= box.width / w;
+    }
+    const float h = m.line(size, true).height * static_cast<float>(lines.size());
+    if (h > box.height && h > 0) size *= box.height / h;
+    return size;
+}
+
+float fittedSize(std::string_view text, const Rect& box, float maxSize) {
+    const std::string_view line[] = {text};
+    return std::max(fittedSize(line, box, maxSize), 6.f);
+}
+
+// Where a label may break onto a second line: at a space (dropped) or where a lower-case letter
+// meets a capital, as in the CamelCase names icon families take their labels from.
+std::vector<size_t> breakPoints(std::string_view text) {
+    std::vector<size_t> at;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char a = text[i - 1], b = text[i];
+        if (b == ' ' || (std::islower(static_cast<unsigned char>(a)) && std::isupper(static_cast<unsigned char>(b))))
+            at.push_back(i);
+    }
+    return at;
 }
 
 }  // namespace
+
+float minimumLabelSize(Vector2 frame) {
+    // Scaled as the canvases scale the 1080 x 1920 reference screen, so phones and tablets agree.
+    const float scale = std::min(frame.x / 1080.f, frame.y / 1920.f);
+    return kMinimumLabelReferenceSize * (scale > 0 ? scale : 1.f);
+}
+
+std::optional<LabelFit> fitLabel(std::string_view text, const Rect& box, float maxSize, float minSize) {
+    if (text.empty() || box.width <= 0 || box.height <= 0) return std::nullopt;
+    const float top = std::max(maxSize, minSize);
+    // One line, as large as fits.
+    const std::string_view whole[] = {text};
+    if (const float s = fittedSize(whole, box, top); s >= minSize) return LabelFit{std::string(text), s};
+    // Two lines, split where the wider half is narrowest.
+    float best = 0;
+    std::string twoLines;
+    for (const size_t at : breakPoints(text)) {
+        const std::string_view head = text.substr(0, at);
+        std::string_view tail = text.substr(at);
+        if (!tail.empty() && tail.front() == ' ') tail.remove_prefix(1);
+        if (tail.empty()) continue;
+        const std::string_view halves[] = {head, tail};
+        if (const float s = fittedSize(halves, box, top); s > best) {
+            best = s;
+            twoLines = std::string(head) + "\n" + std::string(tail);
+        }
+    }
+    if (best >= minSize) return LabelFit{twoLines, best};
+    // One line at the smallest readable size, cut short; nothing when not even two characters and
+    // the ellipsis fit.
+    const TextMetrics& m = TextMetrics::current();
+    if (m.line(minSize, true).height > box.height) return std::nullopt;
+    static constexpr std::string_view kEllipsis = "\u2026";
+    std::string head(text);
+    while (!head.empty()) {
+        size_t cut = head.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
+        head.resize(cut);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        if (utf8Length(head) < 2) break;
+        const std::string shown = head + std::string(kEllipsis);
+        if (m.lineWidth(shown, minSize, true) <= box.width) return LabelFit{shown, minSize};
+    }
+    return std::nullopt;
+}
 
 void paintSprite(Painter& p, const Sprite& sprite, const Rect& r, const ImageStyle& st) {
     const SpriteData* d = sprite.data();
@@ -169,8 +238,10 @@ void paintSprite(Painter& p, const Sprite& sprite, const Rect& r, const ImageSty
         ts.alignV = d->glyph.empty() ? TextAlignV::Middle : TextAlignV::Bottom;
         const Rect box = inset(r, std::min(r.width, r.height) * 0.08f);
         const float maxSize = d->glyph.empty() ? std::min(r.height * 0.42f, 72.f) : std::min(r.height * 0.24f, 40.f);
-        ts.pixelSize = fittedSize(d->label, box, maxSize);
-        shadowedText(p, d->label, box, ts);
+        if (const std::optional<LabelFit> fit = fitLabel(d->label, box, maxSize, minimumLabelSize(p.size()))) {
+            ts.pixelSize = fit->pixelSize;
+            shadowedText(p, fit->text, box, ts);
+        }
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 // Drawn above every canvas: the test screens that use this are the only thing on their scene.
 constexpr int kDrawOrder = 1 << 20;
+// Where a word too long for a line may be cut, after the character.
+constexpr const char* kBreakAfter = ",;:/";
 
 struct Group {
     Vector2 origin;  // screen position (top-left) of the group's (0, 0)
@@ -202,7 +204,8 @@ std::vector<std::string> ImmediateGui::wrapLines(std::string_view text, float wi
             } else {
                 line = candidate;
             }
-            // A word wider than a whole line is cut between characters.
+            // A word wider than a whole line is cut after its last separator that fits (records
+            // written as JSON break between their fields), else between characters.
             while (m.lineWidth(line, pixelSize, false) > width && utf8Length(line) > 1) {
                 // The longest head that fits (at least one character), found by halving.
                 size_t lo = 1, hi = line.size();
@@ -213,6 +216,8 @@ std::vector<std::string> ImmediateGui::wrapLines(std::string_view text, float wi
                 }
                 size_t cut = std::max<size_t>(lo, 1);
                 while (cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) ++cut;
+                if (const size_t sep = line.find_last_of(kBreakAfter, cut - 1); sep != std::string::npos && sep + 1 < cut)
+                    cut = sep + 1;
                 lines.push_back(line.substr(0, cut));
                 line = line.substr(cut);
             }

@@ -77,8 +77,8 @@ public:
     // Forgets passes, clicks and the drawing hook (a new boot).
     static void reset();
 
-    // Splits text into lines no wider than `width` at spaces (a word longer than a line stands alone
-    // on its line); '\n' always breaks.
+    // Splits text into lines no wider than `width` at spaces; a word wider than a line is cut after
+    // the last ',', ';', ':' or '/' that fits, else between characters; '\n' always breaks.
     static std::vector<std::string> wrapLines(std::string_view text, float width, float pixelSize);
 };
 

@@ -39,6 +39,10 @@ constexpr int ORDER_GROUND = -100;
 constexpr int ORDER_ZONE = -90;
 constexpr int ORDER_WALL = 10;
 constexpr int32_t WALL_PICTURES = 4;
+// The wall's state word stands right of the hero (who stands on the wall's middle), mirroring the
+// HP number at the left, inside what a phone shows of the field.
+constexpr float WALL_STATE_X = 2.4f;
+constexpr float WALL_STATE_WIDTH = 2.2f;
 
 engine::GameObject* spriteObject(const char* name, engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
                                  int order) {
@@ -80,9 +84,13 @@ Wall* buildWall() {
     engine::GameObject* root = engine::GameObject::create("Wall");
     root->transform()->setPosition({0, WALL_Y, 0});
     auto* wall = root->addComponent<Wall>();
-    for (int32_t i = 0; i < WALL_PICTURES; ++i)
-        wall->listWall.emplace_back(spriteObject("Picture", root, "day/wall/" + std::to_string(i), {FIELD_WIDTH, WALL_HEIGHT}, ORDER_WALL)
-                                        ->getComponent<engine::SpriteRenderer>());
+    for (int32_t i = 0; i < WALL_PICTURES; ++i) {
+        engine::GameObject* picture = spriteObject("Picture", root, "day/wall/" + std::to_string(i), {FIELD_WIDTH, WALL_HEIGHT}, ORDER_WALL);
+        engine::GameObject* state = spriteObject("State", picture, "day/wallState/" + std::to_string(i), {WALL_STATE_WIDTH, WALL_HEIGHT},
+                                                 ORDER_WALL + 1);
+        state->transform()->setLocalPosition({WALL_STATE_X, 0, 0});
+        wall->listWall.emplace_back(picture->getComponent<engine::SpriteRenderer>());
+    }
     engine::GameObject* barGo = engine::GameObject::create("HpBar", root);
     barGo->transform()->setLocalPosition({0, -WALL_HEIGHT / 2 - 0.25f, 0});
     auto* bar = barGo->addComponent<ProgressBarNonCanvasSliced>();

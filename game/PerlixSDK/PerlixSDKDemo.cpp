@@ -18,6 +18,10 @@ namespace {
 
 // ---- the screen's fixed texts ----
 constexpr char kLineSeparator[] = "\n";
+// The log panel's text keeps this far from the screen's side edges, and its content area is this
+// high: the label covers all of it, so a scroll shows the lines below the first screenful.
+constexpr float kLogMargin = 12;
+constexpr float kLogContentHeight = 2000;
 constexpr char kTestAdEntry[] = "demo_test_entry";
 constexpr char kTestText[] = "demo_value";
 constexpr char kTestCurrency[] = "USD";
@@ -317,8 +321,8 @@ void PerlixSDKDemo::onGui() {
     logStyle.fontSize = 30;
     logStyle.textColor = engine::Color::white();
     logStyle.wordWrap = true;
-    logScroll = ImmediateGui::beginScrollView({5, 0, w - 5, q}, logScroll, {5, 0, w - 10, 2000});
-    ImmediateGui::label({5, 0, w - 15, q}, panelText(), logStyle);
+    logScroll = ImmediateGui::beginScrollView({5, 0, w - 5, q}, logScroll, {5, 0, w - 10, kLogContentHeight});
+    ImmediateGui::label({kLogMargin, 0, w - 2 * kLogMargin, kLogContentHeight}, panelText(), logStyle);
     ImmediateGui::endScrollView();
 
     buttonScroll = ImmediateGui::beginScrollView({0, q + 5, w, float(H) - q}, buttonScroll,

@@ -142,6 +142,19 @@ namespace {
 constexpr engine::Vector2 kPanel{1000, 1700};
 constexpr engine::Vector2 kRow{900, 200};
 
+// The row's end buttons are narrow: their word stays on one line, clear of the button's rounded
+// ends, set smaller where it is long.
+constexpr float kButtonTextInset = 16;
+engine::Text* oneLine(engine::Text* label) {
+    label->setWrapping(false);
+    label->setBestFit(true, 26);
+    if (auto* rt = engine::RectTransform::cast(label->transform())) {
+        const engine::Vector2 size = rt->sizeDelta();
+        rt->setSizeDelta({size.x - 2 * kButtonTextInset, size.y});
+    }
+    return label;
+}
+
 engine::GameObject* buildRow(engine::GameObject* parent) {
     engine::GameObject* root = UiBuild::element("ILvAchievement", parent, kRow);
     UiBuild::image(root, "UI/PanelLight");
@@ -153,14 +166,16 @@ engine::GameObject* buildRow(engine::GameObject* parent) {
     holder->transform()->setLocalScale({0.6f, 0.6f, 1});
     row->rewardIconContainer = holder->transform();
     row->textRewardAmount = PopupKit::text("TextRewardAmount", root, "", {140, 50}, {220, -70}, 36, UiBuild::textColor(), true);
-    row->buttonIncomplete =
-        PopupKit::button("ButtonIncomplete", root, "UI/ButtonGrey", "Go on", {150, 90}, {365, 0}, "")->gameObject();
-    row->buttonComplete = PopupKit::button("ButtonComplete", root, "UI/ButtonGreen", "Claim", {150, 90}, {365, 0},
-                                           ILvAchievement::ACTION_CLAIM)
-                              ->gameObject();
+    ButtonText* goOn = PopupKit::button("ButtonIncomplete", root, "UI/ButtonGrey", "Go on", {150, 90}, {365, 0}, "");
+    oneLine(goOn->uiText());
+    row->buttonIncomplete = goOn->gameObject();
+    ButtonText* claim = PopupKit::button("ButtonComplete", root, "UI/ButtonGreen", "Claim", {150, 90}, {365, 0},
+                                         ILvAchievement::ACTION_CLAIM);
+    oneLine(claim->uiText());
+    row->buttonComplete = claim->gameObject();
     engine::GameObject* claimed = UiBuild::element("ButtonClaimed", root, {150, 90}, {365, 0});
     UiBuild::image(claimed, "UI/ButtonDisabled");
-    PopupKit::text("Text", claimed, "Done", {150, 90}, {0, 0}, 38, UiBuild::textDimColor(), true);
+    oneLine(PopupKit::text("Text", claimed, "Done", {150, 90}, {0, 0}, 38, UiBuild::textDimColor(), true));
     row->buttonClaimed = claimed;
     return root;
 }

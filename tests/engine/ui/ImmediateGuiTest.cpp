@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(ImmediateGuiTest, WrapsAtSpacesAndCutsWordsWiderThanALine) {
+TEST(ImmediateGuiTest, WrapsAtSpacesAndCutsWordsWiderThanALineAfterASeparatorWhereOneFits) {
     const float w = engine::TextMetrics::fixed().lineWidth("abcdefghij", 20, false);  // ten characters fit
     struct Case {
         const char* text;
@@ -22,6 +22,10 @@ TEST(ImmediateGuiTest, WrapsAtSpacesAndCutsWordsWiderThanALine) {
         {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
         {"one\ntwo", {"one", "two"}},
         {"abcdefghijklmnopqrstuvwxyz", {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+        // A record written as JSON breaks between its fields, not inside a name or a value.
+        {"{\"a\":1,\"bb\":22}", {"{\"a\":1,", "\"bb\":22}"}},
+        {"aaa,bbbbbbbbbbbb", {"aaa,", "bbbbbbbbbb", "bb"}},
+        {"path/to/some/file", {"path/to/", "some/file"}},
         {"", {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ImmediateGui::wrapLines(c.text, w, 20), c.lines) << c.text;

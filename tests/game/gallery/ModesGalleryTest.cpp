@@ -10,6 +10,7 @@
 #include "GallerySupport.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/GameController.h"
+#include "Game/Hero.h"
 #include "Game/PlayerMain.h"
 #include "Game/RoomTile.h"
 #include "Game/StageGameOption.h"
@@ -17,6 +18,7 @@
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Game/VessimCitadelController.h"
+#include "Game/Wall.h"
 #include "Game/WinningReason.h"
 #include "Helper/AirdropKind.h"
 #include "Helper/GameplayHelper.h"
@@ -47,6 +49,8 @@
 #include "Popup/PopupUpgradeItem.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupUpgradeTdItem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace gallery {
 namespace {
@@ -143,11 +147,44 @@ TEST_P(ModesGallery, TheReaperNight) {
     shootWindow<PopupReaperLose>("PopupReaperLose", [this] { global()->showPopupReaperLose(); }, 1.5f);
 }
 
+// The hero's badge stands on the wall's middle: the wall's state word keeps clear of it, and
+// within what the device shows of the field.
+void expectWallWordClearOfTheHero() {
+    Wall* wall = Wall::instance();
+    ASSERT_NE(wall, nullptr);
+    const int32_t shown = wall->shownPicture();
+    ASSERT_GE(shown, 0);
+    engine::SpriteRenderer* word = nullptr;
+    for (engine::SpriteRenderer* r : wall->listWall[static_cast<size_t>(shown)]->getComponentsInChildren<engine::SpriteRenderer>())
+        if (r->sprite().data() && !r->sprite().data()->label.empty()) word = r;
+    ASSERT_NE(word, nullptr) << "the shown wall picture has no state word";
+    Hero* hero = Hero::instance();
+    ASSERT_TRUE(hero && hero->modelPoint);
+    const auto badges = hero->modelPoint->gameObject()->getComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_FALSE(badges.empty());
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // Where each lands on this device's screen.
+    const auto onScreen = [camera](const engine::SpriteRenderer* r) {
+        return engine::toScreen(*camera, *r->transform(), r->localBounds()).rect;
+    };
+    const engine::Rect w = onScreen(word);
+    for (const engine::SpriteRenderer* badge : badges) {
+        const engine::Rect b = onScreen(badge);
+        const bool apart = w.xMax() <= b.x || b.xMax() <= w.x || w.yMax() <= b.y || b.yMax() <= w.y;
+        EXPECT_TRUE(apart) << "the hero's badge (" << b.x << ".." << b.xMax() << ") covers the wall's word (" << w.x << ".."
+                           << w.xMax() << ")";
+    }
+    EXPECT_GE(w.x, 0.f);
+    EXPECT_LE(w.xMax(), float(engine::Screen::width()));
+}
+
 TEST_P(ModesGallery, TheDayStage) {
     openReturningHome();
     GameplayHelper::enterGame(GameMode::Day, 0);
     ASSERT_TRUE(runUntil([] { return GameController::instance() && !GameController::instance()->listEnemy().empty(); }, 30));
     seconds(3.f);
+    expectWallWordClearOfTheHero();
     shoot("day_stage");
     GameController* day = GameController::instance();
     ASSERT_TRUE(runUntil([day] { return day->isUpgradePickOpen(); }, 90));

@@ -2,6 +2,9 @@
 // the achievements window (order, texts, claim).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "Helper/AchievementHelper.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/DiamondHelper.h"
@@ -11,7 +14,9 @@
 #include "PopupsTestSupport.h"
 #include "Popup/PopupAchievement.h"
 #include "Popup/PopupSurvivalPass.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -227,6 +232,33 @@ TEST_F(AchievementTest, ReadyRowsComeFirstThenRowsInProgressThenClaimedOnesAndAC
     global->showPopupAchievement();
     frames(2);
     EXPECT_EQ(order(), (std::vector<A>{A::PassDay3, A::KillMonster500, A::PassNight5, A::CollectGemLegend1}));
+}
+
+TEST_F(AchievementTest, TheRowButtonsWordsStayOnOneLineInsideTheButtonWithTheRealFont) {
+    // Measured with the font the pictures are drawn with: the fixed-advance metrics of the other
+    // tests are narrower than "Go on" in bold.
+    engine::render::install(engine::render::createOffscreen(540, 960));
+    AchievementHelper::setAchivementPassNight(7);
+    AchievementHelper::setStep(AchievementId::CollectGemLegend1, 1);
+    AchievementHelper::setRewardClaimed(AchievementId::CollectGemLegend1);
+    global->showPopupAchievement();
+    frames(2);
+    ASSERT_EQ(rows().size(), 4u);
+    std::set<std::string> seen;
+    for (ILvAchievement* row : rows())
+        for (const engine::GameObject* button : {row->buttonIncomplete.get(), row->buttonComplete.get(), row->buttonClaimed.get()}) {
+            engine::Text* label = button->getComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr);
+            SCOPED_TRACE(label->text());
+            seen.insert(label->text());
+            const engine::TextLayout& layout = label->layout();
+            ASSERT_FALSE(layout.pieces.empty());
+            for (const engine::TextPiece& piece : layout.pieces) EXPECT_FLOAT_EQ(piece.box.y, layout.pieces.front().box.y);
+            EXPECT_LE(layout.size.x, label->rectTransform()->rect().width + 0.5f);
+            EXPECT_GE(layout.pieces.front().size, 26.f);
+        }
+    EXPECT_EQ(seen, (std::set<std::string>{"Go on", "Claim", "Done"}));
+    engine::render::uninstall();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Sdk2Support.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace {
@@ -113,6 +114,46 @@ TEST_F(SdkDemoTest, ThePanelKeepsThirtyLinesNewestFirst) {
     const std::string panel = demo->panelText();
     EXPECT_EQ(panel.rfind("default\nline 31\nline 30\n", 0), 0u) << panel.substr(0, 60);
     EXPECT_EQ(panel.find("line 1\n"), std::string::npos);
+}
+
+TEST_F(SdkDemoTest, TheLogPanelWrapsLongRecordsBetweenFieldsInsideEqualMarginsAndScrollsToLaterLines) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    demo->logLines.clear();
+    demo->log(R"(login ok: {"gameId":"vessim-desktop","gameAccountId":9007199254740993,"saveGameId":"save-1",)"
+              R"("saveId":4503599627370497,"loginType":"GOOGLE_PLAY","isNew":true,"campaign":"","creative":""})");
+    h.frames(1);
+    const GuiRecord* panel = nullptr;
+    const GuiRecord* view = nullptr;
+    for (const GuiRecord& r : ImmediateGui::records()) {
+        if (r.kind == GuiRecord::Kind::Label && !panel) panel = &r;
+        if (r.kind == GuiRecord::Kind::ScrollView && !view) view = &r;
+    }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(view, nullptr);
+    const float W = float(engine::Screen::width());
+    // The text keeps clear of both side edges alike, inside the panel's view.
+    EXPECT_GT(panel->screen.x, 5.f);
+    EXPECT_FLOAT_EQ(panel->screen.x, W - panel->screen.xMax());
+    EXPECT_GE(panel->screen.x, view->screen.x);
+    EXPECT_LE(panel->screen.xMax(), view->screen.xMax());
+    const auto lines = ImmediateGui::wrapLines(panel->text, panel->screen.width, panel->style.fontSize);
+    ASSERT_GT(lines.size(), 4u);
+    for (const std::string& line : lines) {
+        EXPECT_LE(engine::TextMetrics::current().lineWidth(line, panel->style.fontSize, false), panel->screen.width) << line;
+        // Every cut of the record falls after a field's comma or a name's colon.
+        if (line.find("\"") != std::string::npos && line != lines.back() && line.back() != '}')
+            EXPECT_TRUE(line.back() == ',' || line.back() == ':') << line;
+    }
+    // Scrolled down past the first screenful, the panel still shows text.
+    const float viewHeight = view->clip.height;
+    demo->logScroll.y = 600;
+    h.frames(1);
+    for (const GuiRecord& r : ImmediateGui::records())
+        if (r.kind == GuiRecord::Kind::Label) {
+            EXPECT_FLOAT_EQ(r.clip.height, viewHeight);
+            break;
+        }
 }
 
 TEST_F(SdkDemoTest, ATouchScrollsTheColumnBelowAndTheLogAbove) {
