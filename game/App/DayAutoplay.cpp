@@ -8,7 +8,6 @@
 //
 // It checks as it goes: the wall's points stay within their bounds, one result per run, the day
 // clock and the enemies stand still while the run is paused.
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
 #include "App/DayAutoplay.h"
 #include "App/StaminaShopTaps.h"
@@ -28,7 +28,6 @@
 #include "Game/Home/ILvBattlePlayMode.h"
 #include "Game/Home/MainUIPanel.h"
 #include "Helper/StageHelper.h"
-#include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
@@ -394,15 +393,7 @@ public:
     bool start(const AutoplayOptions& options) override {
         report_->stage = options.stage;
         report_->skill = options.skill;
-        if (!openAutoplayTrace(options, report_->trace)) return false;
-        auto* go = engine::GameObject::create("DayPilot");
-        engine::dontDestroyOnLoad(go);
-        go->addComponent<DayPilot>()->report = report_;
-        if (!engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME)) {
-            std::fprintf(stderr, "vessim: the loading scene is missing\n");
-            return false;
-        }
-        return true;
+        return startPilot<DayPilot>("DayPilot", options, report_);
     }
     bool finished() const override { return report_->done; }
     std::string resultLine() const override {

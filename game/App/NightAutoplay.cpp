@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -48,6 +47,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
 #include "App/HomeAutoplay.h"
 #include "Game/Boss.h"
@@ -256,7 +256,7 @@ private:
         }
         if (auto* offer = shown<PopupTryCharacter>()) {
             // The lent hero costs an ad: declined.
-            if (!readFor(offer->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(offer->gameObject(), kAnswerFrames)) return;
             if (offer != entryAnswered_.get()) r.event({{"event", "tryHero"}, {"hero", offer->heroId()}, {"declined", true}});
             entryAnswered_ = engine::Ref<engine::Behaviour>(offer);
             tapChild(offer, PopupTryCharacter::BUTTON_CLOSE);
@@ -267,7 +267,7 @@ private:
             enterEndless(scene, now);
             return;
         }
-        reading_ = nullptr;
+        reading_.forget();
         // The home screen settles (nothing asked for a while, in game time: an advertisement stops
         // it), then the start is taken once; the ready window opens after the lobby's exit fade.
         if (scene != SceneHelper::SCENE_HOME || entryTakenAt_ >= 0.f) return;
@@ -282,10 +282,10 @@ private:
     bool answerReady() {
         Ready* ready = shown<Ready>();
         if (!ready) return false;
-        if (!ready->isReadyUnlocked || ready->isCounting() || !readFor(ready->gameObject(), kAnswerFrames)) return true;
+        if (!ready->isReadyUnlocked || ready->isCounting() || !reading_.readFor(ready->gameObject(), kAnswerFrames)) return true;
         if (ready != entryAnswered_.get()) report->event({{"event", "ready"}});
         entryAnswered_ = engine::Ref<engine::Behaviour>(ready);
-        tapChild(ready, std::string("NodeReadyWaiting/") + std::string(Ready::BUTTON_READY));
+        if (engine::GameObject* button = readyButton(*ready)) pointer_.tap(button);
         return true;
     }
 
@@ -329,7 +329,7 @@ private:
             readyShown_ = true;
             return;
         }
-        reading_ = nullptr;
+        reading_.forget();
         // A tap that did not bring the ready window (something covered the card) is tried again.
         if (entryTakenAt_ >= 0.f && (readyShown_ || now - entryTakenAt_ < kEntryRetrySeconds)) return;
         if (scene != SceneHelper::SCENE_HOME) homeSince_ = -1.f;
@@ -441,7 +441,7 @@ private:
                 event(*night, "buffOffer", {{"wave", next}, {"remaining", remaining}});
             }
         }
-        if (!readFor(window->gameObject(), kAnswerFrames)) return true;
+        if (!reading_.readFor(window->gameObject(), kAnswerFrames)) return true;
         ILvEndlessBuff* pick = nullptr;
         for (ILvEndlessBuff* item : {window->itemOrdinary.get(), window->itemRare.get()})
             if (!pick && item && item->hasBuff() && item->gameObject()->activeInHierarchy()) pick = item;
@@ -701,21 +701,12 @@ private:
         return nullptr;
     }
 
-    // True once a window has been looked at for `frames` frames; a new window starts a new wait.
-    bool readFor(const engine::GameObject* window, int frames) {
-        if (window != reading_) {
-            reading_ = window;
-            readFrames_ = 0;
-        }
-        return ++readFrames_ >= frames;
-    }
-
     void answerWindows() {
         VessimCitadelController* night = VessimCitadelController::instance();
         if (pointer_.busy()) return;
         if (answerEndlessBuff(night)) return;
         if (auto* revive = shown<PopupReviveDoor>(); revive && revive != answered_.get()) {
-            if (!readFor(revive->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(revive->gameObject(), kAnswerFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(revive);
             const bool pay = DiamondHelper::value() >= PopupReviveDoor::DIAMOND_PRICE;
             if (night) event(*night, "reviveOffer", {{"accepted", pay}, {"diamonds", DiamondHelper::value()}});
@@ -724,14 +715,14 @@ private:
             return;
         }
         if (auto* claim = shown<PopupClaimReward>(); claim && claim != answered_.get()) {
-            if (!readFor(claim->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(claim->gameObject(), kAnswerFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(claim);
             if (night) event(*night, "claim", {{"reward", enumName(claim->rewardType)}, {"amount", claim->amount}});
             claim->onClick();
             return;
         }
         if (auto* window = shown<PopupAirdrop>(); window && window != answered_.get()) {
-            if (!readFor(window->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(window->gameObject(), kAnswerFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(window);
             const bool free = window->nodeButtonReceive && window->nodeButtonReceive->isPositive();
             if (night) event(*night, "airdropClaim", {{"reward", enumName(window->reward)}, {"free", free}});
@@ -741,7 +732,7 @@ private:
             return;
         }
         if (auto* offer = shown<PopupGetRandomItem>(); offer && offer != answered_.get()) {
-            if (!readFor(offer->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(offer->gameObject(), kAnswerFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(offer);
             ILvGetRandomItem* first = offer->listUiItem.empty() ? nullptr : offer->listUiItem.front().get();
             if (night) event(*night, "randomItem", {{"item", first ? enumName(first->itemType) : "None"}});
@@ -749,13 +740,13 @@ private:
             return;
         }
         if (Airdrop* crate = Airdrop::instance(); crate && crate->gameObject()->activeInHierarchy() && crate != answered_.get()) {
-            if (!readFor(crate->gameObject(), kTapAirdropFrames)) return;
+            if (!reading_.readFor(crate->gameObject(), kTapAirdropFrames)) return;
             answered_ = engine::Ref<engine::Behaviour>(crate);
             if (night) event(*night, "airdrop", {{"reward", enumName(crate->reward)}, {"free", crate->willGetFree}});
             crate->onClick();
             return;
         }
-        reading_ = nullptr;
+        reading_.forget();
     }
 
     // The result windows: the first one ends the run (after the grace time); any other is a fault.
@@ -873,8 +864,7 @@ private:
 
     engine::Ref<engine::Behaviour> answered_;
     engine::Ref<engine::Behaviour> entryAnswered_;  // the entry's last window answered (traced once)
-    const engine::GameObject* reading_ = nullptr;
-    int readFrames_ = 0;
+    WindowReading reading_;
 
     PointerTapper pointer_;
     FirstVisitWindows firstVisit_{pointer_};
@@ -900,15 +890,7 @@ public:
         report_->stage = options.stage;
         report_->capSeconds = options.seconds;
         report_->aiLevel = options.aiLevel;
-        if (!openAutoplayTrace(options, report_->trace)) return false;
-        auto* go = engine::GameObject::create("NightPilot");
-        engine::dontDestroyOnLoad(go);
-        go->addComponent<NightPilot>()->report = report_;
-        if (!engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME)) {
-            std::fprintf(stderr, "vessim: the loading scene is missing\n");
-            return false;
-        }
-        return true;
+        return startPilot<NightPilot>("NightPilot", options, report_);
     }
     bool finished() const override { return report_->done; }
     std::string resultLine() const override {

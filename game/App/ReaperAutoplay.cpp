@@ -19,7 +19,6 @@
 #include "App/ReaperAutoplay.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -29,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
 #include "Game/BossMain.h"
 #include "Game/Home/LobbyWidgets.h"
@@ -153,15 +153,15 @@ private:
         if (tapper_.busy()) return;
         if (auto* ready = shown<PopupReadyReaper>()) {
             if (ready->isCounting()) return;
-            if (!readFor(ready->gameObject(), kAnswerFrames)) return;
-            if (engine::GameObject* button = PointerTapper::activeChild(ready->gameObject(), "NodeReadyWaiting/ButtonReady")) {
+            if (!reading_.readFor(ready->gameObject(), kAnswerFrames)) return;
+            if (engine::GameObject* button = readyButton(*ready)) {
                 tapper_.tap(button);
                 r.entered = true;
             }
             return;
         }
         if (auto* pick = shown<PopupPickSoulReaper>()) {
-            if (!readFor(pick->gameObject(), kAnswerFrames)) return;
+            if (!reading_.readFor(pick->gameObject(), kAnswerFrames)) return;
             if (engine::Time::unscaledTime() < lastAdTry_ + kAdRetrySeconds) return;
             if (engine::GameObject* button = PointerTapper::activeChild(pick->gameObject(), "ButtonPlayAd")) {
                 tapper_.tap(button);
@@ -205,14 +205,6 @@ private:
         }
         tapper_.tap(enter->gameObject());
         r.entry = "card";
-    }
-
-    bool readFor(const engine::GameObject* window, int frames) {
-        if (window != reading_) {
-            reading_ = window;
-            readFrames_ = 0;
-        }
-        return ++readFrames_ >= frames;
     }
 
     // ---- the trace and the invariants ----------------------------------------------------------
@@ -282,7 +274,7 @@ private:
     bool answerPicks(VessimCitadelController& night) {
         PopupReaperBuff* pick = shown<PopupReaperBuff>();
         if (!pick) {
-            reading_ = nullptr;
+            reading_.forget();
             return false;
         }
         if (pick == answered_.get()) return false;
@@ -295,7 +287,7 @@ private:
             event(night, "pickEmpty");
             return false;
         }
-        if (tapper_.busy() || !readFor(pick->gameObject(), kAnswerFrames)) return true;
+        if (tapper_.busy() || !reading_.readFor(pick->gameObject(), kAnswerFrames)) return true;
         if (pick->isInitial()) {
             if (engine::GameObject* no = PointerTapper::activeChild(pick->gameObject(), "NodeRibbon_ButtonNo/ButtonNo")) {
                 tapper_.tap(no);
@@ -455,8 +447,7 @@ private:
     float lastAdTry_ = -1e9f;
     float lastEntryTry_ = -1e9f;
     float pageTapsSince_ = -1.f;
-    const engine::GameObject* reading_ = nullptr;
-    int readFrames_ = 0;
+    WindowReading reading_;
     engine::Ref<engine::Behaviour> answered_;
     int32_t declined_ = 0;
     engine::Ref<PopupResultNight> resultShown_;
@@ -477,15 +468,7 @@ private:
 class ReaperAutoplay : public AutoplayDriver {
 public:
     bool start(const AutoplayOptions& options) override {
-        if (!openAutoplayTrace(options, report_->trace)) return false;
-        auto* go = engine::GameObject::create("ReaperPilot");
-        engine::dontDestroyOnLoad(go);
-        go->addComponent<ReaperPilot>()->report = report_;
-        if (!engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME)) {
-            std::fprintf(stderr, "vessim: the loading scene is missing\n");
-            return false;
-        }
-        return true;
+        return startPilot<ReaperPilot>("ReaperPilot", options, report_);
     }
     bool finished() const override { return report_->done; }
     std::string resultLine() const override {
