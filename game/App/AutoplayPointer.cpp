@@ -27,6 +27,17 @@ void PointerTapper::tap(const engine::GameObject* go) {
 
 void PointerTapper::pause(int64_t frames) { nextAt_ = engine::Time::frameCount() + frames; }
 
+bool PointerTapper::tapChallengeCard(std::string_view playButton, int32_t& pageTaps) {
+    if (engine::GameObject* play = findActive(playButton)) {
+        tap(play);
+        return true;
+    }
+    if (++pageTaps > 5) return false;
+    tap(findActive("PageButtonChallenge"));
+    pause(90);  // the page row slides
+    return true;
+}
+
 engine::Vector2 PointerTapper::screenCentre(const engine::GameObject* go) {
     auto* rt = engine::RectTransform::cast(go->transform());
     const engine::Vector3 w = rt->transformPoint(rt->rect().center());

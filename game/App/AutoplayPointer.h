@@ -21,6 +21,10 @@ public:
     void tap(const engine::GameObject* go);
     // Waits `frames` before the next tap may start.
     void pause(int64_t frames);
+    // On the home screen, one step towards a challenge card: taps its play button when the page
+    // shows it, else the challenge page's tab (and waits for the page row to slide). False once the
+    // tab has been tapped more than five times (`pageTaps` counts them) without the card showing.
+    bool tapChallengeCard(std::string_view playButton, int32_t& pageTaps);
 
     // The screen point at the centre of a widget.
     static engine::Vector2 screenCentre(const engine::GameObject* go);

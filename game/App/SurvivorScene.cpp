@@ -115,16 +115,7 @@ private:
             }
             return;
         }
-        if (engine::GameObject* play = PointerTapper::findActive("ButtonPlaySurvivor")) {
-            pointer_.tap(play);
-            return;
-        }
-        if (++pageTaps_ > 5) {
-            broken(r, "the challenge page does not open");
-            return;
-        }
-        pointer_.tap(PointerTapper::findActive("PageButtonChallenge"));
-        pointer_.pause(90);  // the page row slides
+        if (!pointer_.tapChallengeCard("ButtonPlaySurvivor", pageTaps_)) broken(r, "the challenge page does not open");
     }
 
     // How much the hand wants a choice: the skills that hurt all around the hero first (new ones

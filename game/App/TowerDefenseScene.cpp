@@ -284,16 +284,7 @@ private:
             broken(r, "the challenge page is locked");
             return;
         }
-        if (engine::GameObject* play = PointerTapper::findActive("ButtonPlayTd")) {
-            pointer_.tap(play);
-            return;
-        }
-        if (++pageTaps_ > 5) {
-            broken(r, "the challenge page does not open");
-            return;
-        }
-        pointer_.tap(PointerTapper::findActive("PageButtonChallenge"));
-        pointer_.pause(90);  // the page row slides
+        if (!pointer_.tapChallengeCard("ButtonPlayTd", pageTaps_)) broken(r, "the challenge page does not open");
     }
 
     // Once, some seconds into the waves: the HUD's pause button, then the pause window's resume.
