@@ -3,8 +3,11 @@
 //                    screen through home and the ready window, the night's preparation and length,
 //                    the result and its confirm back home; the counters give the night clock
 //                    reached, the engine frames and the wall time per frame;
-//   BM_NightBusyFrame  one engine frame of a night under load: 6 survivors, 30 built items and 3
-//                    monsters alive (taken mid-night from a played run of the largest map).
+//   BM_NightBusyFrame  one engine frame of a night under load: 6 survivors (the player and the five
+//                    bots of stage 5), 30 built items and 3 monsters alive, taken mid-night from a
+//                    played run;
+//   BM_NightBusyFrame16  the same on the largest map, whose night holds 16 survivors: the stress
+//                    figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,10 +29,13 @@ namespace {
 
 constexpr int32_t BENCH_STAGE = 10;
 constexpr int64_t FRAME_CAP = 60 * 60 * 15;  // 15 minutes of fixed steps
-constexpr size_t BUSY_SURVIVORS = 6;
 constexpr int BUSY_ITEMS = 30;
 constexpr size_t BUSY_MONSTERS = 3;
-constexpr int32_t BUSY_MAP = 25;
+// The stages whose nights hold 6 and 16 survivors (the player and the stage's bots).
+constexpr int32_t BUSY_MAP = 5;
+constexpr size_t BUSY_SURVIVORS = 6;
+constexpr int32_t CROWDED_MAP = 25;
+constexpr size_t CROWDED_SURVIVORS = 16;
 
 // Items that stand on a tile without an owner's wallet behind them.
 constexpr RoomItemType ITEMS[] = {RoomItemType::EnergyTower, RoomItemType::RepairStation, RoomItemType::Compass,
@@ -123,18 +129,22 @@ size_t aliveSurvivors(const VessimCitadelController& night) {
     return n;
 }
 
-void fillItems(int count) {
+// Returns how many it placed.
+int fillItems(int count) {
     size_t next = 0;
+    int placed = 0;
     for (const engine::Ref<Room>& room : VessimCitadelController::gameplayMap()->listRoom)
         for (const engine::Ref<RoomTile>& tile : room->listTile)
             if (count > 0 && tile && tile->isEmpty() && !room->isBroken()) {
                 tile->initItem(nullptr, ITEMS[next++ % std::size(ITEMS)], 0);
                 --count;
+                ++placed;
             }
+    return placed;
 }
 
-void BM_NightBusyFrame(benchmark::State& state) {
-    auto driver = bootRun(BUSY_MAP, 3);
+void busyFrame(benchmark::State& state, int32_t map, size_t survivors) {
+    auto driver = bootRun(map, 3);
     VessimCitadelController* night = nullptr;
     // Play on until the night has its monsters out and its survivors in bed.
     for (int64_t n = 0; n < FRAME_CAP && driver && !driver->finished(); ++n) {
@@ -147,18 +157,27 @@ void BM_NightBusyFrame(benchmark::State& state) {
         engine::Engine::shutdown();
         return;
     }
-    fillItems(BUSY_ITEMS);
+    state.counters["items"] = fillItems(BUSY_ITEMS);
     while (night->listBossAlive().size() < BUSY_MONSTERS) {
         if (!night->spawnBoss(1 + static_cast<int32_t>(night->listBossAlive().size() % 3), 1)) break;
     }
     state.counters["survivors"] = static_cast<double>(aliveSurvivors(*night));
     state.counters["monsters"] = static_cast<double>(night->listBossAlive().size());
+    if (aliveSurvivors(*night) != survivors) {
+        state.SkipWithError("the night does not hold the survivors it is meant to");
+        engine::Engine::shutdown();
+        return;
+    }
     for (auto _ : state) engine::Engine::tick();
     state.counters["survivorsAfter"] = static_cast<double>(aliveSurvivors(*night));
-    if (aliveSurvivors(*night) < BUSY_SURVIVORS) state.counters["fewSurvivors"] = 1;
+    if (aliveSurvivors(*night) < survivors) state.counters["fewSurvivors"] = 1;
     engine::Engine::shutdown();
 }
+
+void BM_NightBusyFrame(benchmark::State& state) { busyFrame(state, BUSY_MAP, BUSY_SURVIVORS); }
+void BM_NightBusyFrame16(benchmark::State& state) { busyFrame(state, CROWDED_MAP, CROWDED_SURVIVORS); }
 BENCHMARK(BM_NightBusyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NightBusyFrame16)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -38,7 +38,7 @@ Affine2D Affine2D::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-Affine2D Transform::localMatrix() const {
+Affine2D Transform::computeLocalMatrix() const {
     // A rotation of 180 degrees about x or y mirrors the other axis.
     Vector2 s{localScale_.x, localScale_.y};
     if (std::fabs(std::remainder(localEuler_.y, 360.f)) > 90.f) s.x = -s.x;

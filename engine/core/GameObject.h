@@ -32,18 +32,22 @@ T* componentCast(Component* c) {
             std::ptrdiff_t offset = 0;
             bool is = false;
         };
-        static Seen seen[32];
+        // Two ways a set, the newer first: a window's lookup that walks the components of a few
+        // dozen classes every frame keeps them all.
+        static Seen seen[64];
         const void* table = *reinterpret_cast<const void* const*>(c);
         const auto bits = reinterpret_cast<std::uintptr_t>(table);
-        Seen& s = seen[((bits >> 3) ^ (bits >> 9)) & 31];
-        if (s.table != table) {
-            T* t = dynamic_cast<T*>(c);
-            s.table = table;
-            s.is = t != nullptr;
-            s.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
-            return t;
+        Seen* set = &seen[(((bits >> 3) ^ (bits >> 9)) & 31) * 2];
+        if (set[0].table != table) {
+            if (set[1].table != table) {
+                T* t = dynamic_cast<T*>(c);
+                set[1] = set[0];
+                set[0] = {table, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0, t != nullptr};
+                return t;
+            }
+            std::swap(set[0], set[1]);
         }
-        return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+        return set[0].is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + set[0].offset) : nullptr;
     }
 }
 }  // namespace detail

@@ -44,7 +44,16 @@ public:
 
     // Local-to-world map of this transform (through its parents).
     Affine2D localToWorld() const;
-    Affine2D localMatrix() const;
+    // Kept from one change of the local values to the next: read for every parent of every
+    // world position asked for, and its rotation and mirroring cost a sine, a cosine and two
+    // remainders.
+    const Affine2D& localMatrix() const {
+        if (!localMatrixValid_) {
+            localMatrix_ = computeLocalMatrix();
+            localMatrixValid_ = true;
+        }
+        return localMatrix_;
+    }
     Vector3 transformPoint(Vector3 local) const;
     Vector3 inverseTransformPoint(Vector3 world) const;
 
@@ -71,17 +80,24 @@ protected:
     virtual void onTransformChanged() {}
     // After a reparent; worldPositionStays tells whether the world values were kept.
     virtual void onParentChanged(bool /*worldPositionStays*/) {}
-    void changed() { ++version_; onTransformChanged(); }
+    void changed() {
+        ++version_;
+        localMatrixValid_ = false;
+        onTransformChanged();
+    }
 
 private:
     friend class GameObject;
     friend class World;
+    Affine2D computeLocalMatrix() const;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    mutable Affine2D localMatrix_;
+    mutable bool localMatrixValid_ = false;
 };
 
 }  // namespace engine

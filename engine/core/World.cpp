@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -36,6 +38,8 @@ struct WorldState {
     std::vector<Ref<GameObject>> afterTeardown;
     int activeScene = 1;
     uint64_t creationCounter = 0;
+    // Behaviours in the world per Behaviour::Handles bit (by the bit's index).
+    size_t handlers[16] = {};
 };
 
 WorldState* g_world = nullptr;
@@ -57,6 +61,7 @@ bool holdsATeardown(const GameObject* go) {
 
 void World::addToRegistries(Behaviour* b) {
     auto& w = W();
+    for (uint16_t h = b->handles_; h != 0; h &= static_cast<uint16_t>(h - 1)) ++w.handlers[std::countr_zero(h)];
     for (size_t r = 0; r < std::size(w.registries); ++r) {
         if ((b->handles_ & kRegistryNeeds[r]) != kRegistryNeeds[r]) continue;
         b->registryIndex_[r] = static_cast<int32_t>(w.registries[r].list.size());
@@ -72,6 +77,9 @@ void World::dropFromRegistries(Behaviour* b) {
         if (index >= 0 && static_cast<size_t>(index) < reg.list.size() && reg.list[static_cast<size_t>(index)] == b) {
             reg.list[static_cast<size_t>(index)] = nullptr;
             ++reg.nulls;
+            // Every behaviour is in the first list: it leaves the counts once, as it leaves that.
+            if (r == AllBehaviours)
+                for (uint16_t h = b->handles_; h != 0; h &= static_cast<uint16_t>(h - 1)) --w.handlers[std::countr_zero(h)];
         }
     }
 }
@@ -396,6 +404,7 @@ void World::freeAllSilently() {
     }
     g_world->objects.clear();
     for (auto& reg : g_world->registries) reg = Registry{};
+    std::fill(std::begin(g_world->handlers), std::end(g_world->handlers), size_t{0});
 }
 
 void World::flushBuild() {
@@ -493,6 +502,10 @@ void World::markPersistent(GameObject* root) {
         g->scene_ = 0;
         for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
     }
+}
+
+size_t World::behavioursHandling(uint16_t handles) {
+    return handles == 0 ? 0 : W().handlers[std::countr_zero(handles)];
 }
 
 int World::activeScene() { return W().activeScene; }

@@ -46,6 +46,9 @@ public:
     static std::vector<GameObject*> rootObjects(int scene);
     static void forEachBehaviour(const std::function<void(Behaviour*)>& fn);
     static void markPersistent(GameObject* root);
+    // How many behaviours in the world, enabled or not, have a class that overrides one of the
+    // callbacks in `handles` (one Behaviour::Handles bit).
+    static size_t behavioursHandling(uint16_t handles);
     static int activeScene();
     static void setActiveScene(int scene);
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -870,16 +871,25 @@ void PhysicsWorld::contactStep() {
 
     for (const auto& ex : exits) deliverExit(ex);
     for (const auto& ev : enters) deliverPair(ev, ContactPhase::Enter);
-    for (const auto& ev : stays) {
-        // Most touching pairs have no one to hear their stay on either side: passed over here, at
-        // the cost of a look at the two sides' caches. (A pair that ended meanwhile is passed over
-        // by deliverPair as well.)
-        const Pair& p = pairs_[static_cast<size_t>(ev.pair)];
-        if (p.generation != ev.generation || p.a < 0) continue;
-        if (!(p.enteredA && sideHears(p.a, p.kind, ContactPhase::Stay)) &&
-            !(p.enteredB && sideHears(p.b, p.kind, ContactPhase::Stay)))
-            continue;
-        deliverPair(ev, ContactPhase::Stay);
+    // Most nights have no behaviour with a stay callback at all: then no stay has anyone to hear
+    // it (and nothing runs that could add one), and the list is passed over as a whole; else a
+    // pair whose kind of stay no behaviour hears (as a stay callback may have left it) is.
+    const auto staysHeard = [](ContactKind kind) {
+        return World::behavioursHandling(kHandles[static_cast<int>(kind)][static_cast<int>(ContactPhase::Stay)]) > 0;
+    };
+    if (staysHeard(ContactKind::Trigger) || staysHeard(ContactKind::Collision)) {
+        for (const auto& ev : stays) {
+            // Most touching pairs have no one to hear their stay on either side: passed over here, at
+            // the cost of a look at the two sides' caches. (A pair that ended meanwhile is passed over
+            // by deliverPair as well.)
+            const Pair& p = pairs_[static_cast<size_t>(ev.pair)];
+            if (p.generation != ev.generation || p.a < 0) continue;
+            if (!staysHeard(p.kind)) continue;
+            if (!(p.enteredA && sideHears(p.a, p.kind, ContactPhase::Stay)) &&
+                !(p.enteredB && sideHears(p.b, p.kind, ContactPhase::Stay)))
+                continue;
+            deliverPair(ev, ContactPhase::Stay);
+        }
     }
 
     exits.clear();

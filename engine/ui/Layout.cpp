@@ -73,7 +73,20 @@ bool hasActiveLayoutGroup(const RectTransform* rt) {
     return false;
 }
 
+bool hasLiveController(const RectTransform* rt) {
+    for (const auto& c : rt->uiNode().layoutControllers)
+        if (live(c.owner)) return true;
+    return false;
+}
+
+// Set while every layout tree is rebuilt in turn (see calculate).
+bool g_everyTree = false;
+
 // Sizes are gathered from the leaves up; a subtree without layout elements or groups is skipped.
+// When every tree is rebuilt, so is the subtree of an element with no controller of its own:
+// nothing in this tree reads its children's sizes (only a group reads its children's, and the pass
+// that sets sizes does not go down through it), and a group deeper down, being a tree's root, is
+// rebuilt in its own turn. A night's list of survivors has a dozen drawn parts under each entry.
 void calculate(RectTransform* rt, int axis) {
     if (!rt || !rt->gameObject()->activeInHierarchy()) return;
     auto& node = rt->uiNode();
@@ -81,7 +94,8 @@ void calculate(RectTransform* rt, int axis) {
     for (size_t i = 0; i < node.layoutElements.size() && i < 64; ++i)
         if (live(node.layoutElements[i].owner)) mask |= uint64_t{1} << i;
     if (!mask && !hasActiveLayoutGroup(rt)) return;
-    for (Transform* c : rt->children()) calculate(rectOf(c), axis);
+    if (!g_everyTree || hasLiveController(rt))
+        for (Transform* c : rt->children()) calculate(rectOf(c), axis);
     // By index: a callback may add or remove components.
     for (size_t i = 0; i < node.layoutElements.size() && i < 64; ++i) {
         if (!(mask >> i & 1u)) continue;
@@ -178,7 +192,13 @@ bool LayoutUtility::ignoresLayout(const RectTransform* rt) {
 // ---- LayoutRebuilder ----
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* rt) {
-    if (rt) rebuild(rt);
+    if (!rt) return;
+    // One tree alone: the groups deeper down have no turn of their own, and their sizes are
+    // gathered as part of it.
+    const bool everyTree = g_everyTree;
+    g_everyTree = false;
+    rebuild(rt);
+    g_everyTree = everyTree;
 }
 
 void LayoutRebuilder::rebuildAll() {
@@ -197,8 +217,10 @@ void LayoutRebuilder::rebuildAll() {
     ordered.reserve(roots.size());
     for (RectTransform* r : roots) ordered.emplace_back(depthOf(r), r);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    g_everyTree = true;
     for (auto& [depth, ref] : ordered)
         if (RectTransform* r = ref.get()) rebuild(r);
+    g_everyTree = false;
 }
 
 }  // namespace engine

@@ -64,6 +64,20 @@ protected:
     static Rigidbody2D* body(GameObject* go, RigidbodyType2D type = RigidbodyType2D::Kinematic) {
         return go->addComponent<Rigidbody2D>(type);
     }
+    // Without listeners: a trigger circle of the default size at the origin, and a small solid
+    // circle on a kinematic body.
+    static GameObject* quietZone(const std::string& name) {
+        auto* go = GameObject::create(name);
+        go->addComponent<CircleCollider2D>()->setIsTrigger(true);
+        return go;
+    }
+    static GameObject* quietMover(const std::string& name, Vector2 at) {
+        auto* go = GameObject::create(name);
+        go->transform()->setPosition(at);
+        go->addComponent<CircleCollider2D>()->setRadius(0.3f);
+        body(go);
+        return go;
+    }
     static std::vector<std::string> take() {
         auto v = std::move(g_log);
         g_log.clear();
@@ -502,12 +516,8 @@ static_assert(Behaviour::handlesOf<PrivateEnter>() & Behaviour::HandlesTriggerEn
 // components; one added to an object already touching something hears the next step's stay, and
 // one removed hears nothing more.
 TEST_F(Contacts, EachCallbackReachesTheBehavioursThatHandleIt) {
-    GameObject* zone = GameObject::create("zone");
-    zone->addComponent<CircleCollider2D>()->setIsTrigger(true);
-    GameObject* hero = GameObject::create("hero");
-    hero->transform()->setPosition(Vector2{0.5f, 0});
-    hero->addComponent<CircleCollider2D>()->setRadius(0.3f);
-    body(hero);
+    GameObject* zone = quietZone("zone");
+    GameObject* hero = quietMover("hero", {0.5f, 0});
     frames(2);
     EXPECT_TRUE(take().empty()) << "nobody listens yet";
 
@@ -532,6 +542,37 @@ TEST_F(Contacts, EachCallbackReachesTheBehavioursThatHandleIt) {
     hero->transform()->setPosition(Vector2{0.5f, 0});
     frames(1);
     EXPECT_EQ(take(), (Lines{"zone enter>hero"}));
+}
+
+// Whether anyone hears stays is decided as the stays go out: a stay handler that another pair's
+// enter adds hears the stays of that very step, and once the last one is gone none are heard.
+struct AddsStayHandler : Behaviour {
+    GameObject* onto = nullptr;
+    void onTriggerEnter2D(const Contact2D&) override {
+        if (onto) onto->addComponent<StayHandler>();
+        onto = nullptr;
+    }
+};
+
+TEST_F(Contacts, AStayHandlerAddedByAnEnterHearsThatStepsStays) {
+    GameObject* zone = quietZone("zone");
+    quietMover("hero", {0.5f, 0});
+    frames(2);
+    EXPECT_TRUE(take().empty()) << "nobody listens";
+
+    GameObject* gate = quietMover("gate", {3, 0});
+    gate->addComponent<AddsStayHandler>()->onto = zone;
+    frames(1);
+    EXPECT_TRUE(take().empty());
+    gate->transform()->setPosition(Vector2{0, 0.5f});  // enters the zone; the hero's contact stays
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"zone stay>hero"}));
+    frames(1);
+    EXPECT_EQ(count(take(), "zone stay>hero"), 1);
+
+    destroyImmediate(zone->getComponent<StayHandler>());
+    frames(2);
+    EXPECT_TRUE(take().empty());
 }
 
 // Colliders that stand still keep their overlap; one whose shape changes in place (no move, no

@@ -188,4 +188,40 @@ TEST_F(LayoutTest, ListContentGrowsWithItsItems) {
     EXPECT_NEAR(rt->size().y, 5 * 100 + 4 * 10, 1e-3f);
 }
 
+// A group inside an entry of another group's list (the entry itself no controller): laid out in the
+// frame's rebuild as in an immediate rebuild of the list, and its sizes read fresh after either.
+TEST_F(LayoutTest, AGroupInsideAListEntryIsLaidOutWithTheList) {
+    Canvas* canvas = uitest::makeCanvas();
+    GameObject* list = makeGroupParent(canvas, {400, 600});
+    auto* outer = list->addComponent<VerticalLayoutGroup>();
+    outer->setChildControlWidth(false);
+    outer->setChildControlHeight(false);
+    GameObject* entry = makeItem(list, {300, 100}, {300, 100});
+    GameObject* row = createUiObject("Row", entry);
+    RectTransform::of(row)->setSizeDelta({300, 100});
+    auto* inner = row->addComponent<HorizontalLayoutGroup>();
+    inner->setSpacing(5);
+    inner->setChildControlWidth(true);
+    inner->setChildForceExpandWidth(false);
+    GameObject* a = makeItem(row, {30, 20});
+    GameObject* b = makeItem(row, {50, 20});
+    auto* rowRect = RectTransform::of(row);
+
+    frames(1);
+    EXPECT_NEAR(LayoutUtility::preferredSize(rowRect, 0), 85, 1e-3f);
+    EXPECT_NEAR(inParent(b).x, -150 + 35, 1e-3f);
+    EXPECT_NEAR(inParent(b).width, 50, 1e-3f);
+
+    a->getComponent<LayoutElement>()->setPreferredWidth(70);
+    frames(1);
+    EXPECT_NEAR(LayoutUtility::preferredSize(rowRect, 0), 125, 1e-3f);
+    EXPECT_NEAR(inParent(b).x, -150 + 75, 1e-3f);
+
+    a->getComponent<LayoutElement>()->setPreferredWidth(10);
+    LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform::of(list));
+    EXPECT_NEAR(LayoutUtility::preferredSize(rowRect, 0), 65, 1e-3f) << "gathered by the list's own rebuild";
+    frames(1);
+    EXPECT_NEAR(inParent(b).x, -150 + 15, 1e-3f);
+}
+
 }  // namespace
