@@ -48,6 +48,24 @@ void fillRandomBots(int32_t count) {
     for (int32_t i = 0; i < count; ++i) VessimCitadelController::listBotPlayerId.push_back(HeroHelper::getRandomPlayerId());
 }
 
+// A monster of that template at one of the map's recovery spots, drawn at random (the origin on a
+// map without one); none, and nothing left behind, when the template holds no monster.
+Boss* placeMonster(const std::string& prefab, const VessimMap* map) {
+    engine::Vector3 position{0.f, 0.f, 0.f};
+    if (map && !map->listHpRecoverySpot.empty()) {
+        const auto& spots = map->listHpRecoverySpot;
+        const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(spots.size())));
+        if (spots[pick]) position = spots[pick]->position();
+    }
+    engine::GameObject* go = engine::Resources::instantiate(prefab, position);
+    Boss* boss = go ? go->getComponent<Boss>() : nullptr;
+    if (!boss) {
+        engine::Log::error("the monster template " + prefab + " holds no monster");
+        if (go) engine::destroy(go);
+    }
+    return boss;
+}
+
 }  // namespace
 
 VessimCitadelController::VessimCitadelController() : VessimCitadelController(VessimCitadelSettings{}) {}
@@ -385,18 +403,9 @@ Boss* VessimCitadelController::spawnBoss(int32_t bossId, int32_t level) {
         return nullptr;
     }
     ++mapBossCounter_[bossId].count;
-    engine::Vector3 position{0.f, 0.f, 0.f};
-    if (const VessimMap* map = gameplayMap(); map && !map->listHpRecoverySpot.empty()) {
-        const auto& spots = map->listHpRecoverySpot;
-        const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(spots.size())));
-        if (spots[pick]) position = spots[pick]->position();
-    }
-    engine::GameObject* go = engine::Resources::instantiate(*prefab, position);
-    Boss* boss = go ? go->getComponent<Boss>() : nullptr;
+    Boss* boss = placeMonster(*prefab, gameplayMap());
     if (!boss) {
-        engine::Log::error("the monster template " + *prefab + " holds no monster");
         --mapBossCounter_[bossId].count;
-        if (go) engine::destroy(go);
         return nullptr;
     }
     listBossAlive_.emplace_back(boss);
@@ -430,19 +439,8 @@ Boss* VessimCitadelController::spawnMainBoss() {
                            (prefab ? ": no reaper record" : ": no monster template"));
         return nullptr;
     }
-    engine::Vector3 position{0.f, 0.f, 0.f};
-    if (const VessimMap* map = gameplayMap(); map && !map->listHpRecoverySpot.empty()) {
-        const auto& spots = map->listHpRecoverySpot;
-        const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(spots.size())));
-        if (spots[pick]) position = spots[pick]->position();
-    }
-    engine::GameObject* go = engine::Resources::instantiate(*prefab, position);
-    Boss* boss = go ? go->getComponent<Boss>() : nullptr;
-    if (!boss) {
-        engine::Log::error("the monster template " + *prefab + " holds no monster");
-        if (go) engine::destroy(go);
-        return nullptr;
-    }
+    Boss* boss = placeMonster(*prefab, gameplayMap());
+    if (!boss) return nullptr;
     listBossAlive_.emplace_back(boss);
     boss->setData(*asset, REAPER_START_LEVEL);
     // Created after the monster posted its spawn: the monster list waits for it (see its refresh).
