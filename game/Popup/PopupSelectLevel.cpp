@@ -49,25 +49,8 @@ void LevelListTemplate::fill(engine::GameObject* root, PopupSelectLevel* window,
     engine::GameObject* view = UiBuild::element("ScrollView", root, kView, {-50, -50});
     UiBuild::image(view, "UI/PanelLight");
     view->addComponent<engine::RectMask2D>();
-    engine::GameObject* content = UiBuild::element("Content", view, {kItem.x, kView.y}, {0, 0}, {0.5f, 1.f});
-    auto* contentRect = engine::RectTransform::cast(content->transform());
-    contentRect->setPivot({0.5f, 1.f});
-    contentRect->setAnchoredPosition({0, 0});
-    auto* group = content->addComponent<engine::VerticalLayoutGroup>();
-    group->setSpacing(kSpacing);
-    group->setPadding({0, 0, 24, 24});
-    group->setChildAlignment(engine::TextAnchor::UpperCenter);
-    group->setChildControlWidth(false);
-    group->setChildControlHeight(false);
-    group->setChildForceExpandWidth(false);
-    group->setChildForceExpandHeight(false);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setContent(contentRect);
-    scroll->setViewport(engine::RectTransform::cast(view->transform()));
-    scroll->setHorizontal(false);
-    scroll->setVertical(true);
-    scroll->setMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::GameObject* content = UiBuild::scrollColumn("Content", view, {kItem.x, kView.y}, kSpacing, {0, 0, 24, 24});
+    engine::ScrollRect* scroll = UiBuild::verticalScroll(view, content);
     window->scrollRect = scroll;
 
     const UiBuild::LabelStyle style = [] {

@@ -119,18 +119,7 @@ PanelTalentDay* PanelTalentDay::build(engine::GameObject* parent) {
     viewRect->setAnchoredPosition({0, 85});
     UiBuild::image(view, "", engine::Color(0, 0, 0, 0), false);
     view->addComponent<engine::RectMask2D>();
-    engine::GameObject* content = UiBuild::element("Content", view, {960, 0}, {0, 0}, {0.5f, 1.f});
-    auto* contentRect = engine::RectTransform::cast(content->transform());
-    contentRect->setPivot({0.5f, 1.f});
-    contentRect->setAnchoredPosition({0, 0});
-    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
-    column->setSpacing(20);
-    column->setChildAlignment(engine::TextAnchor::UpperCenter);
-    column->setChildControlWidth(false);
-    column->setChildControlHeight(false);
-    column->setChildForceExpandWidth(false);
-    column->setChildForceExpandHeight(false);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    engine::GameObject* content = UiBuild::scrollColumn("Content", view, {960, 0}, 20);
     const size_t skills = PersistenceAsset::instance().listSkill.size();
     for (size_t r = 0; r < (skills + 2) / 3; ++r) {
         engine::GameObject* row = UiBuild::element("Row" + std::to_string(r), content, {960, 360});
@@ -144,12 +133,7 @@ PanelTalentDay* PanelTalentDay::build(engine::GameObject* parent) {
         line->setPadding({18, 0, 0, 0});
         panel->listGridLayout.emplace_back(row->transform());
     }
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setContent(contentRect);
-    scroll->setViewport(viewRect);
-    scroll->setHorizontal(false);
-    scroll->setVertical(true);
-    scroll->setMovementType(engine::ScrollRect::MovementType::Clamped);
+    UiBuild::verticalScroll(view, content);
     ButtonText* research = UiBuild::textButton("ButtonResearch", book, "UI/ButtonOrange", "Research", {460, 130}, {0, 0});
     PopupKit::localize(research->uiText());
     if (auto* rt = engine::RectTransform::cast(research->transform())) {

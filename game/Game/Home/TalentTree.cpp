@@ -146,26 +146,9 @@ engine::GameObject* TalentTree<Base, Row>::layOutTree(engine::GameObject* area, 
     engine::GameObject* view = UiBuild::stretched("Viewport", area);
     UiBuild::image(view, "Home/Talent/TreeBack", engine::Color::white(), true);
     view->addComponent<engine::RectMask2D>();
-    engine::GameObject* content = UiBuild::element("Layout", view, {Row::WIDTH, size.y}, {0, 0}, {0.5f, 1.f});
-    auto* contentRect = engine::RectTransform::cast(content->transform());
-    contentRect->setPivot({0.5f, 1.f});
-    contentRect->setAnchoredPosition({0, 0});
-    auto* group = content->addComponent<engine::VerticalLayoutGroup>();
-    group->setSpacing(10);
-    group->setPadding({0, 0, 40, 40});
-    group->setChildAlignment(engine::TextAnchor::UpperCenter);
-    group->setChildControlWidth(false);
-    group->setChildControlHeight(false);
-    group->setChildForceExpandWidth(false);
-    group->setChildForceExpandHeight(false);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    engine::GameObject* content = UiBuild::scrollColumn("Layout", view, {Row::WIDTH, size.y}, 10, {0, 0, 40, 40});
     layout = content->transform();
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setContent(contentRect);
-    scroll->setViewport(engine::RectTransform::cast(view->transform()));
-    scroll->setHorizontal(false);
-    scroll->setVertical(true);
-    scroll->setMovementType(engine::ScrollRect::MovementType::Clamped);
+    UiBuild::verticalScroll(view, content);
 
     // Each chain: a track the length of the list (where the tree draws one), the lit bar rising
     // from its bottom, and the chain's end, whose height the tree sets.

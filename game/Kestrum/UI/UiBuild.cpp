@@ -30,6 +30,34 @@ void stretch(engine::GameObject* go, float inset) {
     rt->setAnchoredPosition({0, 0});
 }
 
+engine::GameObject* scrollColumn(const std::string& name, engine::GameObject* view, engine::Vector2 size, float spacing,
+                                 engine::RectOffset padding) {
+    engine::GameObject* column = element(name, view, size, {0, 0}, {0.5f, 1.f});
+    auto* rect = engine::RectTransform::cast(column->transform());
+    rect->setPivot({0.5f, 1.f});
+    rect->setAnchoredPosition({0, 0});
+    auto* group = column->addComponent<engine::VerticalLayoutGroup>();
+    group->setSpacing(spacing);
+    group->setPadding(padding);
+    group->setChildAlignment(engine::TextAnchor::UpperCenter);
+    group->setChildControlWidth(false);
+    group->setChildControlHeight(false);
+    group->setChildForceExpandWidth(false);
+    group->setChildForceExpandHeight(false);
+    column->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    return column;
+}
+
+engine::ScrollRect* verticalScroll(engine::GameObject* view, engine::GameObject* column) {
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setContent(engine::RectTransform::cast(column->transform()));
+    scroll->setViewport(engine::RectTransform::cast(view->transform()));
+    scroll->setHorizontal(false);
+    scroll->setVertical(true);
+    scroll->setMovementType(engine::ScrollRect::MovementType::Clamped);
+    return scroll;
+}
+
 engine::GameObject* stretched(const std::string& name, engine::GameObject* parent, float inset) {
     engine::GameObject* go = engine::createUiObject(name, parent);
     stretch(go, inset);

@@ -9,7 +9,9 @@
 #include "Kestrum/UI/ButtonText.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 class Popup;
@@ -23,6 +25,13 @@ engine::GameObject* element(const std::string& name, engine::GameObject* parent,
 engine::GameObject* stretched(const std::string& name, engine::GameObject* parent, float inset = 0);
 // Makes an element cover its parent's rectangle.
 void stretch(engine::GameObject* go, float inset = 0);
+
+// A column hung from the top of a scroll view's viewport: its children stacked downwards at their
+// own sizes, `spacing` apart, centred, and the column as tall as they are.
+engine::GameObject* scrollColumn(const std::string& name, engine::GameObject* view, engine::Vector2 size, float spacing,
+                                 engine::RectOffset padding = {});
+// Makes `view` scroll `column` up and down, clamped at its ends.
+engine::ScrollRect* verticalScroll(engine::GameObject* view, engine::GameObject* column);
 
 // An image of a sprite of the table (sliced keeps rounded corners at any size), tinted.
 engine::Image* image(engine::GameObject* go, std::string_view sprite, engine::Color tint = engine::Color::white(),
