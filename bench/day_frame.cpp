@@ -1,22 +1,32 @@
-// The day mode's frame under load: 60 enemies on the field, ArcaneMissile firing five-missile fans
-// that burst into explosions, with their hits, numbers and contacts; and a whole first stage
-// played headless, as a multiple of real time.
+// The day mode's frame under load: 60 enemies on the field and five skills firing at them
+// (ArcaneMissile's five-missile fans bursting into explosions, IceBolt, LightningChain, Meteorite and
+// FlameSphere), with their hits, numbers and contacts; and a whole first stage played headless, as
+// a multiple of real time.
+//
+// BM_DayFrame60Enemies times frames in which the day clock runs: a level-up pick or a boss wheel
+// that opens is closed between two timed frames, the way a player would answer it, so that the run
+// never idles behind a window. Its counters give the share of timed frames the clock stood still
+// (paused_share) and the day seconds played; it fails when the clock did not move or the run ended.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "App/GameContent.h"
 #include "Game/Enemy.h"
 #include "Game/EnemyAsset.h"
 #include "Game/GameController.h"
 #include "Game/Hero.h"
+#include "Game/SkillAsset/SkillEnums.h"
 #include "Game/SkillDirector/ArcaneMissile.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 
 namespace {
 
-void bootDay() {
+// The day stage 1 loaded and played for a moment; `skills` (when given) are the hero's from the
+// start, through the controller's test list, in place of the initial skill.
+void bootDay(const std::vector<HeroSkillId>& skills = {}) {
     engine::EngineConfig cfg;
     cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-day";
     cfg.headless = true;
@@ -26,11 +36,20 @@ void bootDay() {
     vessim::registerGameContent();
     GameController::stageIndex = 0;
     engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY);
+    if (GameController* c = GameController::instance(); c && !skills.empty()) {
+        c->testSkill = true;
+        c->listSkillForTest = skills;
+    }
     engine::Engine::runSeconds(1.2f);
 }
 
+// ArcaneMissile and four skills of other kinds: travelling bolts, a chain, falling meteors and
+// orbiting spheres.
+const std::vector<HeroSkillId> FIVE_SKILLS = {HeroSkillId::ArcaneMissile, HeroSkillId::IceBolt, HeroSkillId::LightningChain,
+                                              HeroSkillId::Meteorite, HeroSkillId::FlameSphere};
+
 void BM_DayFrame60Enemies(benchmark::State& state) {
-    bootDay();
+    bootDay(FIVE_SKILLS);
     GameController* c = GameController::instance();
     EnemyAsset sturdy = *EnemyDatabase::find(1);
     sturdy.hp = 100000000;
@@ -52,13 +71,59 @@ void BM_DayFrame60Enemies(benchmark::State& state) {
     d->explosionAsset()->damageRange = 0.6f;
     d->explosionAsset()->explosionDuration = 0.3f;
     d->projectileAsset()->cooldown = 0.1f;
-    engine::Engine::runSeconds(3.f);  // pools filled, the field busy
-    for (auto _ : state) engine::Engine::tick();
+    Hero* hero = Hero::instance();
+    std::vector<SkillDirector*> directors;
+    for (HeroSkillId id : FIVE_SKILLS)
+        if (SkillDirector* skill = hero ? hero->getSkillDirector(id) : nullptr; skill && skill->isUnlocked())
+            directors.push_back(skill);
+    if (directors.size() != FIVE_SKILLS.size()) {
+        state.SkipWithError("the day run does not have the five skills it is meant to fire");
+        engine::Engine::shutdown();
+        return;
+    }
+    // Answers the windows that hold the run, as a player would, so that every frame plays.
+    const auto keepPlaying = [c] {
+        while (c->isUpgradePickOpen()) c->onUpgradePickClosed();
+        while (c->openBossWheelCount() > 0) c->onBossWheelClosed();
+    };
+    for (int i = 0; i < 180; ++i) {  // pools filled, the field busy
+        engine::Engine::tick();
+        keepPlaying();
+    }
+    const float clockBefore = c->time();
+    std::vector<int32_t> shotsBefore;
+    for (const SkillDirector* s : directors) shotsBefore.push_back(s->shotCount());
+    int64_t frames = 0, stillFrames = 0;
+    for (auto _ : state) {
+        const float before = c->time();
+        engine::Engine::tick();
+        ++frames;
+        if (c->time() == before) ++stillFrames;
+        if (c->isUpgradePickOpen() || c->openBossWheelCount() > 0) {
+            state.PauseTiming();
+            keepPlaying();
+            state.ResumeTiming();
+        }
+    }
     state.counters["enemies"] = static_cast<double>(c->listEnemy().size());
-    state.counters["shots"] = d->shotCount();
+    int32_t shots = 0, silent = 0;
+    for (size_t i = 0; i < directors.size(); ++i) {
+        const int32_t fired = directors[i]->shotCount() - shotsBefore[i];
+        shots += fired;
+        silent += fired > 0 ? 0 : 1;
+    }
+    state.counters["skills"] = static_cast<double>(directors.size());
+    state.counters["shots"] = shots;
+    state.counters["paused_share"] = frames > 0 ? static_cast<double>(stillFrames) / static_cast<double>(frames) : 1.0;
+    state.counters["day_s"] = c->time() - clockBefore;
+    if (c->isGameEnded()) state.SkipWithError("the day run ended while it was timed");
+    else if (silent > 0) state.SkipWithError("a skill of the five did not fire while the frames were timed");
+    else if (!(c->time() > clockBefore)) state.SkipWithError("the day clock did not move: the frames timed were paused");
     engine::Engine::shutdown();
 }
-BENCHMARK(BM_DayFrame60Enemies)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 10 s of day time a repetition: long enough for every skill to fire many times, short enough
+// that the stage's own waves do not break the wall.
+BENCHMARK(BM_DayFrame60Enemies)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DayStage1(benchmark::State& state) {
     double gameSeconds = 0;

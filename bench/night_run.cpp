@@ -1,8 +1,11 @@
 // Whole survival nights, headless, as the automated player plays them:
-//   BM_NightRun      one night of stage 10 as the automated player takes it: from the loading
+//   BM_NightRun      one night of stage 8 as the automated player takes it and wins it at dawn
+//                    (the highest stage the bench's save wins on the run's seed): from the loading
 //                    screen through home and the ready window, the night's preparation and length,
-//                    the result and its confirm back home; the counters give the night clock
-//                    reached, the engine frames and the wall time per frame;
+//                    the result and its confirm back home. It fails unless the night is won at dawn
+//                    with the night clock at the stage's duration; the counters give that clock,
+//                    the duration, the engine frames, the time per frame and the night clock as a
+//                    multiple of the time it took (x_real_time), times being the thread's CPU time;
 //   BM_NightBusyFrame  one engine frame of a night under load: 6 survivors (the player and the five
 //                    bots of stage 5), 30 built items and 3 monsters alive, taken mid-night from a
 //                    played run;
@@ -10,7 +13,7 @@
 //                    figure.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -23,11 +26,13 @@
 #include "Game/RoomTile.h"
 #include "Game/VessimCitadelController.h"
 #include "Game/VessimMap.h"
+#include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Core.h"
 
 namespace {
 
-constexpr int32_t BENCH_STAGE = 10;
+constexpr int32_t BENCH_STAGE = 8;
+constexpr uint64_t BENCH_SEED = 1;
 constexpr int64_t FRAME_CAP = 60 * 60 * 15;  // 15 minutes of fixed steps
 constexpr int BUSY_ITEMS = 30;
 constexpr size_t BUSY_MONSTERS = 3;
@@ -88,38 +93,72 @@ std::unique_ptr<vessim::AutoplayDriver> bootRun(int32_t stage, uint64_t seed) {
     return driver;
 }
 
+// The thread's CPU time: a busy machine's other processes do not count.
+double cpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// A string or number field of the automated player's one-line JSON result, as its text.
+std::string resultField(const std::string& line, const std::string& key) {
+    const std::string tag = "\"" + key + "\":";
+    const size_t at = line.find(tag);
+    if (at == std::string::npos) return {};
+    size_t from = at + tag.size(), to = from;
+    if (from < line.size() && line[from] == '"') {
+        to = line.find('"', ++from);
+        return to == std::string::npos ? std::string() : line.substr(from, to - from);
+    }
+    while (to < line.size() && line[to] != ',' && line[to] != '}') ++to;
+    return line.substr(from, to - from);
+}
+
 void BM_NightRun(benchmark::State& state) {
-    double clock = 0, frames = 0, seconds = 0;
-    uint64_t seed = 1;
+    double dawn = 0, frames = 0, seconds = 0;
+    double duration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto driver = bootRun(BENCH_STAGE, seed++);
-        if (!driver) {
+        auto driver = bootRun(BENCH_STAGE, BENCH_SEED);
+        const auto stage = ResourceLoader::getStageAssetNight(BENCH_STAGE);
+        if (!driver || !stage) {
             state.SkipWithError("the night could not start");
             engine::Engine::shutdown();
             return;
         }
+        duration = stage->duration;
         state.ResumeTiming();
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = cpuNow();
         int64_t n = 0;
+        float dawnClock = -1;  // the night clock on the frame the night ended at dawn
         while (!driver->finished() && n < FRAME_CAP) {
             engine::Engine::tick();
             ++n;
+            if (dawnClock < 0)
+                if (const VessimCitadelController* night = VessimCitadelController::instance();
+                    night && night->gameState() == GameStateVessim::Ended && night->timeleftForDawn() <= 0)
+                    dawnClock = night->elapsedTime();
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        seconds += cpuNow() - begin;
         state.PauseTiming();
         frames += static_cast<double>(n);
-        // The run ends at home, the night's controller gone: its clock is in the result line.
+        dawn += dawnClock;
         const std::string line = driver->resultLine();
-        if (const size_t at = line.find("\"nightClock\":"); at != std::string::npos)
-            clock += std::strtod(line.c_str() + at + 13, nullptr);
+        const bool won = resultField(line, "result") == "Win" && resultField(line, "reason") == "Timeup";
         engine::Engine::shutdown();
+        // Dawn comes on the first clock frame at or past the duration.
+        if (!won || !(dawnClock >= duration && dawnClock < duration + 0.1)) {
+            state.SkipWithError(("the night was not won at dawn: " + line.substr(0, 160)).c_str());
+            return;
+        }
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["nightClock"] = clock / runs;
+    state.counters["nightClock"] = dawn / runs;
+    state.counters["duration"] = duration;
     state.counters["frames"] = frames / runs;
     state.counters["usPerFrame"] = frames > 0 ? seconds * 1e6 / frames : 0;
+    state.counters["x_real_time"] = seconds > 0 ? dawn / seconds : 0;
 }
 BENCHMARK(BM_NightRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -177,6 +177,9 @@ Totals compare(Grid& g, int rounds) {
     std::vector<std::vector<Vector2>> ours(g.requests.size());
     std::vector<Route> theirs(g.requests.size());
     t.ours = t.theirs = 1e30;
+    // Each side's timed loop only searches; libtcod's routes are read out afterwards, untimed, as
+    // ours come back from the search itself.
+    std::vector<char> tcodFound(g.requests.size(), 0);
     for (int round = 0; round < rounds; ++round) {
         auto t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < g.requests.size(); ++i)
@@ -187,11 +190,15 @@ Totals compare(Grid& g, int rounds) {
         t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < g.requests.size(); ++i) {
             const Request& q = g.requests[i];
-            if (TCOD_path_compute(tcod, q.from.x, q.from.y, q.to.x, q.to.y)) theirs[i] = tcodRoute(tcod, q.from);
-            else theirs[i].clear();
+            tcodFound[i] = TCOD_path_compute(tcod, q.from.x, q.from.y, q.to.x, q.to.y) ? 1 : 0;
         }
         t1 = std::chrono::steady_clock::now();
         t.theirs = std::min(t.theirs, seconds(t1 - t0));
+    }
+    for (size_t i = 0; i < g.requests.size(); ++i) {
+        const Request& q = g.requests[i];
+        if (TCOD_path_compute(tcod, q.from.x, q.from.y, q.to.x, q.to.y)) theirs[i] = tcodRoute(tcod, q.from);
+        else theirs[i].clear();
     }
     TCOD_path_delete(tcod);
 

@@ -1,8 +1,15 @@
 // Tween frame step under the load the game plans for: 1,000 running tweens on transforms plus 200
 // sequences of three members and a callback each. Goal: under 0.1 ms a frame.
+//
+// BM_PlainFloatTweens: a frame of 1,000 plain float tweens, each through its getter and setter with
+// an easing, against a bare loop that evaluates the same easings into the same floats, both timed
+// in the same run, frame for frame. Its time is the tweens' frame; x_bare is that over the bare
+// loop's (target: at most 3). Times are the thread's CPU time.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
@@ -55,6 +62,65 @@ void BM_TweenUpdate(benchmark::State& state) {
     Engine::shutdown();
 }
 BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond);
+
+double cpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+constexpr int kPlainTweens = 1000;
+constexpr Ease kPlainEases[] = {Ease::OutQuad, Ease::InOutCubic, Ease::OutBack, Ease::Linear};
+
+// What the bare loop does for one float: the fraction of its yoyo loop, eased, between its ends.
+struct BareFloat {
+    float start, end, duration, elapsed = 0;
+    Ease ease;
+    bool back = false;
+};
+
+void BM_PlainFloatTweens(benchmark::State& state) {
+    bootEngine();
+    Tween::setCapacity(kPlainTweens, 0);
+    std::vector<float> tweened(kPlainTweens, 0.f), bare(kPlainTweens, 0.f);
+    std::vector<BareFloat> plan;
+    for (int i = 0; i < kPlainTweens; ++i) {
+        float* v = &tweened[static_cast<size_t>(i)];
+        const float d = 0.5f + static_cast<float>(i % 7) * 0.25f;
+        const Ease ease = kPlainEases[i % 4];
+        Tween::to<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.f, d).setEase(ease).setLoops(-1, LoopType::Yoyo);
+        plan.push_back({0.f, 100.f, d, 0.f, ease});
+    }
+    const float dt = 1.f / 60.f;
+    TweenSystem::update(dt, dt);  // every tween has started
+    double tweenSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        double t0 = cpuNow();
+        TweenSystem::update(dt, dt);
+        const double tweenTime = cpuNow() - t0;
+        t0 = cpuNow();
+        for (size_t i = 0; i < plan.size(); ++i) {
+            BareFloat& f = plan[i];
+            f.elapsed += dt;
+            if (f.elapsed >= f.duration) {
+                f.elapsed -= f.duration;
+                f.back = !f.back;
+            }
+            const float t = f.elapsed / f.duration;
+            bare[i] = f.start + (f.end - f.start) * evaluateEase(f.ease, f.back ? 1.f - t : t);
+        }
+        benchmark::DoNotOptimize(bare.data());
+        benchmark::ClobberMemory();
+        bareSeconds += cpuNow() - t0;
+        tweenSeconds += tweenTime;
+        state.SetIterationTime(tweenTime);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareSeconds / n * 1e6;
+    state.counters["x_bare"] = bareSeconds > 0 ? tweenSeconds / bareSeconds : 0;
+    Engine::shutdown();
+}
+BENCHMARK(BM_PlainFloatTweens)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,8 +15,21 @@ std::unordered_map<uint64_t, RoutineState*> g_byId;
 std::unordered_map<const Behaviour*, std::vector<RoutineState*>> g_byHost;
 uint64_t g_nextId = 0;
 bool g_inEndOfFrame = false;
+// Set once a routine may have ended (finished, stopped or its frames destroyed): the next sweep
+// has something to take out. Most frames end none, and the sweep then costs nothing.
+bool g_mayHaveEnded = false;
+// Routines whose wait is an end-of-frame one, ended or not: without any, that phase has nothing
+// to look at.
+size_t g_endOfFrameWaits = 0;
+
+void setWait(RoutineState& st, WaitKind kind) {
+    if (st.wait == WaitKind::EndOfFrame) --g_endOfFrameWaits;
+    if (kind == WaitKind::EndOfFrame) ++g_endOfFrameWaits;
+    st.wait = kind;
+}
 
 void destroyFrames(RoutineState& st) {
+    g_mayHaveEnded = true;
     if (st.top) {
         st.top.destroy();  // destroys awaited child routines held in its frame too
         st.top = {};
@@ -49,11 +62,18 @@ bool resume(RoutineState& st) {
     return !st.stopped;
 }
 
-bool ready(const RoutineState& st) {
-    const int64_t frame = Time::frameCount();
+// The frame's number and its time, read once for a whole pass over the routines: the clock moves
+// only between frames.
+struct FrameClock {
+    int64_t frame;
+    double time;
+};
+
+bool ready(const RoutineState& st, const FrameClock& clock) {
+    const int64_t frame = clock.frame;
     switch (st.wait) {
         case WaitKind::NextFrame: return frame > st.waitFrame;
-        case WaitKind::Seconds: return frame > st.waitFrame && Time::timeAsDouble() >= st.deadline;
+        case WaitKind::Seconds: return frame > st.waitFrame && clock.time >= st.deadline;
         case WaitKind::SecondsRealtime:
             return frame > st.waitFrame && static_cast<double>(Time::realtimeSinceStartup()) >= st.deadline;
         case WaitKind::Until: return frame > st.waitFrame && st.pred && st.pred();
@@ -68,15 +88,21 @@ RoutineState* stateOf(Routine::Handle h) { return h.promise().state; }
 void beginWait(Routine::Handle h, WaitKind kind) {
     RoutineState* st = stateOf(h);
     st->leaf = h;
-    st->wait = kind;
+    setWait(*st, kind);
     st->waitFrame = Time::frameCount();
     st->pred = nullptr;
 }
 
 void sweep() {
+    if (!g_mayHaveEnded) return;
+    g_mayHaveEnded = false;
     std::erase_if(g_routines, [](const std::unique_ptr<RoutineState>& st) {
         if (st->finished || st->stopped || !st->top) {
-            if (st->running) return false;
+            if (st->running) {
+                g_mayHaveEnded = true;  // taken out by a later sweep
+                return false;
+            }
+            if (st->wait == WaitKind::EndOfFrame) --g_endOfFrameWaits;
             g_byId.erase(st->id);
             if (auto it = g_byHost.find(st->host); it != g_byHost.end()) {
                 std::erase(it->second, st.get());
@@ -98,7 +124,10 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
         if (p.state) p.state->leaf = Handle::from_address(p.continuation.address());
         return p.continuation;
     }
-    if (p.state) p.state->finished = true;
+    if (p.state) {
+        p.state->finished = true;
+        g_mayHaveEnded = true;
+    }
     return std::noop_coroutine();
 }
 
@@ -184,6 +213,7 @@ void RoutineScheduler::stop(RoutineHandle h) {
     if (it == g_byId.end()) return;
     RoutineState* st = it->second;
     st->stopped = true;
+    g_mayHaveEnded = true;
     if (!st->running) destroyFrames(*st);
 }
 
@@ -193,12 +223,14 @@ void RoutineScheduler::stopAll(const Behaviour* host) {
     for (RoutineState* st : it->second) {
         if (st->finished || st->stopped || st->hostLife != host->lifeToken()) continue;
         st->stopped = true;
+        g_mayHaveEnded = true;
         if (!st->running) destroyFrames(*st);
     }
 }
 
 void RoutineScheduler::runFrame() {
     const size_t n = g_routines.size();  // routines started during this pass wait for the next frame
+    const FrameClock clock{Time::frameCount(), Time::timeAsDouble()};
     for (size_t i = 0; i < n; ++i) {
         RoutineState* st = g_routines[i].get();
         if (st->finished || st->stopped || !st->top || st->running) continue;
@@ -207,13 +239,17 @@ void RoutineScheduler::runFrame() {
             destroyFrames(*st);
             continue;
         }
-        if (!ready(*st)) continue;
+        if (!ready(*st, clock)) continue;
         if (!resume(*st) && !st->running) destroyFrames(*st);
     }
     sweep();
 }
 
 void RoutineScheduler::runEndOfFrame() {
+    if (g_endOfFrameWaits == 0) {
+        sweep();
+        return;
+    }
     g_inEndOfFrame = true;
     const int64_t frame = Time::frameCount();
     const size_t n = g_routines.size();
@@ -237,6 +273,8 @@ void RoutineScheduler::clear() {
     g_routines.clear();
     g_byId.clear();
     g_byHost.clear();
+    g_mayHaveEnded = false;
+    g_endOfFrameWaits = 0;
 }
 
 size_t RoutineScheduler::count() {

@@ -464,7 +464,9 @@ void World::compact() {
     auto& w = W();
     for (size_t r = 0; r < std::size(w.registries); ++r) {
         Registry& reg = w.registries[r];
-        if (reg.nulls < 64 && reg.nulls * 4 < reg.list.size()) continue;
+        // Once a quarter of a list is holes: each pass then moves at most four live entries for
+        // each one removed, however many objects come and go each frame.
+        if (reg.nulls * 4 < reg.list.size()) continue;
         size_t out = 0;
         for (size_t i = 0; i < reg.list.size(); ++i) {
             if (Behaviour* b = reg.list[i]) {

@@ -59,7 +59,6 @@ Chain chainOf(const Transform* t) {
 
 // Box2D user data holds slot + 1, so that slot 0 is not a null pointer.
 void* slotData(int32_t slot) { return reinterpret_cast<void*>(static_cast<intptr_t>(slot) + 1); }
-int32_t slotOf(const void* data) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(data) - 1); }
 int32_t slotOf(uintptr_t data) { return static_cast<int32_t>(static_cast<intptr_t>(data) - 1); }
 
 uint64_t pairKey(int32_t a, int32_t b) {
@@ -355,7 +354,7 @@ void PhysicsWorld::removeCollider(Collider2D* c, bool sendExits, bool mayReturn)
 void PhysicsWorld::releaseSlot(int32_t slot) {
     ColliderEntry& e = entries_[static_cast<size_t>(slot)];
     for (const int32_t ps : e.pairs) unlinkPair(ps, slot);  // this collider's own list goes as a whole
-    if (e.proxy != b2BroadPhase::e_nullProxy) broad_.DestroyProxy(e.proxy);
+    if (e.proxy != BroadPhase::kNull) broad_.destroyProxy(e.proxy);
     dropFixture(e);
     if (e.collider) e.collider->slot_ = e.collider->parkedSlot_ = -1;
     e = ColliderEntry{};
@@ -397,12 +396,13 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
         }
         touch = layer != e.layer;
         e.layer = layer;
+        if (touch && e.proxy != BroadPhase::kNull) broad_.setLayer(e.proxy, layer);
         if (e.fixture) e.fixture->Refilter();
     }
 
     const Chain chain = chainOf(go->transform());
     if (!force && chain == e.chain && c->shapeVersion_ == e.shapeVersion) {
-        if (touch) broad_.TouchProxy(e.proxy);
+        if (touch) broad_.touchProxy(e.proxy);
         return;
     }
     const bool restructured = force || chain.structure != e.chain.structure;
@@ -422,9 +422,9 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
     computeShape(e);
     // A new collider is filed by its bounds; one that moves out of them gets a margin, so that it
     // is filed anew only every few steps.
-    if (e.proxy == b2BroadPhase::e_nullProxy) {
+    if (e.proxy == BroadPhase::kNull) {
         e.fat = e.aabb;
-        e.proxy = broad_.CreateProxy(e.fat, slotData(slot));
+        e.proxy = broad_.createProxy(e.fat, slot, e.layer);
     } else {
         if (!e.fat.Contains(e.aabb)) {
             const b2Vec2 margin(kBroadPhaseMargin, kBroadPhaseMargin);
@@ -434,9 +434,9 @@ void PhysicsWorld::refreshEntry(int32_t slot, bool force) {
             const float aheadY = b2Clamp(kBroadPhaseAhead * moved.y, -kBroadPhaseReach, kBroadPhaseReach);
             (aheadX < 0 ? e.fat.lowerBound.x : e.fat.upperBound.x) += aheadX;
             (aheadY < 0 ? e.fat.lowerBound.y : e.fat.upperBound.y) += aheadY;
-            broad_.MoveProxy(e.proxy, e.fat, b2Vec2(0, 0));
+            broad_.moveProxy(e.proxy, e.fat);
         }
-        if (touch) broad_.TouchProxy(e.proxy);
+        if (touch) broad_.touchProxy(e.proxy);
     }
     if (!e.trigger) syncFixture(slot);
 }
@@ -604,7 +604,7 @@ void PhysicsWorld::markBodyChanged(const Rigidbody2D* rb, bool removed) {
 // whose margins met before the change.
 void PhysicsWorld::bodyTypeChanged(const Rigidbody2D* rb) {
     for (auto& e : entries_)
-        if (e.collider && e.body == rb && e.proxy != b2BroadPhase::e_nullProxy) broad_.TouchProxy(e.proxy);
+        if (e.collider && e.body == rb && e.proxy != BroadPhase::kNull) broad_.touchProxy(e.proxy);
 }
 
 b2Body* PhysicsWorld::bodyOf(const Rigidbody2D* rb) const {
@@ -743,8 +743,7 @@ bool PhysicsWorld::pairAllowed(const ColliderEntry& a, const ColliderEntry& b) c
     return !ignoresLayers(a.layer, b.layer);
 }
 
-void PhysicsWorld::AddPair(void* userDataA, void* userDataB) {
-    const int32_t a = slotOf(userDataA), b = slotOf(userDataB);
+void PhysicsWorld::addPair(int32_t a, int32_t b) {
     if (a == b) return;
     if (!pairAllowed(entries_[static_cast<size_t>(a)], entries_[static_cast<size_t>(b)])) return;
     if (findPair(a, b) >= 0) return;
@@ -823,7 +822,7 @@ size_t PhysicsWorld::touchingCount() const {
 void PhysicsWorld::contactStep() {
     releaseParked();
     refreshColliders(false);
-    broad_.UpdatePairs(this);
+    broad_.updatePairs(layerMatrix_, [this](int32_t a, int32_t b) { addPair(a, b); });
     collectCollisions();
 
     std::vector<ExitEvent> exits;
@@ -968,16 +967,16 @@ std::vector<Collider2D*> PhysicsWorld::overlap(const Query& q) {
         const PhysicsWorld* world;
         const Query* q;
         std::vector<Collider2D*> hits;
-        bool QueryCallback(int32 proxyId) {
-            const ColliderEntry& e = world->entries_[static_cast<size_t>(slotOf(world->broad_.GetUserData(proxyId)))];
-            if (e.parked || (q->mask & (1u << e.layer)) == 0) return true;
+        void operator()(int32_t slot) {
+            const ColliderEntry& e = world->entries_[static_cast<size_t>(slot)];
+            if (e.parked || (q->mask & (1u << e.layer)) == 0) return;
             const bool hit = q->shape ? b2TestOverlap(q->shape, 0, &e.shape(), 0, q->xf, e.xf)
                                       : e.shape().TestPoint(e.xf, q->point);
             if (hit) hits.push_back(e.collider);
-            return true;
         }
     } visitor{this, &q, {}};
-    broad_.Query(&visitor, box);
+    // Only the trees of the mask's layers are searched; the hits are put in a fixed order below.
+    broad_.query(box, q.mask, visitor);
     std::sort(visitor.hits.begin(), visitor.hits.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->instanceId() < y->instanceId(); });
     return std::move(visitor.hits);
@@ -994,7 +993,7 @@ void PhysicsWorld::setIgnoreLayers(int a, int b, bool ignore) {
     // Pairs the matrix now allows are looked for again; those it forbids end at the next step.
     for (auto& e : entries_) {
         if (!e.collider) continue;
-        broad_.TouchProxy(e.proxy);
+        broad_.touchProxy(e.proxy);
         if (e.fixture) e.fixture->Refilter();
     }
 }

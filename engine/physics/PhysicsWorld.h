@@ -1,7 +1,8 @@
 #pragma once
 // Inside the physics module (game code does not include this). Box2D moves the bodies and resolves
-// solid collisions; a broad-phase of every collider in the world finds trigger overlaps and answers
-// queries; the pair table keeps each contact's state so that enter, stay and exit come in order.
+// solid collisions; a broad-phase of every collider in the world, kept by layer as well, finds
+// trigger overlaps and answers queries; the pair table keeps each contact's state so that enter,
+// stay and exit come in order.
 //
 // Colliders, bodies and pairs live in slot tables (a slot is reused after it is freed); a collider or
 // body knows its slot, and Box2D's user data holds slots, never pointers.
@@ -13,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 class Collider2D;
@@ -100,9 +102,8 @@ public:
     size_t pairCount() const { return pairs_.size() - freePairs_.size(); }
     size_t touchingCount() const;
 
-    // Box2D and broad-phase callbacks.
+    // Box2D's contact filter.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void AddPair(void* userDataA, void* userDataB);
 
 private:
     PhysicsWorld();
@@ -118,7 +119,7 @@ private:
         bool box = false;
         bool warnedPose = false;
         bool parked = false;             // switched off, kept for a return until the next contact step
-        int32_t proxy = b2BroadPhase::e_nullProxy;
+        int32_t proxy = BroadPhase::kNull;
 
         Collider2D* collider = nullptr;  // none: a free slot
         GameObject* object = nullptr;
@@ -191,6 +192,8 @@ private:
     // Takes the pair out of both colliders' lists (but the list of `keepListOf`) and frees it.
     void unlinkPair(int32_t pairSlot, int32_t keepListOf = -1);
     bool pairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    // A pair the broad phase found: made unless it is not allowed or exists already.
+    void addPair(int32_t a, int32_t b);
     // Whether the pair's contact is its colliders' overlap (triggers, and solids that Box2D leaves
     // alone) rather than Box2D's touching.
     static bool overlapPair(const ColliderEntry& a, const ColliderEntry& b);
@@ -204,7 +207,7 @@ private:
     void deliverExit(const ExitEvent& ex);
 
     b2World world_{b2Vec2(0, 0)};
-    b2BroadPhase broad_;
+    BroadPhase broad_;
     std::vector<ColliderEntry> entries_;
     std::vector<int32_t> freeEntries_;
     std::vector<int32_t> parked_;  // may hold slots released or parked again since; see releaseParked

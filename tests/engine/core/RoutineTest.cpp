@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "support/Headless.h"
@@ -56,6 +57,23 @@ Routine stopsAll(Behaviour* host, int* after, bool* startedLater) {
     ++*after;  // the caller runs on to its next wait
     co_await nextFrame();
     ++*after;  // never reached
+}
+
+Routine endOfFrames(int* counter) {
+    for (;;) {
+        co_await endOfFrame();
+        ++*counter;
+    }
+}
+
+// Moves between the two phases: end of frame, then the next frame's routine pass, three times.
+Routine alternate(std::vector<std::string>* log) {
+    for (int i = 0; i < 3; ++i) {
+        co_await endOfFrame();
+        log->push_back("end");
+        co_await nextFrame();
+        log->push_back("next");
+    }
 }
 
 struct StartsInAwake : Behaviour {
@@ -144,6 +162,38 @@ TEST_F(RoutineTest, StopByHandleAndStopsWithDeactivationAndDestruction) {
     destroy(go);
     frames(3);
     EXPECT_EQ(c, 1);
+}
+
+// The end-of-frame phase is passed over while no routine waits for it: routines that wait for it,
+// stop, lose their host or move to other waits must not leave it passed over for the next ones.
+TEST_F(RoutineTest, EndOfFrameWaitsResumeWhileOthersComeAndGo) {
+    auto* go = GameObject::create("h");
+    auto* host = go->addComponent<Host>();
+    int a = 0, b = 0, c = 0;
+    const auto ha = host->startRoutine(endOfFrames(&a));
+    frames(2);
+    EXPECT_EQ(a, 2);
+    host->stopRoutine(ha);
+    frames(2);
+    EXPECT_EQ(a, 2);
+    host->startRoutine(endOfFrames(&b));
+    frames(3);
+    EXPECT_EQ(b, 3);
+    destroy(go);  // its routine ends waiting for the end of a frame
+    frames(2);
+    EXPECT_EQ(b, 3);
+    auto* other = GameObject::create("o")->addComponent<Host>();
+    other->startRoutine(endOfFrames(&c));
+    frames(2);
+    EXPECT_EQ(c, 2);
+
+    std::vector<std::string> log;
+    other->startRoutine(alternate(&log));
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"end", "next", "end", "next", "end"}));
+    frames(2);
+    EXPECT_EQ(log.size(), 6u);  // the last "next", then it is over
+    EXPECT_EQ(c, 7);
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
