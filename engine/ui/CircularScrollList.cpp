@@ -21,10 +21,6 @@ float easeOutCubic(float t) {
 
 }  // namespace
 
-void CircularListBox::onPointerClick(PointerEventData&) {
-    if (CircularScrollList* l = list_.get()) l->onBoxClicked().emit(this);
-}
-
 float CircularScrollList::along(Vector2 v) const { return direction_ == Direction::Horizontal ? v.x : -v.y; }
 
 int CircularScrollList::wrap(int id) const {

@@ -277,16 +277,6 @@ void guardedCall(Component* c, const char* what, const std::function<void()>& fn
 
 }  // namespace event_detail
 
-Camera* PointerEventData::pressEventCamera() const {
-    if (Canvas* c = pointerPressRaycast.canvas.get()) return c->worldCamera();
-    return pointerPressRaycast.gameObject ? Camera::main() : nullptr;
-}
-
-Camera* PointerEventData::enterEventCamera() const {
-    if (Canvas* c = pointerCurrentRaycast.canvas.get()) return c->worldCamera();
-    return pointerCurrentRaycast.gameObject ? Camera::main() : nullptr;
-}
-
 float EventSystem::dragThreshold() { return S().threshold; }
 void EventSystem::setDragThreshold(float pixels) { S().threshold = pixels >= 0 ? pixels : 0; }
 

@@ -23,90 +23,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
-
-class Camera;
-class Canvas;
-class Graphic;
-
-struct RaycastResult {
-    Ref<GameObject> gameObject;
-    Ref<Graphic> graphic;         // none for a world object
-    Ref<Canvas> canvas;           // the root canvas hit; none for a world object
-    Vector2 screenPosition;
-    Vector3 worldPosition;
-    bool isValid() const { return static_cast<bool>(gameObject); }
-};
-
-struct PointerEventData {
-    Vector2 position;             // screen pixels, y up
-    Vector2 delta;                // since the previous event of this press
-    Vector2 pressPosition;
-    RaycastResult pointerCurrentRaycast;
-    RaycastResult pointerPressRaycast;
-    Ref<GameObject> pointerEnter;  // the object under the pointer
-    Ref<GameObject> pointerPress;  // the object that took the press (gets pointer-up)
-    Ref<GameObject> rawPointerPress;
-    Ref<GameObject> pointerClick;  // the object that would take the click
-    Ref<GameObject> pointerDrag;   // the object that takes the drag
-    bool dragging = false;
-    bool eligibleForClick = false;
-    // A handler of initialize-potential-drag may switch the threshold off (a slider follows at once).
-    bool useDragThreshold = true;
-    int clickCount = 0;
-    float clickTime = 0;
-    // The camera of the canvas pressed (none for a canvas without camera); conversions of the
-    // event's screen positions use it.
-    Camera* pressEventCamera() const;
-    Camera* enterEventCamera() const;
-};
-
-// Handler interfaces: a component implements those it wants.
-struct PointerDownHandler {
-    virtual ~PointerDownHandler() = default;
-    virtual void onPointerDown(PointerEventData& e) = 0;
-};
-struct PointerUpHandler {
-    virtual ~PointerUpHandler() = default;
-    virtual void onPointerUp(PointerEventData& e) = 0;
-};
-struct PointerClickHandler {
-    virtual ~PointerClickHandler() = default;
-    virtual void onPointerClick(PointerEventData& e) = 0;
-};
-struct PointerEnterHandler {
-    virtual ~PointerEnterHandler() = default;
-    virtual void onPointerEnter(PointerEventData& e) = 0;
-};
-struct PointerExitHandler {
-    virtual ~PointerExitHandler() = default;
-    virtual void onPointerExit(PointerEventData& e) = 0;
-};
-struct InitializePotentialDragHandler {
-    virtual ~InitializePotentialDragHandler() = default;
-    virtual void onInitializePotentialDrag(PointerEventData& e) = 0;
-};
-struct BeginDragHandler {
-    virtual ~BeginDragHandler() = default;
-    virtual void onBeginDrag(PointerEventData& e) = 0;
-};
-struct DragHandler {
-    virtual ~DragHandler() = default;
-    virtual void onDrag(PointerEventData& e) = 0;
-};
-struct EndDragHandler {
-    virtual ~EndDragHandler() = default;
-    virtual void onEndDrag(PointerEventData& e) = 0;
-};
-struct SelectHandler {
-    virtual ~SelectHandler() = default;
-    virtual void onSelect() = 0;
-};
-struct DeselectHandler {
-    virtual ~DeselectHandler() = default;
-    virtual void onDeselect() = 0;
-};
 
 class EventSystem {
 public:

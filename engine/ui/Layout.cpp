@@ -167,15 +167,6 @@ void removeController(RectTransform* rt, LayoutController* c) {
 
 }  // namespace layout_detail
 
-// ---- LayoutElement ----
-
-void LayoutElement::onAttached() {
-    UIBehaviour::onAttached();
-    layout_detail::addElement(rectTransform(), this, this);
-}
-
-LayoutElement::~LayoutElement() { layout_detail::removeElement(rectTransform(), this); }
-
 // ---- LayoutUtility ----
 
 float LayoutUtility::minSize(const RectTransform* rt, int axis) { return sizesOf(rt, axis == 0 ? 0 : 1).min; }

@@ -1,12 +1,9 @@
 #pragma once
-// Layout groups place their active children (those not taken out by a LayoutElement):
-//   HorizontalLayoutGroup / VerticalLayoutGroup  in a row or a column, with padding, spacing and
-//       child alignment; with childControlWidth/Height they size the children from their
-//       reported sizes (minimum, then preferred, then flexible shares of the space left), with
-//       childForceExpand they give every child a flexible share
-//   GridLayoutGroup  in cells of one size, filled from a start corner along a start axis, with a
-//       fixed column or row count or as many as fit
-// Children get top-left anchors; their positions and controlled sizes are set on every rebuild.
+// Layout groups place their active children (those not taken out by a LayoutElement): the row and
+// the column (HorizontalOrVerticalLayoutGroup.h) and the grid (GridLayoutGroup.h) build on this
+// base, which gathers the children and places them along an axis, inside the padding and by the
+// child alignment. Children get top-left anchors; their positions and controlled sizes are set on
+// every rebuild.
 #include <vector>
 
 #include "engine/ui/Layout.h"
@@ -50,6 +47,10 @@ protected:
     static void setChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale = 1);
     // Places a child along one axis, keeping its size.
     static void placeChildAlongAxis(RectTransform* child, int axis, float pos, float scale = 1);
+    // One axis of a vector: 0 is x, 1 is y.
+    static float axisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+    static float axisOf(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
+    static void setAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
     std::vector<RectTransform*> children_;
 
@@ -59,111 +60,9 @@ private:
     float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
 };
 
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
-    float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
-    bool childForceExpandWidth() const { return forceExpand_[0]; }
-    bool childForceExpandHeight() const { return forceExpand_[1]; }
-    void setChildForceExpandWidth(bool on) { forceExpand_[0] = on; }
-    void setChildForceExpandHeight(bool on) { forceExpand_[1] = on; }
-    bool childControlWidth() const { return control_[0]; }
-    bool childControlHeight() const { return control_[1]; }
-    void setChildControlWidth(bool on) { control_[0] = on; }
-    void setChildControlHeight(bool on) { control_[1] = on; }
-    bool childScaleWidth() const { return useScale_[0]; }
-    bool childScaleHeight() const { return useScale_[1]; }
-    void setChildScaleWidth(bool on) { useScale_[0] = on; }
-    void setChildScaleHeight(bool on) { useScale_[1] = on; }
-
-protected:
-    void calcAlongAxis(int axis, bool isVertical);
-    void setChildrenAlongAxis(int axis, bool isVertical);
-
-private:
-    void childSizes(RectTransform* child, int axis, float* min, float* preferred, float* flexible) const;
-    float spacing_ = 0;
-    bool forceExpand_[2] = {true, true};
-    bool control_[2] = {true, true};
-    bool useScale_[2] = {false, false};
-};
-
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-    const char* typeName() const override { return "HorizontalLayoutGroup"; }
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-    const char* typeName() const override { return "VerticalLayoutGroup"; }
-};
-
-class GridLayoutGroup : public LayoutGroup {
-public:
-    enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
-    enum class StartAxis { Horizontal = 0, Vertical = 1 };
-    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-
-    Vector2 cellSize() const { return cellSize_; }
-    void setCellSize(Vector2 s) { cellSize_ = s; }
-    Vector2 spacing() const { return spacing_; }
-    void setSpacing(Vector2 s) { spacing_ = s; }
-    Corner startCorner() const { return startCorner_; }
-    void setStartCorner(Corner c) { startCorner_ = c; }
-    StartAxis startAxis() const { return startAxis_; }
-    void setStartAxis(StartAxis a) { startAxis_ = a; }
-    Constraint constraint() const { return constraint_; }
-    void setConstraint(Constraint c) { constraint_ = c; }
-    int constraintCount() const { return constraintCount_; }
-    // At least 1.
-    void setConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
-
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-    const char* typeName() const override { return "GridLayoutGroup"; }
-
-private:
-    void setCellsAlongAxis(int axis);
-    Vector2 cellSize_{100, 100};
-    Vector2 spacing_{0, 0};
-    Corner startCorner_ = Corner::UpperLeft;
-    StartAxis startAxis_ = StartAxis::Horizontal;
-    Constraint constraint_ = Constraint::Flexible;
-    int constraintCount_ = 2;
-};
-
-// Sizes its own rectangle to its content's minimum or preferred size, per axis.
-class ContentSizeFitter : public UIBehaviour, public LayoutController {
-public:
-    enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    ~ContentSizeFitter() override;
-
-    FitMode horizontalFit() const { return fit_[0]; }
-    FitMode verticalFit() const { return fit_[1]; }
-    void setHorizontalFit(FitMode m) { fit_[0] = m; }
-    void setVerticalFit(FitMode m) { fit_[1] = m; }
-
-    void setLayoutHorizontal() override { fitAlongAxis(0); }
-    void setLayoutVertical() override { fitAlongAxis(1); }
-    bool controlsSelf() const override { return true; }
-    const char* typeName() const override { return "ContentSizeFitter"; }
-
-protected:
-    void onAttached() override;
-
-private:
-    void fitAlongAxis(int axis);
-    FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
-};
-
 }  // namespace engine
+
+// The groups and the content size fitter have headers of their own; they stay reachable through this one.
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

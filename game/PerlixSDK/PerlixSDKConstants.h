@@ -1,10 +1,11 @@
 #pragma once
-// The fixed texts that the game's side of the publisher SDK bridge and the native side share: the
+// The fixed texts (and the one answer code) that the game's side of the publisher SDK bridge and the native side share: the
 // native class, method and field names, the callback object's name, the message (handler) names,
 // the keys of the messages we send, preference keys and file names. Each is defined once, here; the
 // desktop stand-in of the native SDK includes this header, so both sides always agree.
 //
 // Only plain constants: no game type, no engine type.
+#include <cstdint>
 
 namespace PerlixSDKConstants {
 
@@ -111,6 +112,8 @@ inline constexpr char kLogsKey[] = "logs";
 // Custom events of these tags carry a number under kLogsNumericKey, which is sent as a number.
 inline constexpr const char* kNumericLogTags[] = {"purchase", "ad_revenue", "currency_gain", "currency_spend"};
 inline constexpr char kLogsNumericKey[] = "value";
+// The code of a privacy options form's answer when the form went through; any other code is its failure.
+inline constexpr int32_t kPrivacyFormOkCode = 200;
 
 // ---- stored preferences and files ----------------------------------------------------------------
 // The last attribution message the SDK sent, as its JSON text.

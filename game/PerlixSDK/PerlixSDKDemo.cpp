@@ -335,135 +335,125 @@ void PerlixSDKDemo::onGui() {
     ImmediateGui::endPass();
 }
 
-void PerlixSDKDemo::drawRows(RowPlace& place) {
-    PerlixSDK* sdk = PerlixSDK::instance().get();
+std::vector<PerlixSDKDemo::Row> PerlixSDKDemo::rows() {
+    // The front is read when a row runs (a row that needs it runs only while it exists); the ads
+    // interface and the account facade throw from their calls when they have no bridge.
+    const auto front = [] { return PerlixSDK::instance().get(); };
     BridgeAdapterInterface& ads = PerlixSDKAd::bridgeAdapter();
     PerlixSDKUserPayment& account = PerlixSDKUserPayment::instance();
-    // A press whose SDK call throws (no front, no bridge) logs the failure and the screen goes on.
-    const auto guarded = [this](const char* what, const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            log(std::string(what) + " could not run: " + e.what());
-        }
-    };
-    const auto front = [this, sdk](const char* what) {
-        if (!sdk) log(std::string(what) + ": the SDK front is missing");
-        return sdk != nullptr;
+    const engine::Ref<PerlixSDKDemo> self(this);
+    std::vector<Row> out;
+    const auto add = [&out](std::string label, const char* what, bool needsFront, std::function<void()> action) {
+        out.push_back({std::move(label), what, needsFront, std::move(action)});
     };
 
-    if (row(place, "Launch app or store") && front("launch")) guarded("launch", [&] {
-            log("launching the app or its store page");
-            SdkAnyMap data = SdkAnyMap::object();
-            data["demo_text"] = kTestText;
-            data["demo_int"] = 123;
-            data["demo_float"] = 123.5;
-            log("launch answered " + std::to_string(sdk->tryLaunchOrOpenAppStore(std::string(kTestPackage),
-                                                                                 std::string(kTestClass), data)));
+    add("Launch app or store", "launch", true, [this, front] {
+        log("launching the app or its store page");
+        SdkAnyMap data = SdkAnyMap::object();
+        data["demo_text"] = kTestText;
+        data["demo_int"] = 123;
+        data["demo_float"] = 123.5;
+        log("launch answered " + std::to_string(front()->tryLaunchOrOpenAppStore(std::string(kTestPackage),
+                                                                                std::string(kTestClass), data)));
+    });
+    add("Consent parameters", "consent", true, [this, front] {
+        log("reading the consent parameters");
+        const nlohmann::json j = consentObject(front()->GetUMPParameters());
+        for (const char* key : kConsentKeys) {
+            const auto it = j.find(key);
+            log(std::string("consent ") + key + " = " + yesNo(it != j.end() && it->is_boolean() && it->get<bool>()));
+        }
+    });
+    add("Privacy options required", "privacy", true, [this, front] {
+        log("asking whether privacy options are required");
+        log("privacy options required: " + yesNo(front()->IsPrivacyOptionsRequired()));
+    });
+    add("Privacy options form", "privacy form", true, [this, self, front] {
+        log("showing the privacy options form");
+        front()->ShowPrivacyOptionsForm([self](const std::optional<State>& s) {
+            if (!self) return;
+            const int32_t code = s ? s->code : 0;
+            const std::string msg = s ? orText(s->msg) : std::string("null");
+            self->log((code == PerlixSDKConstants::kPrivacyFormOkCode ? "privacy form ok: code "
+                                                                      : "privacy form failed: code ") +
+                      std::to_string(code) + ", " + msg);
         });
-    if (row(place, "Consent parameters") && front("consent")) guarded("consent", [&] {
-            log("reading the consent parameters");
-            const nlohmann::json j = consentObject(sdk->GetUMPParameters());
-            for (const char* key : kConsentKeys) {
-                const auto it = j.find(key);
-                log(std::string("consent ") + key + " = " + yesNo(it != j.end() && it->is_boolean() && it->get<bool>()));
-            }
-        });
-    if (row(place, "Privacy options required") && front("privacy")) guarded("privacy", [&] {
-            log("asking whether privacy options are required");
-            log("privacy options required: " + yesNo(sdk->IsPrivacyOptionsRequired()));
-        });
-    if (row(place, "Privacy options form") && front("privacy form")) guarded("privacy form", [&] {
-            log("showing the privacy options form");
-            const engine::Ref<PerlixSDKDemo> self(this);
-            sdk->ShowPrivacyOptionsForm([self](const std::optional<State>& s) {
-                if (!self) return;
-                const int32_t code = s ? s->code : 0;
-                const std::string msg = s ? orText(s->msg) : std::string("null");
-                self->log((code == 200 ? "privacy form ok: code " : "privacy form failed: code ") + std::to_string(code) +
-                          ", " + msg);
-            });
-        });
-    if (row(place, "Debug geography") && front("geography")) guarded("geography", [&] {
-            log("setting the debug geography");
-            sdk->SetDebugGeography(1);
-        });
-    if (row(place, "Custom event") && front("custom event")) guarded("custom event", [&] {
-            log("sending a custom event");
-            CustomEvent e;
-            e.eventName = std::string(PerlixSDKConstants::kEventNameKey);
-            e.partnerParameter = SdkAnyMap::object();
-            e.partnerParameter["partner_key"] = kTestText;
-            e.revenue = SdkAnyMap::object();
-            e.revenue["revenue_key"] = 0.1;
-            sdk->logThirdEventWithCustomEvent(&e);
-        });
+    });
+    add("Debug geography", "geography", true, [this, front] {
+        log("setting the debug geography");
+        front()->SetDebugGeography(1);
+    });
+    add("Custom event", "custom event", true, [this, front] {
+        log("sending a custom event");
+        CustomEvent e;
+        e.eventName = std::string(PerlixSDKConstants::kEventNameKey);
+        e.partnerParameter = SdkAnyMap::object();
+        e.partnerParameter["partner_key"] = kTestText;
+        e.revenue = SdkAnyMap::object();
+        e.revenue["revenue_key"] = 0.1;
+        front()->logThirdEventWithCustomEvent(&e);
+    });
     if (hasTestWeb) {
-        if (row(place, "Web ad ready")) guarded("web ad", [&] { log("web ad ready: " + yesNo(ads.IsWebAdReady())); });
-        if (row(place, "Web page")) guarded("web page", [&] {
-                log("opening the web page");
-                ads.ShowUrl();
-            });
-    }
-    if (row(place, "App-open ad")) guarded("app-open ad", [&] {
-            log("showing the app-open ad");
-            ads.ShowAppOpenWithTimeout(5);
+        add("Web ad ready", "web ad", false, [this, &ads] { log("web ad ready: " + yesNo(ads.IsWebAdReady())); });
+        add("Web page", "web page", false, [this, &ads] {
+            log("opening the web page");
+            ads.ShowUrl();
         });
-    const SdkText defaultEntry = std::string(PerlixSDKConstants::kDefaultText);
-    const SdkText testEntry = std::string(kTestAdEntry);
-    for (const SdkText& entry : {defaultEntry, testEntry}) {
-        const std::string name = *entry;
-        if (row(place, ("Has rewarded ad (" + name + ")").c_str()))
-            guarded("rewarded check", [&] { log("rewarded ad (" + name + ") ready: " + yesNo(ads.HasReward(entry))); });
-        if (row(place, ("Show rewarded ad (" + name + ")").c_str())) guarded("rewarded show", [&] {
-                log("showing the rewarded ad (" + name + ")");
-                ads.ShowReward(entry);
-            });
     }
-    for (const SdkText& entry : {defaultEntry, testEntry}) {
+    add("App-open ad", "app-open ad", false, [this, &ads] {
+        log("showing the app-open ad");
+        ads.ShowAppOpenWithTimeout(5);
+    });
+    const SdkText entries[] = {std::string(PerlixSDKConstants::kDefaultText), std::string(kTestAdEntry)};
+    for (const SdkText& entry : entries) {
         const std::string name = *entry;
-        if (row(place, ("Has interstitial (" + name + ")").c_str())) guarded("interstitial check", [&] {
-                log("interstitial (" + name + ") ready: " + yesNo(ads.HasInterstitial(entry)) + " (checked)");
-            });
-        if (row(place, ("Show interstitial (" + name + ")").c_str())) guarded("interstitial show", [&] {
-                log("showing the interstitial (" + name + ")");
-                ads.ShowInterstitial(entry);
-            });
-    }
-    if (row(place, "Banner colour")) guarded("banner colour", [&] {
-            log("setting the banner colour");
-            ads.SetBannerBackgroundColor(0.5f, 0.2f, 0.8f, 1.f);
+        add("Has rewarded ad (" + name + ")", "rewarded check", false,
+            [this, &ads, entry, name] { log("rewarded ad (" + name + ") ready: " + yesNo(ads.HasReward(entry))); });
+        add("Show rewarded ad (" + name + ")", "rewarded show", false, [this, &ads, entry, name] {
+            log("showing the rewarded ad (" + name + ")");
+            ads.ShowReward(entry);
         });
+    }
+    for (const SdkText& entry : entries) {
+        const std::string name = *entry;
+        add("Has interstitial (" + name + ")", "interstitial check", false, [this, &ads, entry, name] {
+            log("interstitial (" + name + ") ready: " + yesNo(ads.HasInterstitial(entry)) + " (checked)");
+        });
+        add("Show interstitial (" + name + ")", "interstitial show", false, [this, &ads, entry, name] {
+            log("showing the interstitial (" + name + ")");
+            ads.ShowInterstitial(entry);
+        });
+    }
+    add("Banner colour", "banner colour", false, [this, &ads] {
+        log("setting the banner colour");
+        ads.SetBannerBackgroundColor(0.5f, 0.2f, 0.8f, 1.f);
+    });
     const std::pair<const char*, BANNER_POSITION> positions[] = {{"Banner TOP", BANNER_POSITION::TOP},
                                                                  {"Banner BOTTOM", BANNER_POSITION::BOTTOM},
                                                                  {"Banner SAFE_TOP", BANNER_POSITION::SAFE_TOP},
                                                                  {"Banner SAFE_BOTTOM", BANNER_POSITION::SAFE_BOTTOM}};
-    for (const auto& entry : positions) {
-        const char* label = entry.first;
-        const BANNER_POSITION position = entry.second;
-        if (row(place, label)) guarded("banner", [&] {
-                log(std::string("showing the banner: ") + label);
-                ads.ShowOrReShowBanner(position);
-            });
-    }
-    if (row(place, "Hide banner")) guarded("banner", [&] {
-            log("hiding the banner");
-            ads.HideBanner();
+    for (const auto& [label, position] : positions)
+        add(label, "banner", false, [this, &ads, label = label, position = position] {
+            log(std::string("showing the banner: ") + label);
+            ads.ShowOrReShowBanner(position);
         });
-    if (row(place, "Remove banner")) guarded("banner", [&] {
-            log("removing the banner");
-            ads.RemoveBanner();
-        });
-    if (row(place, "Event with parameters") && front("event")) guarded("event", [&] {
-            log("sending an event with parameters");
-            SdkTextMap m;
-            m["param_1"] = std::string(kTestText);
-            m["param_2"] = std::string(kTestText);
-            sdk->Log(std::string("demo_event"), m);
-        });
-    for (int i = 0; i < 4; ++i) {
-        if (!row(place, kNamedEvents[i]) || !front("event")) continue;
-        guarded("event", [&] {
+    add("Hide banner", "banner", false, [this, &ads] {
+        log("hiding the banner");
+        ads.HideBanner();
+    });
+    add("Remove banner", "banner", false, [this, &ads] {
+        log("removing the banner");
+        ads.RemoveBanner();
+    });
+    add("Event with parameters", "event", true, [this, front] {
+        log("sending an event with parameters");
+        SdkTextMap m;
+        m["param_1"] = std::string(kTestText);
+        m["param_2"] = std::string(kTestText);
+        front()->Log(std::string("demo_event"), m);
+    });
+    for (int i = 0; i < 4; ++i)
+        add(kNamedEvents[i], "event", true, [front, i] {
             SdkTextMap m = i < 2 ? baseSet() : extendedSet();
             if (i == 1) {
                 m["extra_1"] = std::string(kTestText);
@@ -471,13 +461,11 @@ void PerlixSDKDemo::drawRows(RowPlace& place) {
             } else if (i == 2) {
                 m["extra_3"] = std::string(kTestText);
             }
-            sdk->Log(std::string(kNamedEvents[i]), m);
+            front()->Log(std::string(kNamedEvents[i]), m);
         });
-    }
     for (size_t t = 0; t < std::size(PerlixSDKConstants::kNumericLogTags); ++t) {
         const char* tag = PerlixSDKConstants::kNumericLogTags[t];
-        if (!row(place, (std::string("Revenue event ") + tag).c_str()) || !front("revenue event")) continue;
-        guarded("revenue event", [&] {
+        add(std::string("Revenue event ") + tag, "revenue event", true, [front, tag, t] {
             CustomEvent e;
             e.eventTag = std::string(tag);
             e.logs = SdkAnyMap::object();
@@ -485,107 +473,126 @@ void PerlixSDKDemo::drawRows(RowPlace& place) {
             e.logs[PerlixSDKConstants::kLogsNumericKey] = 0.1;
             if (t == 0) e.logs["extra"] = kTestText;
             if (t == 3) e.logs["note"] = kTestText;
-            sdk->logThirdEventWithCustomEvent(&e);
+            front()->logThirdEventWithCustomEvent(&e);
         });
     }
-    if (row(place, "Remote configuration") && front("remote config")) guarded("remote config", [&] {
-            log("reading the remote configuration");
-            const auto entries = sdk->getRemoteConfigSync();
-            log(entries ? "remote config entries: " + std::to_string(entries->size()) : std::string("remote config: none"));
-        });
-    if (row(place, "Attribution") && front("attribution")) guarded("attribution", [&] {
-            const auto info = sdk->GetAttributionInfo();
-            log("info: " + (info ? info->ToJson() : std::string(NO_DATA)));
-        });
-    if (row(place, "Ad loading status")) guarded("ad status", [&] {
-            const SdkTextMap m = ads.GetLoadingStatusSummary();
-            if (m.empty()) {
-                log(std::string("info: ") + NO_DATA);
-                return;
-            }
-            nlohmann::ordered_json j = nlohmann::ordered_json::object();
-            for (const auto& [k, v] : m) j[k] = v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
-            log("info: " + j.dump());
-        });
-    if (row(place, "Device information") && front("device")) guarded("device", [&] {
-            const auto info = sdk->GetStaticInfo();
-            log("info: " + (info ? info->toJson() : std::string(NO_DATA)));
-        });
-    if (row(place, "Auto login")) guarded("auto login", [&] {
-            account.autoLoginAsync(true, success<AutoLoginResult>("auto login"), failure("auto login"));
-        });
-    if (row(place, "Check login")) guarded("check login", [&] {
-            account.checkLoginAsync(success<CheckLoginResult>("check login"), failure("check login"));
-        });
+    add("Remote configuration", "remote config", true, [this, front] {
+        log("reading the remote configuration");
+        const auto config = front()->getRemoteConfigSync();
+        log(config ? "remote config entries: " + std::to_string(config->size()) : std::string("remote config: none"));
+    });
+    add("Attribution", "attribution", true, [this, front] {
+        const auto info = front()->GetAttributionInfo();
+        log("info: " + (info ? info->ToJson() : std::string(NO_DATA)));
+    });
+    add("Ad loading status", "ad status", false, [this, &ads] {
+        const SdkTextMap m = ads.GetLoadingStatusSummary();
+        if (m.empty()) {
+            log(std::string("info: ") + NO_DATA);
+            return;
+        }
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        for (const auto& [k, v] : m) j[k] = v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
+        log("info: " + j.dump());
+    });
+    add("Device information", "device", true, [this, front] {
+        const auto info = front()->GetStaticInfo();
+        log("info: " + (info ? info->toJson() : std::string(NO_DATA)));
+    });
+    add("Auto login", "auto login", false, [this, &account] {
+        account.autoLoginAsync(true, success<AutoLoginResult>("auto login"), failure("auto login"));
+    });
+    add("Check login", "check login", false,
+        [this, &account] { account.checkLoginAsync(success<CheckLoginResult>("check login"), failure("check login")); });
     const LOGIN_TYPE types[] = {LOGIN_TYPE::DEVICE, LOGIN_TYPE::FACEBOOK, LOGIN_TYPE_HELPER::GetLoginTypeWithSyste()};
     for (const LOGIN_TYPE type : types)
-        if (row(place, ("Login " + loginTypeName(type)).c_str()))
-            guarded("login", [&] { account.loginWithTypeAsync(type, success<LoginResult>("login"), failure("login")); });
+        add("Login " + loginTypeName(type), "login", false, [this, &account, type] {
+            account.loginWithTypeAsync(type, success<LoginResult>("login"), failure("login"));
+        });
     for (const LOGIN_TYPE type : types)
-        if (row(place, ("Bind " + loginTypeName(type)).c_str()))
-            guarded("bind", [&] { account.bindWithTypeAsync(type, success<UserInfoResult>("bind"), failure("bind")); });
+        add("Bind " + loginTypeName(type), "bind", false, [this, &account, type] {
+            account.bindWithTypeAsync(type, success<UserInfoResult>("bind"), failure("bind"));
+        });
     for (const LOGIN_TYPE type : types)
-        if (row(place, ("Unbind " + loginTypeName(type)).c_str())) guarded("unbind", [&] {
-                account.unbindWithTypeAsync(type, success<UserInfoResult>("unbind"), failure("unbind"));
-            });
-    if (row(place, "Account")) guarded("account", [&] {
-            if (!logAccountId()) return;
-            const SdkText token = account.getSessionToken();
-            log(std::string("session token: ") + (token && !token->empty() ? "present" : "absent"));
+        add("Unbind " + loginTypeName(type), "unbind", false, [this, &account, type] {
+            account.unbindWithTypeAsync(type, success<UserInfoResult>("unbind"), failure("unbind"));
         });
-    if (row(place, "User info")) guarded("user info", [&] {
-            if (!logAccountId()) return;
-            account.getUserInfoAsync(success<UserInfoResult>("user info"), failure("user info"));
-        });
-    if (row(place, "Log out")) guarded("log out", [&] { account.Logout(); });
-    if (row(place, "Sign out"))
-        guarded("sign out", [&] { account.SignOut(success<SignOutResult>("sign out"), failure("sign out")); });
-    if (row(place, "Get bind transfer code")) guarded("transfer code", [&] {
-            account.GetBindTransferCode(success<GetBindTransferCodeResult>("get bind transfer code"),
-                                        failure("get bind transfer code"));
-        });
-    if (row(place, "Generate transfer code")) guarded("transfer code", [&] {
-            const engine::Ref<PerlixSDKDemo> self(this);
-            const auto logged = success<GenerateTransferCodeResult>("generate transfer code");
-            account.GenerateTransferCode(
-                [self, logged](const std::optional<GenerateTransferCodeResult>& r) {
-                    if (!self) return;
-                    if (r) self->lastTransferCode = r->transferCode;
-                    logged(r);
-                },
-                failure("generate transfer code"));
-        });
-    if (row(place, "Bind transfer code") && lastTransferCode) guarded("transfer code", [&] {
-            account.BindTransferCode(lastTransferCode, success<BindTransferCodeResult>("bind transfer code"),
-                                     failure("bind transfer code"));
-        });
-    if (row(place, "Bind transfer code and log in again") && lastTransferCode) guarded("transfer code", [&] {
-            account.BindTransferCodeAndReLogin(lastTransferCode, success<LoginResult>("bind and log in again"),
-                                               failure("bind and log in again"));
-        });
-    if (row(place, "Share link") && front("share")) guarded("share", [&] {
-            log("sharing the link");
-            const engine::Ref<PerlixSDKDemo> self(this);
-            sdk->shareFacebook(
-                std::string(kTestLink), std::nullopt,
-                [self](const std::string&) {
-                    if (self) self->log("share ok");
-                },
-                failure("share"));
-        });
-    if (row(place, "Share image") && front("share")) guarded("share", [&] {
-            std::vector<uint8_t> bytes;
-            PlayerPrefsX::base64Decode(kTestImageBase64, bytes);
-            log("sharing an image of " + std::to_string(bytes.size()) + " bytes (" +
-                std::to_string(std::string_view(kTestImageBase64).size()) + " Base64 characters)");
-            const engine::Ref<PerlixSDKDemo> self(this);
-            sdk->shareFacebook(
-                std::nullopt, engine::native::Bytes(bytes.begin(), bytes.end()),
-                [self](const std::string&) {
-                    if (self) self->log("share ok");
-                },
-                failure("share"));
-        });
+    add("Account", "account", false, [this, &account] {
+        if (!logAccountId()) return;
+        const SdkText token = account.getSessionToken();
+        log(std::string("session token: ") + (token && !token->empty() ? "present" : "absent"));
+    });
+    add("User info", "user info", false, [this, &account] {
+        if (!logAccountId()) return;
+        account.getUserInfoAsync(success<UserInfoResult>("user info"), failure("user info"));
+    });
+    add("Log out", "log out", false, [&account] { account.Logout(); });
+    add("Sign out", "sign out", false,
+        [this, &account] { account.SignOut(success<SignOutResult>("sign out"), failure("sign out")); });
+    add("Get bind transfer code", "transfer code", false, [this, &account] {
+        account.GetBindTransferCode(success<GetBindTransferCodeResult>("get bind transfer code"),
+                                    failure("get bind transfer code"));
+    });
+    add("Generate transfer code", "transfer code", false, [this, self, &account] {
+        const auto logged = success<GenerateTransferCodeResult>("generate transfer code");
+        account.GenerateTransferCode(
+            [self, logged](const std::optional<GenerateTransferCodeResult>& r) {
+                if (!self) return;
+                if (r) self->lastTransferCode = r->transferCode;
+                logged(r);
+            },
+            failure("generate transfer code"));
+    });
+    // The two bind rows do nothing until a code has been generated.
+    add("Bind transfer code", "transfer code", false, [this, &account] {
+        if (!lastTransferCode) return;
+        account.BindTransferCode(lastTransferCode, success<BindTransferCodeResult>("bind transfer code"),
+                                 failure("bind transfer code"));
+    });
+    add("Bind transfer code and log in again", "transfer code", false, [this, &account] {
+        if (!lastTransferCode) return;
+        account.BindTransferCodeAndReLogin(lastTransferCode, success<LoginResult>("bind and log in again"),
+                                           failure("bind and log in again"));
+    });
+    add("Share link", "share", true, [this, self, front] {
+        log("sharing the link");
+        front()->shareFacebook(
+            std::string(kTestLink), std::nullopt,
+            [self](const std::string&) {
+                if (self) self->log("share ok");
+            },
+            failure("share"));
+    });
+    add("Share image", "share", true, [this, self, front] {
+        std::vector<uint8_t> bytes;
+        PlayerPrefsX::base64Decode(kTestImageBase64, bytes);
+        log("sharing an image of " + std::to_string(bytes.size()) + " bytes (" +
+            std::to_string(std::string_view(kTestImageBase64).size()) + " Base64 characters)");
+        front()->shareFacebook(
+            std::nullopt, engine::native::Bytes(bytes.begin(), bytes.end()),
+            [self](const std::string&) {
+                if (self) self->log("share ok");
+            },
+            failure("share"));
+    });
+    return out;
+}
+
+void PerlixSDKDemo::drawRows(RowPlace& place) {
+    for (const Row& r : rows()) {
+        if (!row(place, r.label.c_str())) continue;
+        if (r.needsFront && !PerlixSDK::instance()) {
+            log(std::string(r.what) + ": the SDK front is missing");
+            continue;
+        }
+        // A press whose SDK call throws (no bridge, a reply it cannot read) logs the failure and the
+        // screen goes on.
+        try {
+            r.action();
+        } catch (const std::exception& e) {
+            log(std::string(r.what) + " could not run: " + e.what());
+        }
+    }
 }
 
 void registerSdkDemoScene() {

@@ -77,6 +77,16 @@ private:
         float last = 0;
         bool any = false;
     };
+    // One button of the column: what it says, the name its failure lines give, whether it needs
+    // the SDK front (without it a press says so and does nothing), and what a press does.
+    struct Row {
+        std::string label;
+        const char* what = "";
+        bool needsFront = false;
+        std::function<void()> action;
+    };
+    // The column, top to bottom (the web rows only with the test web).
+    std::vector<Row> rows();
     // Draws one row at the place's top and moves it down; true when it was pressed.
     bool row(RowPlace& place, const char* label);
     void drawRows(RowPlace& place);

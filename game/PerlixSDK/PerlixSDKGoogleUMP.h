@@ -60,15 +60,3 @@ private:
     static engine::native::NativeObject hostObject();
     static engine::Ref<PerlixSDKGoogleUMP> instance_;
 };
-
-// The consent service's listener for gathering: its start, success and failure.
-class GoogleUMPInitListener : public engine::native::NativeProxy {
-public:
-    GoogleUMPInitListener();
-};
-
-// The consent service's listener for the privacy options form.
-class GoogleUMPPrivacyListener : public engine::native::NativeProxy {
-public:
-    GoogleUMPPrivacyListener();
-};

@@ -155,7 +155,7 @@ void addOtherMethods(FakeClass& cls) {
             Lock lock(S().mutex);
             form = S().scripts.form;
         }
-        if (form.ok) sendState(Msg::onShowPrivacyOptionsForm, 0, "the privacy options form was closed");
+        if (form.ok) sendState(Msg::onShowPrivacyOptionsForm, C::kPrivacyFormOkCode, "the privacy options form was closed");
         else sendState(Msg::onShowPrivacyOptionsForm, form.code, form.msg);
         return {};
     }));

@@ -604,7 +604,7 @@ TEST_F(StandInTest, ThePrivacyFormAndTheWebPageThroughTheBridge) {
     frames(1);
     ASSERT_EQ(receiver->count(Msg::onShowPrivacyOptionsForm), 2);
     EXPECT_EQ(record<State>(Msg::onShowPrivacyOptionsForm).code, 4);
-    EXPECT_EQ(readSdkRecord<State>(receiver->received[receiver->received.size() - 2].payload)->code, 0);
+    EXPECT_EQ(readSdkRecord<State>(receiver->received[receiver->received.size() - 2].payload)->code, C::kPrivacyFormOkCode);
 
     bridge.ShowUrl();
     ASSERT_FALSE(engine::Platform::openedUrls().empty());

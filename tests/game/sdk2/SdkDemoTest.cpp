@@ -1,5 +1,6 @@
 // The SDK test screen, on the desktop stand-in: its row column and log panel as the GUI pass lays
-// them out, its scrolling by touch, its start-up registrations, and that no secret reaches its log.
+// them out, its scrolling by touch, its start-up registrations, what its rows log for the SDK's answers
+// and failures (and without the front), and that no secret reaches its log.
 #include "PerlixSDK/PerlixSDKDemo.h"
 #include "PerlixSDK/PerlixSDKUserPayment.h"
 #include "Sdk2Support.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace sdk2;
+namespace M = PerlixSDKConstants::Method;
 using engine::GuiRecord;
 using engine::ImmediateGui;
 
@@ -142,8 +144,9 @@ TEST_F(SdkDemoTest, TheLogPanelWrapsLongRecordsBetweenFieldsInsideEqualMarginsAn
     for (const std::string& line : lines) {
         EXPECT_LE(engine::TextMetrics::current().lineWidth(line, panel->style.fontSize, false), panel->screen.width) << line;
         // Every cut of the record falls after a field's comma or a name's colon.
-        if (line.find("\"") != std::string::npos && line != lines.back() && line.back() != '}')
+        if (line.find("\"") != std::string::npos && line != lines.back() && line.back() != '}') {
             EXPECT_TRUE(line.back() == ',' || line.back() == ':') << line;
+        }
     }
     // Scrolled down past the first screenful, the panel still shows text.
     const float viewHeight = view->clip.height;
@@ -229,6 +232,10 @@ TEST_F(SdkDemoTest, TheSessionTokenAndTheTransferCodeNeverReachTheLog) {
 TEST_F(SdkDemoTest, ARowWhoseCallFailsLogsTheFailureAndTheScreenGoesOn) {
     startFront();
     PerlixSDKDemo* demo = startDemo();
+    StandIn::setReply(M::getLoadingStatusSummary, engine::native::Value("not json"));
+    press(demo, "Ad loading status");
+    EXPECT_TRUE(logged(demo, "ad status could not run: GetLoadingStatusSummary: the answer is not JSON"));
+    EXPECT_FALSE(logged(demo, "info: "));
     press(demo, "Consent parameters");
     // Six consent values are read, each true or false; none is missing.
     int consent = 0;
@@ -238,6 +245,151 @@ TEST_F(SdkDemoTest, ARowWhoseCallFailsLogsTheFailureAndTheScreenGoesOn) {
     EXPECT_TRUE(logged(demo, "info: "));
     h.frames(2);
     EXPECT_FALSE(ImmediateGui::records().empty());
+}
+
+TEST_F(SdkDemoTest, ThePrivacyFormIsOkOnlyAtCode200) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    h.frames(10);  // the start-up's answers are in
+    struct Case {
+        bool ok;  // the stand-in's own answer for a form that went through
+        int32_t code;
+        std::string msg;
+        std::string line;
+    };
+    const Case cases[] = {
+        {true, 0, "", "privacy form ok: code 200, the privacy options form was closed"},
+        {false, 200, "done", "privacy form ok: code 200, done"},
+        {false, 5, "dismissed", "privacy form failed: code 5, dismissed"},
+        {false, 0, "", "privacy form failed: code 0, "},
+    };
+    for (const Case& c : cases) {
+        StandIn::setPrivacyFormResult(c.ok, c.code, c.msg);
+        demo->logLines.clear();  // the panel keeps 30 lines: count from an empty one
+        press(demo, "Privacy options form");
+        h.frames(3);
+        const std::vector<std::string> lines = demo->logLines;
+        ASSERT_EQ(lines.size(), 2u) << c.line;
+        EXPECT_EQ(lines[0], "showing the privacy options form");
+        EXPECT_EQ(lines[1], c.line);
+    }
+}
+
+TEST_F(SdkDemoTest, ConsentValuesAreTrueOnlyAsBooleansOfAJsonObject) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    h.frames(10);  // the start-up's answers are in
+    const char* keys[] = {"canShowAds", "canShowPersonalizedAds", "isGDPR", "isCCPA", "consentGathered",
+                          "privacyOptionsRequired"};
+    struct Case {
+        std::optional<std::string> parameters;
+        std::string trueKeys;  // the keys read as true, in order, joined by spaces
+    };
+    const Case cases[] = {
+        {R"({"canShowAds":true,"canShowPersonalizedAds":true,"isGDPR":true,"isCCPA":true,)"
+         R"("consentGathered":true,"privacyOptionsRequired":true})",
+         "canShowAds canShowPersonalizedAds isGDPR isCCPA consentGathered privacyOptionsRequired"},
+        {R"({"canShowAds":true,"isGDPR":1,"isCCPA":"true","consentGathered":false,"other":true})", "canShowAds"},
+        {std::nullopt, ""},
+        {"not json", ""},
+        {"", ""},
+        {R"([{"canShowAds":true}])", ""},
+        {R"("canShowAds")", ""},
+        {"true", ""},
+    };
+    for (const Case& c : cases) {
+        StandIn::setUmpParameters(c.parameters);
+        demo->logLines.clear();  // the panel keeps 30 lines: count from an empty one
+        press(demo, "Consent parameters");
+        const std::vector<std::string> lines = demo->logLines;
+        const std::string shown = c.parameters.value_or("(none)");
+        ASSERT_EQ(lines.size(), 7u) << shown;
+        EXPECT_EQ(lines[0], "reading the consent parameters");
+        std::string trueKeys;
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            const std::string prefix = std::string("consent ") + keys[i] + " = ";
+            ASSERT_EQ(lines[i + 1].rfind(prefix, 0), 0u) << shown << ": " << lines[i + 1];
+            const std::string value = lines[i + 1].substr(prefix.size());
+            EXPECT_TRUE(value == "true" || value == "false") << lines[i + 1];
+            if (value == "true") trueKeys += (trueKeys.empty() ? "" : " ") + std::string(keys[i]);
+        }
+        EXPECT_EQ(trueKeys, c.trueKeys) << shown;
+    }
+}
+
+TEST_F(SdkDemoTest, AnAccountIdTheSdkCannotGiveStopsTheAccountAndUserInfoRows) {
+    startFront();
+    PerlixSDKDemo* demo = startDemo();
+    h.frames(10);  // the start-up's answers are in
+    press(demo, "Login DEVICE");
+    h.frames(5);
+    ASSERT_TRUE(logged(demo, "login ok: "));
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the call fails", [] { StandIn::setThrow(M::getGameAccountId, "the SDK is not ready"); }, "the SDK is not ready"},
+        {"the answer is no number", [] { StandIn::setReply(M::getGameAccountId, engine::native::Value("12x")); },
+         "is not a 64-bit integer"},
+    };
+    for (const Case& c : cases) {
+        c.script();
+        engine::native::NativeRegistry::clearCalls();
+        demo->logLines.clear();  // the panel keeps 30 lines: count from an empty one
+        press(demo, "Account");
+        press(demo, "User info");
+        h.frames(5);
+        EXPECT_TRUE(demo->logLines.empty()) << c.name << ": " << demo->logLines.front();
+        EXPECT_TRUE(bridgeCalls(M::getUserInfoAsync).empty()) << c.name;
+        EXPECT_EQ(bridgeCalls(M::getGameAccountId).size(), 2u) << c.name;
+        EXPECT_TRUE(h.logged(std::string("account id not read: "))) << c.name;
+        EXPECT_TRUE(h.logged(c.reason)) << c.name;
+        StandIn::clearThrow(M::getGameAccountId);
+        StandIn::clearReply(M::getGameAccountId);
+    }
+    // Once the SDK answers again, both rows go on.
+    demo->logLines.clear();
+    press(demo, "Account");
+    press(demo, "User info");
+    h.frames(5);
+    EXPECT_TRUE(logged(demo, "session token: present"));
+    EXPECT_TRUE(logged(demo, "user info ok: "));
+    EXPECT_GE(demo->logLines.size(), 3u);
+}
+
+TEST_F(SdkDemoTest, WithoutTheFrontItsRowsSaySoAndTheOthersStillCallTheSdk) {
+    PerlixSDKDemo* demo = startDemo();
+    ASSERT_TRUE(logged(demo, "the SDK front is missing: nothing registered"));
+    struct Case {
+        const char* row;
+        const char* line;  // the first line the press logs
+    };
+    const Case cases[] = {
+        {"Launch app or store", "launch: the SDK front is missing"},
+        {"Consent parameters", "consent: the SDK front is missing"},
+        {"Privacy options form", "privacy form: the SDK front is missing"},
+        {"demo_event_a", "event: the SDK front is missing"},
+        {"Revenue event purchase", "revenue event: the SDK front is missing"},
+        {"Share image", "share: the SDK front is missing"},
+        {"Banner TOP", "showing the banner: Banner TOP"},
+        {"Has rewarded ad (default)", "rewarded ad (default) ready: "},
+    };
+    for (const Case& c : cases) {
+        engine::native::NativeRegistry::clearCalls();
+        demo->logLines.clear();  // the panel keeps 30 lines: count from an empty one
+        press(demo, c.row);
+        const std::vector<std::string> lines = demo->logLines;
+        ASSERT_FALSE(lines.empty()) << c.row;
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << c.row << ": " << lines[0];
+        if (std::string(c.line).find("front is missing") != std::string::npos) {
+            EXPECT_EQ(lines.size(), 1u) << c.row;
+            EXPECT_TRUE(bridgeCalls().empty()) << c.row << " reached the SDK";
+        } else {
+            EXPECT_FALSE(bridgeCalls().empty()) << c.row << " did not reach the SDK";
+        }
+    }
 }
 
 }  // namespace

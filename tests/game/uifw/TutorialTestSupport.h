@@ -1,6 +1,6 @@
 #pragma once
 // A tutorial overlay built by hand, as an author would place one: a full-screen tap receiver and
-// one faded item per spec under a tutorial director.
+// one faded item per plan under a tutorial director.
 #include <string>
 #include <vector>
 
@@ -12,14 +12,16 @@
 
 namespace uifwtest {
 
-struct ItemSpec {
+// How one item of the overlay is set up: its delay, whether it carries a skip button, and whether
+// the series pauses at it.
+struct ItemPlan {
     float delay;
     bool skip;
     bool pause;
 };
 
-// A full-screen overlay: a tap receiver and one item per spec, each a caption with a canvas group.
-inline engine::GameObject* buildTutorial(engine::GameObject* parent, const std::vector<ItemSpec>& items) {
+// A full-screen overlay: a tap receiver and one item per plan, each a caption with a canvas group.
+inline engine::GameObject* buildTutorial(engine::GameObject* parent, const std::vector<ItemPlan>& items) {
     engine::GameObject* root = UiBuild::stretched("Tutorial", parent);
     engine::GameObject* receiverGo = UiBuild::stretched("Receiver", root);
     engine::Image* shade = UiBuild::image(receiverGo, "UI/Tutorial/Shade", engine::Color::white(), false);

@@ -1,0 +1,48 @@
+#pragma once
+// The fake classes registered for the process, and the static calls that reached them this boot.
+#include <string>
+#include <vector>
+
+#include "engine/native/FakeClass.h"
+#include "engine/native/Value.h"
+
+namespace engine::native {
+
+// One call that reached the native side.
+struct NativeCall {
+    std::string className;
+    std::string method;
+    Args args;
+};
+
+class NativeRegistry {
+public:
+    // Replaces a class registered under the same name.
+    static void registerClass(FakeClass cls);
+    static bool unregisterClass(const std::string& name);
+    static bool hasClass(const std::string& name);
+    static void clear();
+
+    // Every static call made since the last boot (or clearCalls), oldest first.
+    static std::vector<NativeCall> calls();
+    static std::vector<NativeCall> callsTo(const std::string& className, const std::string& method = "");
+    static void clearCalls();
+
+    // Used by NativeClass.
+    static Value invokeStatic(const std::string& className, const std::string& method, const Args& args);
+    static NativeObject staticField(const std::string& className, const std::string& field);
+};
+
+// Registers a fake class for the lifetime of the guard (a test's scope).
+class ScopedFakeClass {
+public:
+    explicit ScopedFakeClass(FakeClass cls) : name_(cls.name()) { NativeRegistry::registerClass(std::move(cls)); }
+    ~ScopedFakeClass() { NativeRegistry::unregisterClass(name_); }
+    ScopedFakeClass(const ScopedFakeClass&) = delete;
+    ScopedFakeClass& operator=(const ScopedFakeClass&) = delete;
+
+private:
+    std::string name_;
+};
+
+}  // namespace engine::native
