@@ -22,11 +22,12 @@
 #include <vector>
 
 #include "App/Autoplay.h"
-#include "App/GameContent.h"
+#include "FuzzSupport.h"
 #include "engine/core/Core.h"
-#include "native/perlix/PerlixStandIn.h"
 
 namespace fs = std::filesystem;
+using fuzzsupport::readAll;
+using fuzzsupport::writeAll;
 
 namespace {
 
@@ -39,28 +40,10 @@ struct Setup {
     std::string original;  // its bytes
 };
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& p, const uint8_t* data, size_t size) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
 // One boot on the copy: the mode's automated player for at most `frames` frames, then a plain
 // shutdown (what a kill leaves).
 void play(const Setup& s, const vessim::AutoplayOptions& options, int frames) {
-    engine::EngineConfig cfg;
-    cfg.dataDir = s.data;
-    cfg.assetDir = s.root;
-    cfg.headless = true;
-    cfg.fixedStep = true;
-    cfg.seed = 1;
-    engine::Engine::boot(cfg);
-    vessim::native::PerlixStandIn::install();
-    vessim::registerGameContent();
+    fuzzsupport::bootGame(s.data, s.root);
     if (auto driver = vessim::makeAutoplay(options.mode); driver && driver->start(options)) {
         for (int i = 0; i < frames && !driver->finished(); ++i) engine::Engine::tick();
     }

@@ -54,27 +54,50 @@ std::optional<float> floatFromJson(const nlohmann::json& v) {
     return std::nullopt;
 }
 
-// One entry's value. Throws on damage (the file is set aside); none when a number does not fit its
-// type, a damaged entry that only costs its own key.
-std::optional<Value> readEntry(const std::string& key, const std::string& type, const nlohmann::json& v) {
-    if (type == "int" && v.is_number_integer()) {
+// Any single stored text longer than this is dropped at read: no value the game stores comes near it,
+// and a huge one would make every later start and save slow.
+constexpr size_t kMaxStoredText = 1 << 20;
+
+// One entry's value, or why it cannot be read. An entry that does not fit its tag costs only its own
+// key; the rest of the file stays.
+struct Entry {
+    std::optional<Value> value;
+    const char* why = "";
+};
+
+Entry readEntry(const std::string& type, const nlohmann::json& v) {
+    if (type == "int") {
+        // A whole number past 64 bits is parsed as a floating-point number; it is out of range too.
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            return {std::nullopt, std::trunc(d) == d && std::fabs(d) > 2147483647.0 ? "out of range" : "not a whole number"};
+        }
+        if (!v.is_number_integer()) return {std::nullopt, "not a whole number"};
         constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(hi)) return std::nullopt;
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(hi)) return {std::nullopt, "out of range"};
         const int64_t n = v.get<int64_t>();
-        if (n < lo || n > hi) return std::nullopt;
-        return Value{static_cast<int32_t>(n)};
+        if (n < lo || n > hi) return {std::nullopt, "out of range"};
+        return {Value{static_cast<int32_t>(n)}};
     }
-    if (type == "long" && v.is_string()) {
+    if (type == "long") {
+        if (!v.is_string()) return {std::nullopt, "not a whole number in a text"};
         const std::string& t = v.get_ref<const std::string&>();
         int64_t n = 0;
         const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-        if (ec == std::errc::result_out_of_range) return std::nullopt;
-        if (ec == std::errc{} && end == t.data() + t.size()) return Value{n};
+        if (ec == std::errc::result_out_of_range) return {std::nullopt, "out of range"};
+        if (ec != std::errc{} || end != t.data() + t.size()) return {std::nullopt, "not a whole number in a text"};
+        return {Value{n}};
     }
-    if (type == "float")
-        if (const std::optional<float> f = floatFromJson(v)) return Value{*f};
-    if (type == "string" && v.is_string()) return Value{v.get<std::string>()};
-    throw std::runtime_error("bad value of '" + key + "'");
+    if (type == "float") {
+        if (const std::optional<float> f = floatFromJson(v)) return {Value{*f}};
+        return {std::nullopt, "not a number"};
+    }
+    if (type == "string") {
+        if (!v.is_string()) return {std::nullopt, "not a text"};
+        if (v.get_ref<const std::string&>().size() > kMaxStoredText) return {std::nullopt, "too long"};
+        return {Value{v.get<std::string>()}};
+    }
+    return {std::nullopt, "of an unknown type"};
 }
 
 nlohmann::json toJson() {
@@ -90,18 +113,26 @@ nlohmann::json toJson() {
     return {{"format", "vessim-prefs"}, {"version", kFormatVersion}, {"values", values}};
 }
 
-// Throws on any damage, so that the caller sets the whole file aside.
+// Throws only when the envelope is damaged, so that the caller sets the whole file aside; a damaged
+// entry costs its own key, with one notice.
 std::map<std::string, Value> fromJson(const nlohmann::json& j) {
-    if (!j.is_object() || j.value("format", "") != "vessim-prefs" || !j.contains("values") || !j["values"].is_object())
+    if (!j.is_object()) throw std::runtime_error("not a preferences file");
+    const auto format = j.find("format");
+    const auto values = j.find("values");
+    if (format == j.end() || *format != "vessim-prefs" || values == j.end() || !values->is_object())
         throw std::runtime_error("not a preferences file");
     std::map<std::string, Value> out;
-    for (const auto& [k, e] : j["values"].items()) {
-        if (!e.is_object() || e.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
+    for (const auto& [k, e] : values->items()) {
+        if (!e.is_object() || e.size() != 1) {
+            Log::notice("saved progress: the entry '" + k + "' is not a typed value; that key was dropped");
+            continue;
+        }
         const auto first = e.begin();
-        const std::string type = first.key();
-        const nlohmann::json& v = first.value();
-        if (std::optional<Value> value = readEntry(k, type, v)) out[k] = std::move(*value);
-        else Log::notice("saved progress: the " + type + " value of '" + k + "' is out of range; that value was dropped");
+        Entry entry = readEntry(first.key(), first.value());
+        if (entry.value) out[k] = std::move(*entry.value);
+        else
+            Log::notice("saved progress: the " + first.key() + " value of '" + k + "' is " + entry.why +
+                        "; that key was dropped");
     }
     return out;
 }

@@ -3,8 +3,8 @@
 // Writes stay in memory until save() (the engine also saves at a normal exit). save() writes a
 // temporary file, flushes it to disk and renames it over the old one, so a crash never leaves half
 // a file. A damaged file is set aside beside it (never overwritten) and the game starts from
-// defaults, saying so on stderr; one value that does not fit its type (an int beyond int32, a long
-// beyond int64) costs only its own key, with a notice. Floats that are not finite are stored as the
+// defaults, saying so on stderr; one entry that does not fit its type (an int beyond int32, a long
+// beyond int64, a value of another JSON type, a text over 1 MiB) costs only its own key, with a notice. Floats that are not finite are stored as the
 // texts "nan", "inf" and "-inf" and read back as they were. Reading a key stored with another type
 // gives the default.
 #include <cstdint>

@@ -112,14 +112,29 @@ void Resources::readTextAsync(std::string_view path, std::function<void(std::opt
     });
 }
 
+namespace {
+
+// No authored record nests anywhere near this (the outermost value is level 1); a deeper document would exhaust the stack of
+// whatever walks it (a copy, a dump, a from_json), so it is refused as malformed.
+constexpr int kMaxJsonDepth = 64;
+
+}  // namespace
+
 std::optional<nlohmann::json> Resources::loadJson(std::string_view path) {
     std::string p(path);
     if (fs::path(p).extension().empty()) p += ".json";
     auto text = readText(p);
     if (!text) return std::nullopt;
+    const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) throw ResourceError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
+    // Empty, cut short, not UTF-8 or too deep: one error naming the file.
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json::parse(*text, depthLimit);
+    } catch (const nlohmann::json::exception& e) {
+        throw ResourceError("malformed " + p + ": " + e.what());
+    } catch (const ResourceError& e) {
         throw ResourceError("malformed " + p + ": " + e.what());
     }
 }

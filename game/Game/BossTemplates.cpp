@@ -10,7 +10,7 @@
 #include "Game/BossMain.h"
 #include "Game/FeedbackTemplates.h"
 #include "Game/HpBarNc.h"
-#include "Helper/ProgressConstants.h"
+#include "Helper/DatabaseLists.h"
 #include "Kestrum/Utility/RecordCheck.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Log.h"
@@ -54,9 +54,9 @@ MonsterTemplateAsset recordAt(const std::string& path, int32_t bossId, std::stri
 // Reaper ids of the game database, and of the records authored beside the template paths.
 std::set<int32_t> bossIds() {
     std::set<int32_t> ids;
-    if (const auto db = engine::Resources::loadJson(ProgressText::PATH_GAME_DATABASE)) {
-        if (db->contains("listSoulReaper") && (*db)["listSoulReaper"].is_array())
-            for (const auto& r : (*db)["listSoulReaper"])
+    if (const nlohmann::json* db = gameDatabaseRecord(); db && db->is_object()) {
+        if (db->contains("listSoulReaper") && db->at("listSoulReaper").is_array())
+            for (const auto& r : db->at("listSoulReaper"))
                 if (r.is_object() && r.contains("id") && r["id"].is_number_integer()) ids.insert(r["id"].get<int32_t>());
     }
     std::error_code ec;

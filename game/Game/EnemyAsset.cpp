@@ -3,6 +3,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 
@@ -91,10 +92,16 @@ std::vector<EnemyAsset> EnemyDatabase::fromJson(const nlohmann::json& j, std::st
 const std::vector<EnemyAsset>& EnemyDatabase::listEnemy() {
     auto& table = installed();
     if (!table) {
-        auto loaded = ResourceLoader::load<nlohmann::json>(PATH);
-        table = std::make_shared<std::vector<EnemyAsset>>(
-            loaded ? fromJson(*loaded, PATH) : std::vector<EnemyAsset>{});
-        if (!loaded) engine::Log::error(std::string(PATH) + ": missing; no day enemies");
+        // The parsed document itself, never a copy of it; a file that does not read costs the day
+        // its enemies, with one error naming the file.
+        std::optional<nlohmann::json> loaded;
+        try {
+            loaded = engine::Resources::loadJson(PATH);
+            if (!loaded) engine::Log::error(std::string(PATH) + ": missing; no day enemies");
+        } catch (const engine::ResourceError& e) {
+            engine::Log::error(std::string(e.what()) + "; no day enemies");
+        }
+        table = std::make_shared<std::vector<EnemyAsset>>(loaded ? fromJson(*loaded, PATH) : std::vector<EnemyAsset>{});
     }
     return *table;
 }

@@ -10,7 +10,7 @@
 #include "Game/PlayerMain.h"
 #include "Game/SurvivorBrain.h"
 #include "Helper/HeroHelper.h"
-#include "Helper/ProgressConstants.h"
+#include "Helper/DatabaseLists.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/UI/TwoStateObject.h"
 #include "Kestrum/Utility/RecordCheck.h"
@@ -36,9 +36,9 @@ std::string pathOf(std::string_view folder, int32_t heroId) { return std::string
 // Hero ids of the game's hero table, read straight from the record (no store is loaded here).
 std::set<int32_t> heroIds() {
     std::set<int32_t> ids;
-    if (const auto db = engine::Resources::loadJson(ProgressText::PATH_GAME_DATABASE)) {
-        if (db->contains("listHero") && (*db)["listHero"].is_array())
-            for (const auto& hero : (*db)["listHero"])
+    if (const nlohmann::json* db = gameDatabaseRecord(); db && db->is_object()) {
+        if (db->contains("listHero") && db->at("listHero").is_array())
+            for (const auto& hero : db->at("listHero"))
                 if (hero.is_object() && hero.contains("id") && hero["id"].is_number_integer()) ids.insert(hero["id"].get<int32_t>());
     }
     // Records authored beside the template paths count too.

@@ -6,6 +6,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "engine/core/Prefs.h"
@@ -38,7 +39,7 @@ void AchievementHelper::countOwnedHeroesOnce() {
     setStep(A::UnlockHero5, owned);
 }
 
-int32_t AchievementHelper::getCurrentStep(A id) { return engine::Prefs::getInt(stepKey(id), 0); }
+int32_t AchievementHelper::getCurrentStep(A id) { return storedCount(stepKey(id)); }
 
 void AchievementHelper::setStep(A id, int32_t value, bool alsoSave) {
     engine::Prefs::setInt(stepKey(id), value);

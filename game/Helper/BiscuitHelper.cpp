@@ -5,6 +5,7 @@
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -13,7 +14,7 @@ const std::string KEY(HelperText::KEY_BISCUITS);
 
 void BiscuitHelper::init() {
     whenRestarted<BiscuitHelper>(&reset);
-    biscuits_ = engine::Prefs::getInt(KEY, 0);
+    biscuits_ = storedCount(KEY);
 }
 
 void BiscuitHelper::update(int32_t amount) {

@@ -4,13 +4,14 @@
 
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
 std::string keyOf(GearType gearType) { return std::string(HelperText::FORMAT_KEY_BLUEPRINT) + enumName(gearType); }
 }  // namespace
 
-int32_t BlueprintHelper::getBlueprint(GearType gearType) { return engine::Prefs::getInt(keyOf(gearType), 0); }
+int32_t BlueprintHelper::getBlueprint(GearType gearType) { return storedCount(keyOf(gearType)); }
 
 void BlueprintHelper::setBlueprints(GearType gearType, int32_t value) {
     engine::Prefs::setInt(keyOf(gearType), value);

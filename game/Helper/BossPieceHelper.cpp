@@ -5,6 +5,7 @@
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -25,9 +26,9 @@ void add(const std::string& key, int32_t& count, int32_t amount) {
 
 void BossPieceHelper::init() {
     whenRestarted<BossPieceHelper>(&reset);
-    deathPieces_ = engine::Prefs::getInt(KEY_DEATH, 0);
-    plantPieces_ = engine::Prefs::getInt(KEY_PLANT, 0);
-    nursePieces_ = engine::Prefs::getInt(KEY_NURSE, 0);
+    deathPieces_ = storedCount(KEY_DEATH);
+    plantPieces_ = storedCount(KEY_PLANT);
+    nursePieces_ = storedCount(KEY_NURSE);
 }
 
 int32_t BossPieceHelper::getPieceCount(int32_t bossId) {

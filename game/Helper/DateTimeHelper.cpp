@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 
@@ -98,21 +100,27 @@ int32_t DateTimeHelper::getNowOnlineTimeInDay() {
     return s;
 }
 
-int32_t DateTimeHelper::getLastOnlineDate() { return engine::Prefs::getInt(KEY_LAST_DATE, 0); }
+int32_t DateTimeHelper::getLastOnlineDate() {
+    return storedInt(KEY_LAST_DATE, 0, 0, std::numeric_limits<int32_t>::max());
+}
 
 void DateTimeHelper::setLastOnlineDate(int32_t date) {
     engine::Prefs::setInt(KEY_LAST_DATE, date);
     engine::Prefs::save();
 }
 
-int32_t DateTimeHelper::getPrevOnlineTimeInDay() { return engine::Prefs::getInt(KEY_TIME_IN_DAY, 0); }
+int32_t DateTimeHelper::getPrevOnlineTimeInDay() { return storedInt(KEY_TIME_IN_DAY, 0, 0, 86400); }
 
 void DateTimeHelper::setOnlineTimeInDay(int32_t time) {
     engine::Prefs::setInt(KEY_TIME_IN_DAY, time);
     engine::Prefs::save();
 }
 
-int32_t DateTimeHelper::getSignedDay() { return engine::Prefs::getInt(KEY_SIGNED, 0); }
+// The days signed so far; its remainder by the week picks the reward, so a negative count would
+// read before the week's table, and the largest one would wrap at the next claim.
+int32_t DateTimeHelper::getSignedDay() {
+    return storedInt(KEY_SIGNED, 0, 0, std::numeric_limits<int32_t>::max() - 1);
+}
 
 void DateTimeHelper::setSignedDay(int32_t day) {
     engine::Prefs::setInt(KEY_SIGNED, day);

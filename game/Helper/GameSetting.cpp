@@ -7,6 +7,7 @@
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Helper/VibrationHelper.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
@@ -41,12 +42,12 @@ void GameSetting::reset() {
 
 void GameSetting::init() {
     whenRestarted<GameSetting>(&reset);
-    soundFx_ = engine::Prefs::getFloat(KEY_SOUND_FX, 1.f);
-    music_ = engine::Prefs::getFloat(KEY_MUSIC, 1.f);
+    soundFx_ = storedShare(KEY_SOUND_FX, 1.f);
+    music_ = storedShare(KEY_MUSIC, 1.f);
     isVibrationEnabled_ = engine::Prefs::getInt(KEY_VIBRATION, 1) > 0;
     VibrationHelper::setHapticEnabled(isVibrationEnabled_);
 
-    sessionCount_ = saturatingAdd(engine::Prefs::getInt(KEY_SESSION_COUNT, 0), 1);
+    sessionCount_ = saturatingAdd(storedCount(KEY_SESSION_COUNT), 1);
     engine::Prefs::setInt(KEY_SESSION_COUNT, sessionCount_);
 
     supportUUID_ = engine::Prefs::getInt(KEY_SUPPORT_UUID, 0);

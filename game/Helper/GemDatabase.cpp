@@ -62,13 +62,14 @@ GemDatabase& GemDatabase::instance() {
     whenRestarted<GemDatabase>(&resetDatabase);
     auto& db = current();
     if (!db) {
-        db = load(ProgressText::PATH_GAME_DATABASE);
-        if (!db) db = std::make_shared<GemDatabase>();
+        const nlohmann::json* record = gameDatabaseRecord();
+        db = std::make_shared<GemDatabase>(record ? fromJson(*record, ProgressText::PATH_GAME_DATABASE) : GemDatabase{});
     }
     return *db;
 }
 
 void GemDatabase::setInstance(std::shared_ptr<GemDatabase> database) {
     whenRestarted<GemDatabase>(&resetDatabase);
+    if (!database) forgetGameDatabaseRecord();
     current() = std::move(database);
 }

@@ -4,6 +4,7 @@
 
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -11,7 +12,7 @@ const std::string KEY_STREAK(HelperText::KEY_WINNING_STREAK_PVP);
 const std::string KEY_ROUND(HelperText::KEY_BEST_ROUND_PARTY1);
 }  // namespace
 
-int32_t HighScoreHelper::getWinningStreakPvp() { return engine::Prefs::getInt(KEY_STREAK, 0); }
+int32_t HighScoreHelper::getWinningStreakPvp() { return storedCount(KEY_STREAK); }
 
 int32_t HighScoreHelper::increaseWinningStreakPvp() {
     const int32_t streak = saturatingAdd(getWinningStreakPvp(), 1);
@@ -25,7 +26,7 @@ void HighScoreHelper::resetWinningStreakPvp() {
     engine::Prefs::save();
 }
 
-int32_t HighScoreHelper::getBestCrossedRoundParty1() { return engine::Prefs::getInt(KEY_ROUND, 0); }
+int32_t HighScoreHelper::getBestCrossedRoundParty1() { return storedCount(KEY_ROUND); }
 
 void HighScoreHelper::checkToSetBestCrossedRoundParty1(int32_t round) {
     if (round <= getBestCrossedRoundParty1()) return;

@@ -8,6 +8,7 @@
 #include "Helper/SaturatingCast.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -56,7 +57,7 @@ void MissionHelper::init() {
     whenRestarted<MissionHelper>(&reset);
     loaded_ = true;
     started_ = Prefs::hasKey(KEY_START);
-    elapsedSecondOffset_ = Prefs::getInt(KEY_OFFSET, 0);
+    elapsedSecondOffset_ = storedCount(KEY_OFFSET);
     if (!started_) setDateStart3DaysMission(engine::Clock::now());
     const auto programStart = engine::Clock::now() -
                               std::chrono::duration_cast<engine::Clock::TimePoint::duration>(
@@ -119,7 +120,7 @@ std::string MissionHelper::taskKeyNtl(TaskType type) {
 
 bool MissionHelper::canWriteToday() { return started() && getCurrentDayIndex() < PROGRAM_DAYS; }
 
-int32_t MissionHelper::getTaskProgress(TaskType type, int32_t dayIndex) { return Prefs::getInt(taskKey(type, dayIndex), 0); }
+int32_t MissionHelper::getTaskProgress(TaskType type, int32_t dayIndex) { return storedCount(taskKey(type, dayIndex)); }
 
 void MissionHelper::setTaskProgress(TaskType type, int32_t value) {
     if (!canWriteToday()) return;
@@ -142,7 +143,7 @@ void MissionHelper::setTaskProgressValidateHigher(TaskType type, int32_t value) 
     Prefs::save();
 }
 
-int32_t MissionHelper::getTaskProgressNtl(TaskType type) { return Prefs::getInt(taskKeyNtl(type), 0); }
+int32_t MissionHelper::getTaskProgressNtl(TaskType type) { return storedCount(taskKeyNtl(type)); }
 
 void MissionHelper::setTaskProgressNtl(TaskType type, int32_t value) {
     Prefs::setInt(taskKeyNtl(type), value);
@@ -153,7 +154,7 @@ void MissionHelper::increaseTaskProgressNtl(TaskType type, int32_t amount) {
     setTaskProgressNtl(type, saturatingAdd(getTaskProgressNtl(type), amount));
 }
 
-int32_t MissionHelper::get3DayMissionProgressEnum() { return Prefs::getInt(KEY_STATE, 0); }
+int32_t MissionHelper::get3DayMissionProgressEnum() { return storedCount(KEY_STATE); }
 
 void MissionHelper::set3DayMissionProgressEnum(int32_t progress) {
     Prefs::setInt(KEY_STATE, progress);

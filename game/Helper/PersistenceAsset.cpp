@@ -50,13 +50,14 @@ PersistenceAsset& PersistenceAsset::instance() {
     whenRestarted<PersistenceAsset>(&resetDatabase);
     auto& db = current();
     if (!db) {
-        db = load(ProgressText::PATH_GAME_DATABASE);
-        if (!db) db = std::make_shared<PersistenceAsset>();
+        const nlohmann::json* record = gameDatabaseRecord();
+        db = std::make_shared<PersistenceAsset>(record ? fromJson(*record, ProgressText::PATH_GAME_DATABASE) : PersistenceAsset{});
     }
     return *db;
 }
 
 void PersistenceAsset::setInstance(std::shared_ptr<PersistenceAsset> database) {
     whenRestarted<PersistenceAsset>(&resetDatabase);
+    if (!database) forgetGameDatabaseRecord();
     current() = std::move(database);
 }

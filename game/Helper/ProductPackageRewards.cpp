@@ -20,6 +20,7 @@
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
@@ -225,7 +226,7 @@ void ProductPackageHelper::setIsPurchasedPackageDiamond() {
 }
 
 int32_t ProductPackageHelper::getLastDayPurchasedPackage(PackageType packageType) {
-    return engine::Prefs::getInt(lastDayKey(packageType), 0);
+    return storedCount(lastDayKey(packageType));
 }
 
 void ProductPackageHelper::setLastDayPurchasedPackage(int32_t day, PackageType packageType) {

@@ -5,6 +5,7 @@
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -13,7 +14,7 @@ const std::string KEY(ProgressText::KEY_RAMPART_LEVEL);
 
 void RampartHelper::init() {
     whenRestarted<RampartHelper>(&reset);
-    rampartLevel_ = engine::Prefs::getInt(KEY, 0);
+    rampartLevel_ = storedCount(KEY);
 }
 
 void RampartHelper::increaseRampartLevel() {

@@ -4,6 +4,7 @@
 
 #include "Helper/HomeFeatureConstants.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Prefs.h"
 
@@ -19,7 +20,7 @@ void RatingHelper::reset() {
 
 void RatingHelper::init() {
     whenRestarted<RatingHelper>(&reset);
-    lastDayRequestRating_ = engine::Prefs::getInt(KEY_LAST_DAY, 0);
+    lastDayRequestRating_ = storedCount(KEY_LAST_DAY);
     alreadyRated_ = engine::Prefs::getInt(KEY_RATED, 0) > 0;
 }
 

@@ -15,6 +15,7 @@
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
@@ -42,7 +43,7 @@ public:
 
     static void init() {
         whenRestarted<T>(&reset);
-        value_ = engine::Prefs::getInt(key(), 0);
+        value_ = storedCount(key());
     }
 
     static void setValue(int32_t newValue, bool alsoSave) {

@@ -4,6 +4,7 @@
 
 #include "Helper/ProgressConstants.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
 
@@ -45,11 +46,13 @@ void StageHelper::reset() {
 
 void StageHelper::init() {
     whenRestarted<StageHelper>(&reset);
-    reachedDayIndex_ = Prefs::getInt(KEY_REACHED_DAY, 0);
-    reachedNightIndex_ = Prefs::getInt(KEY_REACHED_NIGHT, 0);
-    selectingDayIndex_ = Prefs::getInt(KEY_SELECTING_DAY, 0);
-    selectingNightIndex_ = Prefs::getInt(KEY_SELECTING_NIGHT, 0);
-    selectingGameMode_ = static_cast<GameMode>(Prefs::getInt(KEY_SELECTING_MODE, static_cast<int32_t>(GameMode::Night)));
+    reachedDayIndex_ = storedCount(KEY_REACHED_DAY);
+    reachedNightIndex_ = storedCount(KEY_REACHED_NIGHT);
+    selectingDayIndex_ = storedCount(KEY_SELECTING_DAY);
+    selectingNightIndex_ = storedCount(KEY_SELECTING_NIGHT);
+    selectingGameMode_ = static_cast<GameMode>(storedInt(KEY_SELECTING_MODE, static_cast<int32_t>(GameMode::Night),
+                                                                static_cast<int32_t>(GameMode::Day),
+                                                                static_cast<int32_t>(GameMode::Night)));
 }
 
 int32_t StageHelper::getReachedIndex(GameMode gameMode) {
@@ -99,7 +102,7 @@ bool StageHelper::isModeDaySelected(bool includeTesting) {
 void StageHelper::setDayRunCheck(std::function<bool()> isDayRunPlaying) { dayRunCheck() = std::move(isDayRunPlaying); }
 
 float StageHelper::getStageRetainedPercent(int32_t stageIndex, GameMode gameMode) {
-    return Prefs::getFloat(retainedKey(stageIndex, gameMode), 0.f);
+    return storedShare(retainedKey(stageIndex, gameMode), 0.f);
 }
 
 void StageHelper::setStageRetainedPercent(int32_t stageIndex, float percent) {
@@ -126,7 +129,7 @@ void StageHelper::setStageDefenseTime(int32_t stageIndex, int32_t seconds) {
     Prefs::save();
 }
 
-int32_t StageHelper::getStageDefenseTime(int32_t stageIndex) { return Prefs::getInt(defenseKey(stageIndex), 0); }
+int32_t StageHelper::getStageDefenseTime(int32_t stageIndex) { return storedCount(defenseKey(stageIndex)); }
 
 const std::vector<std::vector<PackageItem>>& StageHelper::dayChestRewards() {
     static const std::vector<std::vector<PackageItem>> chests = {

@@ -1,12 +1,14 @@
 #include "Helper/SurvivalPassHelper.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
 
@@ -39,10 +41,15 @@ void SurvivalPassHelper::derive() {
 
 void SurvivalPassHelper::init() {
     whenRestarted<SurvivalPassHelper>(&reset);
-    spentStamina_ = engine::Prefs::getInt(KEY_SPENT, 0);
-    lastClaimedPassFreeIndex_ = engine::Prefs::getInt(KEY_FREE, -1);
-    lastClaimedPassVipIndex_ = engine::Prefs::getInt(KEY_VIP, -1);
-    lastClaimedPassPremiumIndex_ = engine::Prefs::getInt(KEY_PREMIUM, -1);
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    spentStamina_ = storedInt(KEY_SPENT, 0, 0, most);
+    // A claimed index names a level of the pass (-1: none claimed yet). Without the pass's levels
+    // (a damaged database) nothing can be claimed, and the stored entries stay as they are.
+    const auto levels = static_cast<int32_t>(std::min<size_t>(PersistenceAsset::instance().listSurvivalPass.size(), most));
+    const int32_t lastLevel = std::max(-1, levels - 1);
+    lastClaimedPassFreeIndex_ = storedInt(KEY_FREE, -1, -1, lastLevel);
+    lastClaimedPassVipIndex_ = storedInt(KEY_VIP, -1, -1, lastLevel);
+    lastClaimedPassPremiumIndex_ = storedInt(KEY_PREMIUM, -1, -1, lastLevel);
     derive();
 }
 

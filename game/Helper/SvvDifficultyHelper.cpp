@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -12,7 +13,9 @@ const std::string KEY = "svv_reached_difficulty";
 
 void SvvDifficultyHelper::init() {
     whenRestarted<SvvDifficultyHelper>(&reset);
-    reached_ = engine::Prefs::getInt(KEY, 1);
+    // Easy is always open: a stored level below it would lock the whole mode for good. One past the
+    // last level means the last one was won.
+    reached_ = storedInt(KEY, 1, 1, MAX_LEVEL + 1);
 }
 
 void SvvDifficultyHelper::setReachedLevel(int32_t level) {

@@ -125,7 +125,9 @@ void WorkshopHelper::clearStartUpgradingTime(PackageRewardType rewardType) { eng
 
 float WorkshopHelper::getElapsedTimeHourFromStartUpgrading(PackageRewardType rewardType) {
     const auto elapsed = engine::Clock::now() - getStartUpgradingTime(rewardType);
-    return static_cast<float>(std::chrono::duration<double, std::ratio<3600>>(elapsed).count());
+    // A clock set back during an upgrade counts as no time gone, so the speed-up never costs more
+    // than a fresh upgrade's.
+    return static_cast<float>(std::max(0.0, std::chrono::duration<double, std::ratio<3600>>(elapsed).count()));
 }
 
 TimedRewardId WorkshopHelper::getTimedIdInterval(PackageRewardType rewardType) {

@@ -5,6 +5,7 @@
 // cannot be read is logged and leaves a safe default: a hero with base values, no waves, no tracks,
 // one plain theme.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Game/Brakkan/SvvRecords.h"
@@ -17,6 +18,9 @@ struct SurvivorAsset {
     std::vector<ThemeAsset> listThemeAsset;
 };
 void from_json(const nlohmann::json& j, SurvivorAsset& v);
+// Brings every authored count, size and value of `a` within what one run can bear, each change
+// logged with `source` and the field.
+void limitSurvivorAsset(SurvivorAsset& a, std::string_view source);
 
 class AssetHolderSurvivor : public engine::Behaviour {
 public:

@@ -21,6 +21,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ClientUser.h"
+#include "Helper/DatabaseLists.h"
 #include "Kestrum/UI/NotificationNode.h"
 #include "Kestrum/UI/ResourceTemplates.h"
 #include "Kestrum/UI/SafeArea.h"
@@ -607,6 +608,15 @@ void registerTemplates() {
     }
 }
 
+// Says, over the pages and under the top bar, that the game cannot be played from damaged data.
+void buildDamagedDataBanner(engine::GameObject* lobby) {
+    engine::GameObject* banner = UiBuild::element("DamagedDataBanner", lobby, {1000, 200}, {0, -kTopBarHeight - 130});
+    auto* rt = engine::RectTransform::cast(banner->transform());
+    rt->setAnchors({0.5f, 1}, {0.5f, 1});
+    UiBuild::image(banner, "", engine::Color(0.55f, 0.08f, 0.08f, 0.92f), false);
+    UiBuild::label("Text", banner, std::string(GAME_DATA_DAMAGED_MESSAGE), {960, 190}, {0, 0}, style(34, engine::Color::white(), true));
+}
+
 void build(engine::GameObject* canvas) {
     engine::GameObject* background = UiBuild::stretched("Background", canvas);
     UiBuild::image(background, "", engine::Palette::get("background"), false);
@@ -624,6 +634,7 @@ void build(engine::GameObject* canvas) {
     panel->bgmBattle = music(lobby, MUSIC_BATTLE);
     panel->bgmTalent = music(lobby, MUSIC_TALENT);
     lobby->setActive(true);
+    if (gameDatabaseDamaged()) buildDamagedDataBanner(lobby);
 
     // The meta features of the home scene, in the order their windows queue.
     engine::GameObject* meta = engine::GameObject::create("HomeMeta");

@@ -3,6 +3,7 @@
 #include "Game/Home/HomeTexts.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/AnalyticHelper.h"
+#include "Helper/DatabaseLists.h"
 #include "Helper/GameSetting.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/StageHelper.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Layout.h"
 
 void CardEndlessChallenge::onClick() {
+    if (refusedForDamagedData("the endless night")) return;  // before the stamina is taken
     // Short of stamina: the store's toast and buy offer, nothing else.
     if (StaminaHelper::stamina() < STAMINA_COST) {
         StaminaHelper::tryToConsume(STAMINA_COST, true);

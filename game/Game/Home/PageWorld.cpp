@@ -2,6 +2,7 @@
 
 #include "Game/Home/HomeTexts.h"
 #include "Game/StageGameOption.h"
+#include "Helper/DatabaseLists.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"
@@ -42,6 +43,7 @@ void PageWorld::refreshHeroPreview() {
 }
 
 void PageWorld::onClickButtonEnter() {
+    if (refusedForDamagedData("the stage")) return;  // before the stamina is taken
     const GameMode mode = StageHelper::selectingGameMode();
     const int32_t s = StageHelper::selectingStageIndex();
     CanvasGlobal* canvas = CanvasGlobal::instance();

@@ -1,6 +1,8 @@
 #include "Game/TowerDefense/TdMapAsset.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Game/TowerDefense/TdMapHelper.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,12 @@ bool TdMapAsset::applyAuthoringStep(TdSeededRandom& random) {
 }
 
 void TdMapAsset::appendGeneratedWaves(int32_t n, TdSeededRandom& random) {
+    const int32_t room = MAX_WAVES - static_cast<int32_t>(std::min<size_t>(listTdWave.size(), MAX_WAVES));
+    if (n > room) {
+        engine::Log::error("asked for " + std::to_string(n) + " generated waves; a map holds at most " +
+                           std::to_string(MAX_WAVES) + ", so " + std::to_string(room) + " are appended");
+        n = room;
+    }
     for (int32_t i = 0; i < n; ++i)
         listTdWave.push_back(
             TdMapHelper::generateTdWave(static_cast<int32_t>(listTdWave.size()), level, distance, random));
@@ -62,5 +70,6 @@ void TdMapAsset::validate(RecordCheck& check) const {
         check.require(finite(listMonsterPortal[i]), RecordCheck::item("listMonsterPortal", i), "must be finite");
     for (size_t i = 0; i < room.listTile.size(); ++i)
         check.require(finite(room.listTile[i]), RecordCheck::item("room.listTile", i), "must be finite");
+    check.require(listTdWave.size() <= static_cast<size_t>(MAX_WAVES), "listTdWave", "holds at most " + std::to_string(MAX_WAVES) + " waves");
     for (size_t i = 0; i < listTdWave.size(); ++i) listTdWave[i].validate(check, RecordCheck::item("listTdWave", i));
 }

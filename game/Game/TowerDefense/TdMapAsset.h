@@ -41,6 +41,9 @@ struct TdRoomLayout {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TdRoomLayout, listTile, tileDoor, tileBed, listWall)
 
 struct TdMapAsset {
+    // The most waves a map holds: authored maps have a few dozen; the generator never goes past it.
+    static constexpr int32_t MAX_WAVES = 1000;
+
     int32_t width = 12;   // grid cells
     int32_t height = 20;
     TdRoomLayout room;
@@ -56,7 +59,7 @@ struct TdMapAsset {
     // The authoring step: with addWave set and the three inputs above 0, appends the requested
     // waves, clears the request and answers true; otherwise changes nothing.
     bool applyAuthoringStep(TdSeededRandom& random);
-    // Appends n generated waves (their indices follow the list) and logs one line.
+    // Appends n generated waves (their indices follow the list, never past MAX_WAVES) and logs one line.
     void appendGeneratedWaves(int32_t n, TdSeededRandom& random);
 
     void validate(RecordCheck& check) const;

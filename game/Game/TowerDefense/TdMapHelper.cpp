@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/TowerDefense/TdMapAsset.h"
+
 uint64_t TdSeededRandom::next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -101,6 +103,7 @@ std::vector<TdWave> TdMapHelper::generateTdWaves(int32_t firstIndex, int32_t cou
                                                  uint64_t seed) {
     TdSeededRandom random(seed);
     std::vector<TdWave> out;
+    count = std::min(count, TdMapAsset::MAX_WAVES);
     for (int32_t i = 0; i < count; ++i) out.push_back(generateTdWave(firstIndex + i, level, distance, random));
     return out;
 }

@@ -1,19 +1,44 @@
 #include "Kestrum/Utility/SceneHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "engine/ui/CanvasGroup.h"
 
-void SceneHelper::loadScene(const std::string& sceneName) { engine::SceneManager::loadScene(sceneName); }
+namespace {
+
+SceneHelper::EntryGate& entryGate() {
+    static SceneHelper::EntryGate gate;  // built on first use: installed from another file's static start
+    return gate;
+}
+
+// The home is never refused (it is where a refusal is shown); every mode entry asks the gate.
+bool refusedForDamagedData(const std::string& sceneName) {
+    if (sceneName == SceneHelper::SCENE_HOME || sceneName == SceneHelper::SCENE_LOBBY || sceneName == SceneHelper::SCENE_TUTORIAL)
+        return false;
+    const SceneHelper::EntryGate& gate = entryGate();
+    return gate && gate(sceneName);
+}
+
+}  // namespace
+
+void SceneHelper::setEntryGate(EntryGate gate) { entryGate() = std::move(gate); }
+
+void SceneHelper::loadScene(const std::string& sceneName) {
+    if (refusedForDamagedData(sceneName)) return;
+    engine::SceneManager::loadScene(sceneName);
+}
 
 std::shared_ptr<engine::AsyncOperation> SceneHelper::loadSceneAsync(const std::string& sceneName) {
+    if (refusedForDamagedData(sceneName)) return nullptr;
     return engine::SceneManager::loadSceneAsync(sceneName);
 }
 
 void SceneHelper::performSceneTransition(const std::string& scene, float fadeInDuration, float stayDuration,
                                          float fadeOutDuration, std::function<void()> onSwitch) {
+    if (refusedForDamagedData(scene)) return;
     InitScript* root = InitScript::instance().get();
     if (!root) {
         // Without the start-up root there is nothing to carry the fade across the load.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Core.h"
 
@@ -18,6 +19,11 @@ public:
     static constexpr const char* SCENE_LOBBY = "Lobby";
     static constexpr const char* SCENE_SURVIVOR = "Survivor";
     static constexpr const char* SCENE_TOWER_DEFENSE = "TowerDefense";
+
+    // Asked before every mode entry: true refuses it (the refuser says why). The store layer installs
+    // it, since what decides (the game's data) lives above this floor; without one nothing is refused.
+    using EntryGate = std::function<bool(std::string_view sceneName)>;
+    static void setEntryGate(EntryGate gate);
 
     static void loadScene(const std::string& sceneName);
     static std::shared_ptr<engine::AsyncOperation> loadSceneAsync(const std::string& sceneName);

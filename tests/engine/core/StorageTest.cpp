@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -57,8 +58,10 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideAndTheGameStartsFromDefaults) {
     ASSERT_TRUE(Prefs::save());
     std::ifstream in(Prefs::filePath());
     std::string good((std::istreambuf_iterator<char>(in)), {});
-    const std::vector<std::string> damaged = {good.substr(0, good.size() / 2), "\x01\x02garbage\xff", "[]",
-                                              R"({"format":"vessim-prefs","version":1,"values":{"x":{"int":"no"}}})"};
+    const std::vector<std::string> damaged = {good.substr(0, good.size() / 2), "\x01\x02garbage\xff", "[]", "",
+                                              R"({"format":"other","values":{}})",
+                                              R"({"format":"vessim-prefs","values":[]})",
+                                              R"({"format":"vessim-prefs","version":1})"};
     for (const auto& bad : damaged) {
         writeFile(bad);
         h.restart();
@@ -99,32 +102,52 @@ TEST_F(StorageTest, FloatsThatAreNotFiniteReadBackAndKeepTheFile) {
     EXPECT_EQ(Prefs::getInt("gold"), 9);
 }
 
-TEST_F(StorageTest, ANumberOutOfItsRangeDropsThatKeyOnly) {
+TEST_F(StorageTest, AnEntryThatDoesNotFitItsTagDropsThatKeyOnly) {
     struct Case {
         const char* entry;
+        const char* notice;
     };
+    const std::string huge = "\"" + std::string((1 << 20) + 1, 'x') + "\"";
+    const std::string hugeEntry = R"({"string":)" + huge + "}";
     const Case cases[] = {
-        {R"({"int": 2147483648})"},
-        {R"({"int": -2147483649})"},
-        {R"({"int": 18446744073709551615})"},
-        {R"({"long": "9223372036854775808"})"},
-        {R"({"long": "-9223372036854775809"})"},
+        {R"({"int": 2147483648})", "'big' is out of range"},
+        {R"({"int": -2147483649})", "'big' is out of range"},
+        {R"({"int": 18446744073709551615})", "'big' is out of range"},
+        {R"({"int": 99999999999999999999999})", "'big' is out of range"},
+        {R"({"int": 15.5})", "'big' is not a whole number"},
+        {R"({"int": "15"})", "'big' is not a whole number"},
+        {R"({"int": null})", "'big' is not a whole number"},
+        {R"({"int": true})", "'big' is not a whole number"},
+        {R"({"long": "9223372036854775808"})", "'big' is out of range"},
+        {R"({"long": "-9223372036854775809"})", "'big' is out of range"},
+        {R"({"long": "12abc"})", "'big' is not a whole number"},
+        {R"({"long": 12})", "'big' is not a whole number"},
+        {R"({"float": "1.5"})", "'big' is not a number"},
+        {R"({"float": [1]})", "'big' is not a number"},
+        {R"({"string": 5})", "'big' is not a text"},
+        {R"({"string": {"a": 1}})", "'big' is not a text"},
+        {hugeEntry.c_str(), "'big' is too long"},
+        {R"({"colour": 5})", "'big' is of an unknown type"},
+        {R"({"int": 1, "string": "a"})", "'big' is not a typed value"},
+        {R"(7)", "'big' is not a typed value"},
+        {R"(null)", "'big' is not a typed value"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.entry);
+        SCOPED_TRACE(std::string(k.entry).substr(0, 60));
         writeFile(std::string(R"({"format":"vessim-prefs","version":1,"values":{"big":)") + k.entry +
-                  R"(,"gold":{"int":2147483647},"debt":{"long":"-9223372036854775808"}}})");
+                  R"(,"gold":{"int":2147483647},"debt":{"long":"-9223372036854775808"},"name":{"string":"Ann"}}})");
+        const size_t before = h.logLines().size();
         h.restart();
+        const std::vector<std::string>& lines = h.logLines();
+        EXPECT_EQ(std::count_if(lines.begin() + before, lines.end(),
+                                [&](const std::string& l) { return l.find(k.notice) != std::string::npos; }),
+                  1);
         EXPECT_FALSE(Prefs::hasKey("big"));
         EXPECT_EQ(Prefs::getInt("gold"), 2147483647);
         EXPECT_EQ(Prefs::getLong("debt"), std::numeric_limits<int64_t>::min());
+        EXPECT_EQ(Prefs::getString("name"), "Ann");
         EXPECT_TRUE(Prefs::setAsidePath().empty());
-        EXPECT_TRUE(h.logged("'big' is out of range"));
     }
-    // A long that is not a number at all is damage, not a range problem: the file is set aside.
-    writeFile(R"({"format":"vessim-prefs","version":1,"values":{"debt":{"long":"12abc"}}})");
-    h.restart();
-    EXPECT_FALSE(Prefs::setAsidePath().empty());
 }
 
 TEST(ResourcePaths, OnlyPathsInsideTheAssetRootAreAccepted) {
@@ -169,6 +192,43 @@ TEST_F(StorageTest, RecordsLoadAndMalformedOnesNameFileAndField) {
     }
     EXPECT_THROW(Resources::load<Record>("Enemies/Cut"), ResourceError);
     EXPECT_FALSE(Resources::load<Record>("../Enemies/Bat"));
+}
+
+TEST_F(StorageTest, AJsonFileThatIsEmptyCutNotUtf8OrTooDeepIsOneErrorNamingTheFile) {
+    const fs::path root = h.dataDir() / "assets";
+    fs::create_directories(root);
+    const fs::path original = Resources::assetRoot();
+    Resources::setAssetRoot(root);
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"cut short", R"({"hp": [1, 2)", false},
+        {"not UTF-8", "{\"name\": \"\xff\xfe\"}", false},
+        {"as deep as allowed", nested(64), true},
+        {"one level too deep", nested(65), false},
+        {"200000 deep", nested(200000), false},
+        {"deep inside a record", R"({"a": )" + nested(100) + "}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root / "Doc.json", std::ios::binary | std::ios::trunc) << c.text;
+        if (c.reads) {
+            EXPECT_TRUE(Resources::loadJson("Doc"));
+            continue;
+        }
+        try {
+            Resources::loadJson("Doc");
+            ADD_FAILURE() << "expected an error";
+        } catch (const ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find("Doc.json"), std::string::npos) << e.what();
+        }
+    }
+    Resources::setAssetRoot(original);
 }
 
 TEST_F(StorageTest, AsyncTextReadCompletesOnALaterFrame) {
