@@ -1,7 +1,8 @@
 #pragma once
-// Sprites without art: each is a named entry of assets/sprites.json drawn as a shape (rectangle,
-// rounded rectangle, circle, polygon or an icon glyph) with a colour, a size in pixels and an
-// optional label. A sprite is addressed by its resource path ("Icons/Hero/3"):
+// Sprites are named entries of assets/sprites.json (and assets/sprites/*.json) drawn from flat
+// vector shapes: either one shape (rectangle, rounded rectangle, circle, polygon or an icon glyph)
+// with a colour, or a stack of layers (see SpriteLayer) painted bottom first. A sprite is addressed
+// by its resource path ("Icons/Hero/3"):
 //   Resources::load<Sprite>("Icons/Hero/3")  -> none when no entry (or family) matches
 //   Sprite::named("Icons/Hero/3")            -> always a sprite; a missing one draws a placeholder
 // A Sprite is a cheap shared handle; two handles to one entry compare equal.
@@ -18,6 +19,23 @@ namespace engine {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Polygon, Icon };
 
+// One flat shape of a layered sprite, resolved when the table is read: shared parts are expanded,
+// palette names and the "$" colours (the sprite's own colour, or the colour a part was given)
+// turned into colours, and each layer's offset, rotation and scale applied. Geometry is in the
+// sprite's own pixels (its `size`), origin at the bottom-left, y up.
+struct SpriteLayer {
+    enum class Kind { Box, Ellipse, Polygon };
+    Kind kind = Kind::Box;
+    Color color = Color::white();
+    Color outline = Color::clear();  // drawn around the shape first when alpha > 0
+    float outlineWidth = 0;          // in sprite pixels
+    Vector2 centre;                  // box and ellipse
+    Vector2 half;                    // box: half width and height; ellipse: the two radii
+    float corner = 0;                // box: corner radius
+    float rotation = 0;              // box and ellipse: degrees counter-clockwise about `centre`
+    std::vector<Vector2> points;     // polygon corners in order (curves already flattened)
+};
+
 struct SpriteData {
     std::string name;                 // the resource path it was found under
     SpriteShape shape = SpriteShape::Rectangle;
@@ -32,6 +50,7 @@ struct SpriteData {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     bool missing = false;             // a placeholder for an unknown path
+    std::vector<SpriteLayer> layers;  // when not empty, drawn in place of `shape`
 };
 
 class Sprite {

@@ -1,6 +1,7 @@
 #include "engine/render/SpritePaint.h"
 
 #include <cctype>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -125,6 +126,116 @@ std::vector<size_t> breakPoints(std::string_view text) {
     return at;
 }
 
+// Where a point of the sprite's own pixels lands on the screen: stretched onto `r`, mirrored by
+// the flips, turned about the pivot.
+struct LayerMap {
+    Rect r;
+    Vector2 natural, pivot;
+    float sx = 1, sy = 1, ca = 1, sa = 0, rotation = 0;
+    bool flipX = false, flipY = false;
+
+    LayerMap(const Rect& rect, Vector2 nat, const ImageStyle& st, Vector2 piv)
+        : r(rect), natural(nat), pivot(piv), sx(rect.width / nat.x), sy(rect.height / nat.y),
+          rotation(st.rotation), flipX(st.flipX), flipY(st.flipY) {
+        const float a = st.rotation * Mathf::Deg2Rad;
+        ca = std::cos(a), sa = std::sin(a);
+    }
+    Vector2 operator()(Vector2 p) const {
+        const float u = flipX ? natural.x - p.x : p.x, v = flipY ? natural.y - p.y : p.y;
+        return rotateAbout({r.x + u * sx, r.y + v * sy}, pivot, ca, sa);
+    }
+    // A layer's own rotation as seen on the screen (a mirror turns it the other way).
+    float turn(float layerRotation) const { return (flipX != flipY ? -layerRotation : layerRotation) + rotation; }
+};
+
+// A polygon grown outwards by `w` (mitred corners, held to a few widths at sharp ones), for outlines.
+std::vector<Vector2> grown(const std::vector<Vector2>& pts, float w) {
+    const size_t n = pts.size();
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) area += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+    const float side = area >= 0 ? 1.f : -1.f;  // outward normals point right of a counter-clockwise edge
+    auto normal = [&](Vector2 a, Vector2 b) {
+        Vector2 d = b - a;
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        if (len <= 1e-6f) return Vector2{0, 0};
+        return Vector2{d.y / len * side, -d.x / len * side};
+    };
+    std::vector<Vector2> out;
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 prev = pts[(i + n - 1) % n], here = pts[i], next = pts[(i + 1) % n];
+        const Vector2 n1 = normal(prev, here), n2 = normal(here, next);
+        Vector2 m = n1 + n2;
+        const float len = std::sqrt(m.x * m.x + m.y * m.y);
+        if (len <= 1e-6f) {
+            out.push_back(here + n1 * w);
+            continue;
+        }
+        m = m * (1 / len);
+        const float cosHalf = std::max(0.35f, m.x * n1.x + m.y * n1.y);
+        out.push_back(here + m * (w / cosHalf));
+    }
+    return out;
+}
+
+std::vector<Vector2> ellipsePoints(Vector2 c, Vector2 radii, float rotation, int n) {
+    std::vector<Vector2> pts;
+    pts.reserve(static_cast<size_t>(n));
+    const float a = rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+    for (int i = 0; i < n; ++i) {
+        const float t = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+        const Vector2 d{radii.x * std::cos(t), radii.y * std::sin(t)};
+        pts.push_back({c.x + d.x * ca - d.y * sa, c.y + d.x * sa + d.y * ca});
+    }
+    return pts;
+}
+
+// One layer grown by `grow` sprite pixels (0 for the layer itself), in colour `c`.
+void paintLayer(Painter& p, const SpriteLayer& layer, const LayerMap& map, float grow, Color c) {
+    switch (layer.kind) {
+        case SpriteLayer::Kind::Box: {
+            const Vector2 centre = map(layer.centre);
+            const float w = (layer.half.x + grow) * map.sx, h = (layer.half.y + grow) * map.sy;
+            const Rect box{centre.x - w, centre.y - h, 2 * w, 2 * h};
+            const float turn = map.turn(layer.rotation);
+            const float corner = (layer.corner > 0 ? layer.corner + grow : 0) * std::min(map.sx, map.sy);
+            if (corner > 0.5f) p.fillRoundedRect(box, corner, c, turn, centre);
+            else p.fillRect(box, c, turn, centre);
+            break;
+        }
+        case SpriteLayer::Kind::Ellipse: {
+            const Vector2 centre = map(layer.centre);
+            const float rx = (layer.half.x + grow) * map.sx, ry = (layer.half.y + grow) * map.sy;
+            if (std::fabs(rx - ry) <= 0.01f * std::max(rx, ry)) {
+                p.fillCircle(centre, rx, c);
+            } else {
+                const int n = std::clamp(static_cast<int>(std::max(rx, ry) * 0.6f), 12, 72);
+                const auto pts = ellipsePoints(centre, {rx, ry}, map.turn(layer.rotation), n);
+                p.fillPolygon(pts, c);
+            }
+            break;
+        }
+        case SpriteLayer::Kind::Polygon: {
+            std::vector<Vector2> pts = grow > 0 ? grown(layer.points, grow) : layer.points;
+            for (Vector2& q : pts) q = map(q);
+            p.fillPolygon(pts, c);
+            break;
+        }
+    }
+}
+
+void paintLayers(Painter& p, const SpriteData& d, const Rect& r, const ImageStyle& st, Vector2 pivot,
+                 const std::function<Color(Color)>& tone) {
+    const LayerMap map(r, d.size, st, pivot);
+    // Outlines thinner than a pixel only blur a small drawing.
+    const bool outlines = std::min(r.width, r.height) >= 16;
+    for (const SpriteLayer& layer : d.layers) {
+        if (outlines && layer.outline.a > 0 && layer.outlineWidth > 0)
+            paintLayer(p, layer, map, layer.outlineWidth, tone(layer.outline));
+        paintLayer(p, layer, map, 0, tone(layer.color));
+    }
+}
+
 }  // namespace
 
 float minimumLabelSize(Vector2 frame) {
@@ -194,6 +305,8 @@ void paintSprite(Painter& p, const Sprite& sprite, const Rect& r, const ImageSty
         const float w = std::max(1.f, std::min(r.width, r.height) * 0.03f);
         p.drawLine(c[0], c[2], w, edge);
         p.drawLine(c[1], c[3], w, edge);
+    } else if (!d->layers.empty()) {
+        paintLayers(p, *d, r, st, pivot, tone);
     } else if (d->shape != SpriteShape::Icon) {
         // A darker rim gives shapes an edge against backgrounds of the same colour family.
         const float rim = std::min(r.width, r.height) >= 16 ? std::max(1.f, std::min(natural.x, natural.y) * 0.04f * scale) : 0.f;

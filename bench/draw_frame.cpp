@@ -1,0 +1,117 @@
+// The cost of drawing: one whole engine frame with the offscreen backend painting every sprite,
+// text and shape into a 540 x 960 picture (the other benches draw nothing):
+//   BM_DrawNightFrame   a night in progress on the largest map, every free tile holding an item;
+//   BM_DrawDayFrame     a day run with five skills firing at a field of enemies.
+// Each fails when the game clock stood still while it was measured (a paused frame draws a still
+// picture and would flatter the figure).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+
+#include "App/GameContent.h"
+#include "Game/Enemy.h"
+#include "Game/EnemyAsset.h"
+#include "Game/GameController.h"
+#include "Game/Room.h"
+#include "Game/RoomTile.h"
+#include "Game/SkillAsset/SkillEnums.h"
+#include "Game/VessimCitadelController.h"
+#include "Game/VessimMap.h"
+#include "Kestrum/Utility/SceneHelper.h"
+#include "engine/core/Core.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderBackend.h"
+
+namespace {
+
+constexpr int32_t LARGEST_MAP = 25;
+constexpr int WIDTH = 540, HEIGHT = 960;
+
+constexpr RoomItemType ITEMS[] = {RoomItemType::EnergyTower, RoomItemType::RepairStation, RoomItemType::Compass,
+                                  RoomItemType::Mirror, RoomItemType::Refrig, RoomItemType::Torch};
+
+bool drawOffscreen() {
+    auto backend = engine::render::createOffscreen(WIDTH, HEIGHT);
+    if (!backend) return false;
+    engine::render::install(std::move(backend));
+    return true;
+}
+
+void BM_DrawNightFrame(benchmark::State& state) {
+    engine::EngineConfig cfg;
+    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-draw-night";
+    cfg.fixedStep = true;
+    cfg.seed = 1;
+    engine::Engine::boot(cfg);
+    vessim::registerGameContent();
+    VessimCitadelController::playMode = PlayMode::Suvival;
+    VessimCitadelController::gameplayMapId = LARGEST_MAP;
+    VessimCitadelController::mainPlayerId = 1;
+    VessimCitadelController::listBotPlayerId.clear();
+    engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT);
+    VessimCitadelController* night = VessimCitadelController::instance();
+    if (!night || !VessimCitadelController::gameplayMap() || !drawOffscreen()) {
+        state.SkipWithError("the night scene did not start offscreen");
+        engine::Engine::shutdown();
+        return;
+    }
+    engine::Engine::tick();
+    size_t next = 0;
+    for (const engine::Ref<Room>& room : VessimCitadelController::gameplayMap()->listRoom)
+        for (const engine::Ref<RoomTile>& tile : room->listTile)
+            if (tile && tile->isEmpty()) tile->initItem(nullptr, ITEMS[next++ % std::size(ITEMS)], 0);
+    // Past the preparation, monsters out (a bounded wait: a night that never starts is reported).
+    for (int i = 0; i < 60 * 120 && night->elapsedTime() <= 1.f; ++i) engine::Engine::tick();
+    const float before = night->elapsedTime();
+    for (auto _ : state) engine::Engine::tick();
+    if (night->elapsedTime() <= before) state.SkipWithError("the night's clock stood still: the frames were paused");
+    state.counters["game_s"] = night->elapsedTime() - before;
+    engine::Engine::shutdown();
+}
+BENCHMARK(BM_DrawNightFrame)->Unit(benchmark::kMicrosecond)->Iterations(120)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_DrawDayFrame(benchmark::State& state) {
+    engine::EngineConfig cfg;
+    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-draw-day";
+    cfg.fixedStep = true;
+    cfg.seed = 1;
+    engine::Engine::boot(cfg);
+    vessim::registerGameContent();
+    GameController::stageIndex = 0;
+    engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY);
+    GameController* c = GameController::instance();
+    if (!c || !drawOffscreen()) {
+        state.SkipWithError("the day scene did not start offscreen");
+        engine::Engine::shutdown();
+        return;
+    }
+    c->testSkill = true;
+    c->listSkillForTest = {HeroSkillId::ArcaneMissile, HeroSkillId::FlameSphere, HeroSkillId::IceBolt,
+                           HeroSkillId::LightningStrike, HeroSkillId::Tornado};
+    engine::Engine::runSeconds(1.2f);
+    EnemyAsset sturdy = *EnemyDatabase::find(1);
+    sturdy.hp = 100000000;
+    sturdy.movementSpeed = 0;
+    for (int i = 0; i < 40; ++i) {
+        Enemy* e = c->getEnemyPooler(1)->pullCastedObjectNSetPosition<Enemy>({-3.6f + 0.72f * (i % 11), 0.6f + 0.9f * (i / 11), 0},
+                                                                            true);
+        e->setData(sturdy);
+        c->addEnemyToListAll(e);
+    }
+    engine::Engine::runSeconds(3.f);  // every skill has fired
+    const float before = c->time();
+    for (auto _ : state) {
+        engine::Engine::tick();
+        if (c->isUpgradePickOpen()) c->onUpgradePickClosed();
+    }
+    if (c->time() <= before) state.SkipWithError("the day's clock stood still: the frames were paused");
+    state.counters["game_s"] = c->time() - before;
+    engine::Engine::shutdown();
+}
+BENCHMARK(BM_DrawDayFrame)->Unit(benchmark::kMicrosecond)->Iterations(120)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
