@@ -30,7 +30,7 @@ void supersedePendingAsync() {
 
 bool known(const std::string& name) {
     if (builders().count(name)) return true;
-    Log::error("unknown scene '" + name + "'");
+    // Once, and always shown: a scene missing by name is a fault the player's run cannot hide.
     Log::notice("unknown scene '" + name + "'");
     return false;
 }
@@ -73,7 +73,11 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
 
 bool SceneManager::loadSceneNow(const std::string& name) {
     if (!known(name)) return false;
+    // Whatever was waiting to load is replaced by this one, as a later loadScene would replace it.
+    g.pending.clear();
+    supersedePendingAsync();
     build(name);
+    finishSuperseded();
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 using SceneBuilder = std::function<void()>;
 
 // The handle of a background load: done on a later frame. A load asked for before it finished
-// (loadScene or another loadSceneAsync) replaces it: it is then done, and superseded, when the
+// (loadScene, loadSceneNow or another loadSceneAsync) replaces it: it is then done, and superseded, when the
 // replacing load has been carried out, so that nothing waiting on it hangs.
 class AsyncOperation {
 public:
@@ -38,11 +38,12 @@ class SceneManager {
 public:
     static void registerScene(const std::string& name, SceneBuilder builder);
     static bool hasScene(const std::string& name);
-    // Loads at the end of this frame; an unknown name is logged as an error and changes nothing.
+    // Loads at the end of this frame; an unknown name is logged once and changes nothing.
     static bool loadScene(const std::string& name);
     // Loads on a later frame (the next one's end); none for an unknown name.
     static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
-    // Builds the scene now (start-up of the program and tests).
+    // Builds the scene now (start-up of the program and tests); a load still waiting is dropped,
+    // and a waiting background load finishes as superseded.
     static bool loadSceneNow(const std::string& name);
     static const std::string& activeSceneName();
     static int activeSceneHandle();

@@ -88,12 +88,7 @@ void ILvAchievement::onClickButtonClaim() {
         return;
     const std::string description = PopupKit::localizedOr("achievement_claim_desc", "Achievement reward");
     AchievementHelper::setRewardClaimed(achievementAsset.achievementId);
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-        canvas->showPopupListPackageReward(achievementAsset.reward.rewardType, achievementAsset.reward.amount, description, true);
-    } else {
-        PopupListPackageReward::show({PackageItem(achievementAsset.reward.rewardType, achievementAsset.reward.amount)},
-                                     description, true);
-    }
+    PopupListPackageReward::show(achievementAsset.reward.rewardType, achievementAsset.reward.amount, description, true);
     setClaimed();
     CheckNotificationEvent::trigger();
 }

@@ -123,11 +123,7 @@ int32_t PopupDailyReward::grantClaim(int32_t multiply) {
     if (i != DAYS - 1 || HeroHelper::isOwned(HERO_ID)) {
         const int32_t amount = multiply * listReward[static_cast<size_t>(i)];
         const std::string description = PopupKit::localizedOr("daily_reward_desc", "Daily reward");
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-            canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount, description, true);
-        } else {
-            PopupListPackageReward::show({PackageItem(PackageRewardType::Diamond, amount)}, description, true);
-        }
+        PopupListPackageReward::show(PackageRewardType::Diamond, amount, description, true);
         AnalyticHelper::logEventResourceFlowTypeSource(enumName(CurrencyType::Diamond), amount, ANALYTICS_ITEM_TYPE,
                                                        "day_" + std::to_string(i + 1));
     } else {

@@ -24,11 +24,7 @@ constexpr int32_t AD_STEPS_A_DAY = 4;  // three ads watched leave the one step t
 int32_t available(TimedRewardId id) { return TimedRewardHelper::getRewardSnapshot(id).availableCount; }
 
 void grant(PackageRewardType type, int32_t amount, const std::string& description) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-        canvas->showPopupListPackageReward(type, amount, description, true);
-    } else {
-        PopupListPackageReward::show({PackageItem(type, amount)}, description, true);
-    }
+    PopupListPackageReward::show(type, amount, description, true);
 }
 
 std::string amountText(int32_t amount) { return PopupKit::localizedOr("amount_format", "x{[VALUE]}", {std::to_string(amount)}); }

@@ -56,6 +56,11 @@ PopupListPackageReward* PopupListPackageReward::show(const std::vector<PackageIt
     return nullptr;
 }
 
+PopupListPackageReward* PopupListPackageReward::show(PackageRewardType rewardType, int32_t amount, const std::string& description,
+                                                     bool alsoSaveReward) {
+    return show(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description, alsoSaveReward);
+}
+
 void PopupListPackageReward::creditWithoutWindow(const std::vector<PackageItem>& rewards) {
     engine::Log::error("the reward window cannot be shown; its " + std::to_string(rewards.size()) +
                        " rewards are credited without it");

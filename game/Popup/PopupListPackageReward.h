@@ -46,6 +46,9 @@ public:
     // Shows the list through the global canvas; with no canvas a list to save is still credited.
     static PopupListPackageReward* show(const std::vector<PackageItem>& rewards, const std::string& description,
                                         bool alsoSaveReward);
+    // The same for one reward of a kind.
+    static PopupListPackageReward* show(PackageRewardType rewardType, int32_t amount, const std::string& description,
+                                        bool alsoSaveReward);
     // Credits a list whose window cannot be shown (logged).
     static void creditWithoutWindow(const std::vector<PackageItem>& rewards);
 

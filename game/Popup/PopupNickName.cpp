@@ -1,8 +1,7 @@
 #include "Popup/PopupNickName.h"
 
-#include <array>
-#include <optional>
-#include <utility>
+#include <utf8proc.h>
+
 #include <vector>
 
 #include "Game/Home/HomeTexts.h"
@@ -16,66 +15,54 @@
 
 namespace {
 
-// Decodes one code point at `i` (moving i past it); none for malformed or overlong sequences.
-std::optional<char32_t> nextCodePoint(std::string_view s, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b0 & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (i + static_cast<size_t>(extra) >= s.size()) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (b & 0x3F);
-    }
-    static constexpr std::array<char32_t, 4> kMinOf{0, 0x80, 0x800, 0x10000};
-    if (c < kMinOf[static_cast<size_t>(extra)] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    i += static_cast<size_t>(extra) + 1;
-    return c;
+bool isMark(utf8proc_category_t category) {
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
 }
-
-// Ranges of letters and decimal digits, by script block; gaps hold the blocks' signs and marks.
-constexpr std::pair<char32_t, char32_t> kLetterOrDigit[] = {
-    {U'0', U'9'},     {U'A', U'Z'},     {U'a', U'z'},     {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA},
-    {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x02C1}, {0x0370, 0x0373}, {0x0376, 0x0377}, {0x037B, 0x037D},
-    {0x0386, 0x0386}, {0x0388, 0x03FF}, {0x0400, 0x0481}, {0x048A, 0x052F}, {0x0531, 0x0556}, {0x0561, 0x0587},
-    {0x05D0, 0x05EA}, {0x0620, 0x064A}, {0x0660, 0x0669}, {0x0671, 0x06D3}, {0x06F0, 0x06FC}, {0x0904, 0x0939},
-    {0x0966, 0x096F}, {0x0E01, 0x0E30}, {0x0E50, 0x0E59}, {0x10A0, 0x10FF}, {0x1E00, 0x1FFF}, {0x3041, 0x3096},
-    {0x30A1, 0x30FA}, {0x3105, 0x312F}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0xFF10, 0xFF19},
-    {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A}, {0x20000, 0x2A6DF},
-};
 
 }  // namespace
 
 bool PopupNickName::isLetterOrDigit(char32_t c) {
-    for (const auto& [lo, hi] : kLetterOrDigit)
-        if (c >= lo && c <= hi) return true;
-    return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_ND: return true;
+        default: return false;
+    }
 }
 
+// Characters are counted as a reader sees them, the way legacy grapheme clusters do: a letter with
+// the non-spacing marks written on it is one (an accent, a virama), a spacing vowel sign that
+// stands beside its letter is one more (so "राम" has three, "தமிழ்" four), and the parts of one
+// conjoined syllable (Hangul jamo) are one.
 bool PopupNickName::isInputFieldValid(std::string_view text) {
-    int32_t count = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto c = nextCodePoint(text, i);
-        if (!c || !isLetterOrDigit(*c)) return false;
-        if (++count > MAX_LENGTH) return false;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    auto left = static_cast<utf8proc_ssize_t>(text.size());
+    int32_t characters = 0;
+    utf8proc_int32_t previous = -1;
+    utf8proc_int32_t breakState = 0;
+    while (left > 0) {
+        utf8proc_int32_t c = 0;
+        const utf8proc_ssize_t used = utf8proc_iterate(bytes, left, &c);
+        if (used <= 0 || c < 0) return false;  // not UTF-8
+        bytes += used;
+        left -= used;
+        const utf8proc_category_t category = utf8proc_category(c);
+        const bool clusterStart = previous < 0 || utf8proc_grapheme_break_stateful(previous, c, &breakState);
+        previous = c;
+        if (clusterStart) {
+            // A character begins with a letter or a digit: never a space, a sign or a lone mark.
+            if (!isLetterOrDigit(static_cast<char32_t>(c))) return false;
+        } else if (!isLetterOrDigit(static_cast<char32_t>(c)) && !isMark(category)) {
+            return false;  // joined on, but neither a letter nor a mark (a joiner, part of an emoji)
+        }
+        if (clusterStart || category == UTF8PROC_CATEGORY_MC) {
+            if (++characters > MAX_LENGTH) return false;
+        }
     }
-    return count >= MIN_LENGTH;
+    return characters >= MIN_LENGTH;
 }
 
 void PopupNickName::start() {
@@ -115,6 +102,11 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     title.color = UiBuild::titleColor();
     UiBuild::label("Title", root, record.title.value_or("Your name"), {820, 110}, {0, 250}, title);
 
+    UiBuild::LabelStyle rule;
+    rule.size = 36;
+    rule.color = UiBuild::textDimColor();
+    UiBuild::label("Rule", root, HomeTexts::text(HomeTexts::NICKNAME_RULE), {820, 56}, {0, 158}, rule);
+
     engine::GameObject* fieldGo = UiBuild::element("InputField", root, {760, 130}, {0, 60});
     UiBuild::image(fieldGo, "UI/PanelDark");
     UiBuild::LabelStyle fieldStyle;
@@ -122,6 +114,9 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     engine::Text* fieldText = UiBuild::label("Text", fieldGo, "", {720, 110}, {0, 0}, fieldStyle);
     auto* field = fieldGo->addComponent<engine::InputField>();
     field->setTextComponent(fieldText);
+    UiBuild::LabelStyle hintStyle = fieldStyle;
+    hintStyle.color = UiBuild::textDimColor();
+    field->setPlaceholder(UiBuild::label("Placeholder", fieldGo, HomeTexts::text(HomeTexts::NICKNAME_HINT), {720, 110}, {0, 0}, hintStyle));
     field->setCharacterLimit(PopupNickName::MAX_LENGTH * 4);
     window->inputField = field;
 

@@ -1,6 +1,6 @@
 #pragma once
-// Asks a new player for a nickname: 3 to 20 letters or digits of any script, counted in code
-// points. A valid name is stored at once and the window closes; an invalid one shows the notice,
+// Asks a new player for a nickname: 3 to 20 letters or digits of any script, counted as the
+// characters a reader sees (a letter with the marks written on it is one). A valid name is stored at once and the window closes; an invalid one shows the notice,
 // which editing hides again. The back key does not close it.
 #include <cstdint>
 #include <string>
@@ -22,9 +22,10 @@ public:
     void onInputValueChanged();
     bool onBackPress() override { return false; }
 
-    // 3 to 20 code points, each a letter or a digit; malformed UTF-8 is refused.
+    // 3 to 20 characters as a reader counts them, each a letter or a decimal digit with the marks
+    // written on it; malformed UTF-8 is refused.
     static bool isInputFieldValid(std::string_view text);
-    // Letters and digits of the scripts people write names in (Unicode categories L and Nd).
+    // Letters and decimal digits of every script, by Unicode general category (L*, Nd).
     static bool isLetterOrDigit(char32_t c);
 
     static void registerTemplate();

@@ -9,6 +9,7 @@
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
@@ -120,9 +121,9 @@ void PopupResearchMagicBook::onClickButtonGetFree() {
 
 void PopupResearchMagicBook::onFreeScrollRewarded() {
     TimedRewardHelper::countToNextReward(TimedRewardId::MagicScrollFree, 1);
-    if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward({PackageItem(PackageRewardType::MagicScroll, 1, 0)},
-                                           PopupKit::localizedOr("magic_scroll_free_reward", "A free magic scroll"), true);
+    // Credited even when no window can show it: the free step is spent already.
+    PopupListPackageReward::show({PackageItem(PackageRewardType::MagicScroll, 1, 0)},
+                                 PopupKit::localizedOr("magic_scroll_free_reward", "A free magic scroll"), true);
     updatePrice();
     CheckNotificationEvent::trigger();
 }

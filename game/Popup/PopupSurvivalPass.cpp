@@ -7,6 +7,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/SurvivalPassHelper.h"
+#include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiWidgets.h"
 #include "Kestrum/Utility/GameEvent.h"
@@ -208,10 +209,8 @@ void PopupSurvivalPass::onClickButtonClaimAll() {
         claimTrack(SurvivalPassHelper::lastClaimedPassPremiumIndex(), &SurvivalPassAsset::rewardPremium,
                    &SurvivalPassHelper::setLastClaimedPassPremiumIndex);
     if (list.empty()) return;
-    CanvasGlobal* canvas = CanvasGlobal::instance();
     PopupListPackageReward* rewards =
-        canvas ? canvas->showPopupListPackageReward(list, PopupKit::localizedOr("pass_claim_desc", "Season pass rewards"), true)
-               : PopupListPackageReward::show(list, "", true);
+        PopupListPackageReward::show(list, PopupKit::localizedOr("pass_claim_desc", "Season pass rewards"), true);
     if (rewards) {
         engine::Ref<PopupSurvivalPass> self(this);
         rewards->setOnClosedListener([self] {
@@ -257,8 +256,9 @@ CellSurvivalPassReward* buildCell(const std::string& name, engine::GameObject* p
     engine::GameObject* frame = UiBuild::stretched("FrameActive", go, -6);
     UiBuild::image(frame, "Popup/Pass/FrameActive", engine::Color::white(), true)->setRaycastTarget(false);
     cell->frameActive = frame;
-    engine::GameObject* icon = UiBuild::element("IconContainer", go, {150, 150});
-    icon->transform()->setLocalScale({0.8f, 0.8f, 1});
+    // The reward's picture and its amount under it both inside the cell, clear of its border.
+    engine::GameObject* icon = UiBuild::element("IconContainer", go, {150, 150}, {0, 22});
+    icon->transform()->setLocalScale({0.72f, 0.72f, 1});
     cell->iconContainer = icon->transform();
     engine::GameObject* locked = UiBuild::stretched("MarkerLocked", go);
     UiBuild::image(locked, "Popup/Pass/Locked", engine::Color::white(), true)->setRaycastTarget(false);
@@ -319,8 +319,15 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
 
     // The list: a mask over a content column laid out from its top edge.
     engine::GameObject* content = PopupKit::column(root, "LayoutItem", {920, 1060}, {0, -70}, kRow.x, kSpacing, true);
-    for (const auto& buy : {window->buttonVip, window->buttonPremium})
-        PopupKit::picture("IconCrystal", buy.get(), "Icons/Reward/Crystal", {60, 60}, {-80, 0});
+    // The currency's icon at the button's left end, the price in the rest of it.
+    for (const auto& buy : {window->buttonVip, window->buttonPremium}) {
+        PopupKit::picture("IconCrystal", buy.get(), "Icons/Reward/Crystal", {60, 60}, {-78, 0});
+        if (auto* button = buy->getComponent<ButtonText>())
+            if (engine::Text* price = button->uiText()) {
+                price->rectTransform()->setSizeDelta({140, 80});
+                price->rectTransform()->setAnchoredPosition({32, 0});
+            }
+    }
     window->layoutMasking = content->transform()->parent();
     window->layoutItem = content->transform();
 

@@ -52,6 +52,11 @@ void buildTile(engine::GameObject* parent, PackageType type, engine::Vector2 pos
     auto* node = nodeGo->addComponent<ItemNode>();
     ButtonText* buy = UiBuild::textButton("ButtonBuy", nodeGo, "UI/ButtonGreen", "", {340, 110}, {0, 0}, 44);
     tile->textPrice = buy->uiText();
+    // The price's currency at the button's left end; the price beside it.
+    tile->iconPrice = UiBuild::image(UiBuild::element("IconPrice", buy->gameObject(), {70, 70}, {-120, 0}), "Icons/Reward/Diamond");
+    tile->iconPrice->setRaycastTarget(false);
+    tile->textPrice->rectTransform()->setSizeDelta({220, 100});
+    tile->textPrice->rectTransform()->setAnchoredPosition({35, 0});
     engine::Ref<ILvPopupValuePack> self(tile);
     buy->onClick().add([self] {
         if (self) self->onClick();

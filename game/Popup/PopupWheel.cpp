@@ -144,6 +144,9 @@ float PopupWheel::wheelAngle() const {
 
 void PopupWheel::onUpdateRouletteRotation(float z) {
     if (engine::Transform* wheel = rouletteContent.get()) wheel->setLocalEulerAngles({0, 0, z});
+    // The slots ride round with the wheel but stay upright, so that each amount stays under its icon.
+    for (const engine::Ref<engine::Transform>& slot : listItem)
+        if (slot) slot->setLocalEulerAngles({0, 0, -z});
     const int32_t c = calculateRewardItemIndex(z);
     if (c > indexSoundPool || (c == 0 && indexSoundPool == itemCount - 1)) {
         if (static_cast<size_t>(c) < soundArrowImpactPool.size())
@@ -254,10 +257,9 @@ engine::GameObject* buildCell(engine::GameObject* parent, CurrencyType type) {
     root->addComponent<engine::CanvasGroup>();
     UiBuild::image(root, "Popup/Wheel/Cell")->setRaycastTarget(false);
     const std::string kind = enumName(ProductPackageHelper::currencyToPackageRewardType(type));
-    // The slot turns with the wheel but its texts stay upright: icon and amount sit far enough
-    // apart along the spoke that a sideways slot's amount stays clear of its icon.
-    PopupKit::picture("Icon", root, "Icons/Reward/" + kind, {100, 100}, {0, 30});
-    PopupKit::text("TextAmount", root, "", {170, 50}, {0, -75}, 36, UiBuild::textColor(), true);
+    // The slot stays upright as the wheel turns: the amount under the icon, both inside the circle.
+    PopupKit::picture("Icon", root, "Icons/Reward/" + kind, {84, 84}, {0, 28});
+    PopupKit::text("TextAmount", root, "", {120, 44}, {0, -42}, 34, UiBuild::textColor(), true);
     root->addComponent<RouletteItem>()->reset();
     return root;
 }
@@ -278,7 +280,6 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
         const float radians = degrees * 3.14159265f / 180.f;
         engine::GameObject* slot = UiBuild::element("Slot" + std::to_string(i), wheel, kCell,
                                                     {kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)});
-        slot->transform()->setLocalEulerAngles({0, 0, -degrees});
         window->listItem.emplace_back(slot->transform());
     }
     PopupKit::picture("Hub", wheel, "Popup/Wheel/Hub", {150, 150}, {0, 0});

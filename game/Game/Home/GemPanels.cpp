@@ -69,6 +69,7 @@ void PanelLobbyInventory::updateUiGemInventory() {
         listItemShown.emplace_back(item);
     }
     ItemGemInventory::hideCurrentFrameSelected();
+    if (engine::GameObject* hint = textEmpty.get()) hint->setActive(listItemShown.empty());
 }
 
 std::vector<std::vector<GemData>> PanelLobbyInventory::buildCombineGroups(const std::vector<int32_t>& inventory) {
@@ -181,6 +182,10 @@ PanelLobbyInventory* buildInventory(engine::GameObject* parent) {
     scroll->setViewport(engine::RectTransform::cast(viewport->transform()));
     scroll->setHorizontal(false);
     panel->layoutInventory = content->transform();
+    panel->textEmpty = PopupKit::text("TextEmpty", viewport,
+                                      PopupKit::localizedOr("gem_inventory_empty", "No gems yet: gem chests in the shop and night rewards bring them"),
+                                      {view.x - 80, 160}, {0, 0}, 44, UiBuild::textDimColor())
+                           ->gameObject();
     panel->updateUiGemInventory();
     return panel;
 }

@@ -25,6 +25,8 @@ public:
     std::vector<engine::Ref<ItemGemInventory>> itemGemInventoryPooler;  // idle tiles
     std::vector<engine::Ref<ItemGemInventory>> listItemShown;
     std::vector<std::vector<GemData>> listCombineGroup;
+    // Shown while the inventory holds no gem: where gems come from.
+    engine::Ref<engine::GameObject> textEmpty;
 
     static engine::Ref<PanelLobbyInventory>& instance();
     // Runs of five eligible gems of one grade and one gear, in inventory order: Mythic and locked

@@ -141,6 +141,12 @@ void buildTopBar(engine::GameObject* canvas, HudDirector* hud) {
         x -= kCounterStep;
     }
 
+    // The publisher's other games, at the bar's right end under the counters, on every page.
+    engine::GameObject* moreGames = UiBuild::element("MoreGames", bar, {230, 66}, {-140, -60}, {1, 0.5f});
+    UiBuild::image(moreGames, "UI/Button");
+    UiBuild::label("Text", moreGames, "More games", {220, 60}, {0, 0}, style(28, UiBuild::textColor(), true));
+    tapCalls(moreGames, moreGames->addComponent<MetaMoreGame>(), &MetaMoreGame::onClick);
+
     // One HUD line per page, under the counters.
     engine::GameObject* hudLine = UiBuild::element("Hud", bar, {440, 70}, {0, -60});
     engine::Ref<engine::GameObject>* huds[] = {&hud->hudShop, &hud->hudHero, &hud->hudBattle, &hud->hudTalent, &hud->hudChallenge};
@@ -153,6 +159,21 @@ void buildTopBar(engine::GameObject* canvas, HudDirector* hud) {
 }
 
 // ---- page bar -------------------------------------------------------------------------------
+
+// A padlock of plain shapes (a shackle of three bars over a body with a keyhole), 56 units square.
+engine::GameObject* padlock(engine::GameObject* parent, const std::string& name, engine::Vector2 pos) {
+    engine::GameObject* root = UiBuild::element(name, parent, {56, 56}, pos);
+    const engine::Color metal = engine::Palette::get("key");
+    auto part = [&](const char* partName, const char* sprite, engine::Vector2 size, engine::Vector2 at, engine::Color color) {
+        UiBuild::image(UiBuild::element(partName, root, size, at), sprite, color)->setRaycastTarget(false);
+    };
+    part("ShackleLeft", "UI/White", {7, 20}, {-12, 12}, metal);
+    part("ShackleRight", "UI/White", {7, 20}, {12, 12}, metal);
+    part("ShackleTop", "UI/White", {31, 7}, {0, 22}, metal);
+    part("Body", "UI/White", {44, 32}, {0, -10}, metal);
+    part("Keyhole", "UI/Circle", {10, 10}, {0, -8}, engine::Palette::get("textDark"));
+    return root;
+}
 
 void buildPageBar(engine::GameObject* canvas, MainUIPanel* panel) {
     engine::GameObject* bar = edgeStrip("PageBar", canvas, kPageBarHeight, false);
@@ -171,9 +192,7 @@ void buildPageBar(engine::GameObject* canvas, MainUIPanel* panel) {
         item->buttonClick = button;
         UiBuild::image(UiBuild::element("Icon", go, {96, 96}, {0, 25}), "Home/PageIcon/" + std::to_string(i))->setRaycastTarget(false);
         UiBuild::label("Name", go, kPageNames[i], {w * 2, 50}, {0, -55}, style(32, UiBuild::textDimColor()));
-        engine::GameObject* lock = UiBuild::element("IconLocked", go, {56, 56}, {40, 55});
-        UiBuild::image(lock, "Home/Lock")->setRaycastTarget(false);
-        item->iconLocked = lock;
+        item->iconLocked = padlock(go, "IconLocked", {40, 55});
         engine::GameObject* fx = UiBuild::element("Fx", go, {120, 8}, {0, -85});
         UiBuild::image(fx, "UI/White", engine::Palette::get("selected"))->setRaycastTarget(false);
         fx->setActive(false);
@@ -214,23 +233,24 @@ ListviewPlayMode* buildStageList(engine::GameObject* parent, GameMode mode, floa
     auto* list = row->addComponent<ListviewPlayMode>();
     list->gameMode = mode;
     list->setDirection(engine::CircularScrollList::Direction::Horizontal);
-    list->setBoxSpacing(270);
+    // Three boxes stay clear of the feature column on the left edge, even on the narrow page of a tablet.
+    list->setBoxSpacing(250);
     UiBuild::image(row, "", engine::Color(0, 0, 0, 0), false);  // the drag area
     std::vector<engine::CircularListBox*> boxes;
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* boxGo = UiBuild::element("Box" + std::to_string(i), row, {240, 170});
+        engine::GameObject* boxGo = UiBuild::element("Box" + std::to_string(i), row, {220, 170});
         auto* group = boxGo->addComponent<engine::CanvasGroup>();
         engine::Image* image = UiBuild::image(boxGo, day ? "Home/StageBox/Day" : "Home/StageBox/Night");
         auto* box = boxGo->addComponent<ILvBattlePlayMode>();
         box->canvasGroup = group;
         box->imageStage = image;
-        box->textStage = UiBuild::label("TextStage", boxGo, "", {230, 60}, {0, -50}, style(38, UiBuild::textColor(), true));
+        box->textStage = UiBuild::label("TextStage", boxGo, "", {210, 60}, {0, -50}, style(38, UiBuild::textColor(), true));
         engine::GameObject* frame = UiBuild::element("FocusFrame", boxGo, {200, 10}, {0, -98});
         UiBuild::image(frame, "UI/White", engine::Palette::get("selected"))->setRaycastTarget(false);
         box->focusFrame = frame;
-        engine::GameObject* lockGo = UiBuild::element("MarkerLocked", boxGo, {230, 50}, {0, 55});
+        engine::GameObject* lockGo = UiBuild::element("MarkerLocked", boxGo, {210, 50}, {0, 55});
         auto* lock = lockGo->addComponent<ItemText>();
-        lock->textContent = UiBuild::label("Text", lockGo, "", {230, 50}, {0, 0}, style(26, engine::Palette::get("warning")));
+        lock->textContent = UiBuild::label("Text", lockGo, "", {210, 50}, {0, 0}, style(22, engine::Palette::get("warning")));
         box->markerLocked = lock;
         engine::GameObject* clear = UiBuild::element("MarkerClear", boxGo, {56, 56}, {-30, -30}, {1, 1});
         UiBuild::image(clear, "UI/Check")->setRaycastTarget(false);
@@ -346,6 +366,7 @@ void buildSidebar(engine::GameObject* page) {
     layout->setSpacing(8);
     layout->setChildControlWidth(false);
     layout->setChildControlHeight(false);
+    layout->setChildForceExpandHeight(false);  // the shown buttons stay together whatever is hidden
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     side->layoutButton = engine::RectTransform::cast(column->transform());
     struct Entry {
@@ -468,11 +489,11 @@ void buildSurvivorCard(engine::GameObject* page, engine::Vector2 pos) {
             if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupCharacterInfoSvv(index);
         });
     }
-    ButtonText* talents = UiBuild::textButton("ButtonTalentSurvivor", card, "UI/Button", "Talents", {300, 90}, {-200, -100});
+    ButtonText* talents = UiBuild::textButton("ButtonTalentSurvivor", card, "UI/Button", "Talents", {280, 70}, {-200, -112});
     talents->onClick().add([] {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupTalentSurvivor();
     });
-    ButtonText* play = UiBuild::textButton("ButtonPlaySurvivor", card, "UI/ButtonGreen", "Play", {300, 90}, {200, -100});
+    ButtonText* play = UiBuild::textButton("ButtonPlaySurvivor", card, "UI/ButtonGreen", "Play", {280, 70}, {200, -112});
     play->onClick().add([] {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSelectLevelSvv();
     });
@@ -484,7 +505,7 @@ void buildTowerDefenseCard(engine::GameObject* page, engine::Vector2 pos) {
     engine::GameObject* card = UiBuild::element("CardTowerDefense", page, kChallengeCardSize, pos);
     UiBuild::image(card, "Home/Card/TowerDefense");
     UiBuild::label("Title", card, "Tower defence", {800, 70}, {0, 105}, style(50, UiBuild::titleColor(), true));
-    engine::GameObject* list = UiBuild::element("CharacterLayout", card, {820, 140}, {0, 10});
+    engine::GameObject* list = UiBuild::element("CharacterLayout", card, {820, 120}, {0, 10});
     auto* row = list->addComponent<engine::HorizontalLayoutGroup>();
     row->setSpacing(14);
     row->setChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -494,9 +515,9 @@ void buildTowerDefenseCard(engine::GameObject* page, engine::Vector2 pos) {
     row->setChildForceExpandHeight(false);
     PanelCharacterTd::registerTemplate();
     card->addComponent<PanelCharacterTd>()->characterLayout = list->transform();
-    ButtonText* talents = UiBuild::textButton("ButtonTalentTd", card, "UI/Button", "Talents", {300, 90}, {-200, -100});
+    ButtonText* talents = UiBuild::textButton("ButtonTalentTd", card, "UI/Button", "Talents", {280, 70}, {-200, -112});
     talents->onClick().add([] { UiDirectorTalent::openTalentTree(GameModeKind::TowerDefense); });
-    ButtonText* play = UiBuild::textButton("ButtonPlayTd", card, "UI/ButtonGreen", "Play", {300, 90}, {200, -100});
+    ButtonText* play = UiBuild::textButton("ButtonPlayTd", card, "UI/ButtonGreen", "Play", {280, 70}, {200, -112});
     play->onClick().add([] {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSelectLevelTd();
     });
@@ -516,17 +537,19 @@ MenuPageView* buildChallengePage(engine::GameObject* page) {
     UiBuild::label("Title", endless, "Endless night", {half.x - 20, 70}, {0, 105}, style(46, UiBuild::titleColor(), true));
     UiBuild::label("Cost", endless, "-7", {300, 60}, {0, -100}, style(44, engine::Palette::get("stamina"), true));
 
+    // The reaper's picture takes the band between the title and the Enter button, never under it.
     engine::GameObject* reaper = UiBuild::element("CardChallengeSoulReaper", page, half, {halfX, 470});
-    UiBuild::image(reaper, "Home/Card/Reaper");
+    UiBuild::image(reaper, "UI/PanelLight");
+    UiBuild::image(UiBuild::element("Picture", reaper, {half.x - 40, 130}, {0, 2}), "Home/Card/Reaper")->setRaycastTarget(false);
     auto* card = reaper->addComponent<CardChallengeSoulReaper>();
     UiBuild::label("Title", reaper, "Play the reaper", {half.x - 20, 70}, {0, 105}, style(46, UiBuild::titleColor(), true));
     card->textUnlock = UiBuild::label("TextUnlock", reaper, "", {half.x - 20, 60}, {0, 10}, style(34, engine::Palette::get("warning")));
-    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {300, 90}, {0, -100});
+    card->buttonEnter = UiBuild::textButton("ButtonEnter", reaper, "UI/ButtonRed", "Enter", {280, 70}, {0, -105});
     card->buttonEnter.get()->onClick().add([c = engine::Ref<CardChallengeSoulReaper>(card)] {
         if (c) c->onClick();
     });
 
-    buildSurvivorCard(page, {0, 150});
+    buildSurvivorCard(page, {0, 150});  // their buttons sit low, below the heroes' marks and prices
     buildTowerDefenseCard(page, {0, -170});
     ILvBossHome::placeAll(UiBuild::element("Reapers", page, {900, 260}, {0, -490}));
     return challenge;

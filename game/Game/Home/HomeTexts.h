@@ -31,6 +31,8 @@ inline constexpr HomeTerm RAID_DESCRIPTION{"home_raid_description", "Raid reward
 inline constexpr HomeTerm VALUE_PACK_DESCRIPTION{"home_value_pack_description", "Value pack"};
 inline constexpr HomeTerm PRICE_AD{"home_price_ad", "Free (ad)"};
 inline constexpr HomeTerm NICKNAME_INVALID{"home_nickname_invalid", "3 to 20 letters or digits, please"};
+inline constexpr HomeTerm NICKNAME_RULE{"home_nickname_rule", "3 to 20 letters or digits, any alphabet"};
+inline constexpr HomeTerm NICKNAME_HINT{"home_nickname_hint", "Type your name"};
 
 // Formats, not terms.
 inline constexpr std::string_view FORMAT_STAGE_HIGHLIGHT = "<color=#F2C94C>{0}</color>";

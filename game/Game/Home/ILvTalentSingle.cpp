@@ -7,8 +7,6 @@
 #include "engine/render/Palette.h"
 
 namespace {
-// The grey the stand-in of the grey-scale material tints a picture with.
-const engine::Color kGreyTint{0.42f, 0.42f, 0.45f, 1.f};
 
 // The last part of a sprite's path, a word before each capital that follows a small letter or a
 // digit, so that a long name wraps over lines.
@@ -35,7 +33,8 @@ ILvTalentSingle* ILvTalentSingle::setIcon(const std::string& sprite) {
 void ILvTalentSingle::setOwned(bool owned) {
     owned_ = owned;
     if (ItemNode* node = nodeBgActive.get()) node->setPositive(owned);
-    if (engine::Image* i = icon.get()) i->setColor(owned ? engine::Color::white() : kGreyTint);
+    // Not owned: the icon in grey scale, as every locked picture of the lobby.
+    if (engine::Image* i = icon.get()) i->setMaterial(owned ? nullptr : engine::UiMaterial::greyscaleMaterial());
     // Dark on the bright picture of an owned talent, light on the greyed one.
     if (engine::Text* t = label.get()) t->setColor(owned ? engine::Palette::get("textDark") : UiBuild::textColor());
 }

@@ -49,6 +49,10 @@ void ItemPackageNonIap::showPackage() {
         else if (currency == CurrencyType::Ad)
             text->setText(HomeTexts::text(HomeTexts::PRICE_AD));  // a watched ad pays: say so rather than show no price
     }
+    if (engine::Image* icon = iconPrice.get()) {
+        icon->gameObject()->setActive(pricedInStore);
+        if (pricedInStore) icon->setSprite(RewardIcon::spriteOf(ProductPackageHelper::currencyToPackageRewardType(currency), 0));
+    }
     if (engine::Transform* holder = iconHolder.get()) {
         // One headline icon: a refresh replaces the one placed before.
         if (ItemResource* old = iconItem.get()) engine::destroy(old->gameObject());

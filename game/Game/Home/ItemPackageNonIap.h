@@ -10,6 +10,7 @@
 
 #include "Helper/ProductPackageAsset.h"
 #include "Kestrum/UI/ItemResource.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +19,7 @@ public:
     // ---- authored ----
     PackageType packageType = PackageType::Gold1;
     engine::Ref<engine::Text> textPrice;         // none: no price shown
+    engine::Ref<engine::Image> iconPrice;        // none: the price has no currency icon; hidden for an ad
     engine::Ref<engine::Transform> iconHolder;   // none: no headline icon
 
     // ---- state ----

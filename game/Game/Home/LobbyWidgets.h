@@ -6,6 +6,7 @@
 
 #include "Kestrum/UI/ButtonText.h"
 #include "engine/core/Core.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,13 +73,15 @@ public:
     const char* typeName() const override { return "FloatingMiniPopup"; }
 };
 
-// A touch that goes down on the object's collider runs onTouchDown.
-class ColliderTouchZone : public engine::Behaviour {
+// A touch that goes down on the object's 2D collider runs onTouchDown. The event system hands a
+// press that no UI element takes to the collider under it, seen through the main camera.
+class ColliderTouchZone : public engine::Behaviour, public engine::PointerDownHandler {
 public:
     std::function<void()> onTouchDown;
     void touchDown() {
         if (onTouchDown) onTouchDown();
     }
+    void onPointerDown(engine::PointerEventData&) override { touchDown(); }
     const char* typeName() const override { return "ColliderTouchZone"; }
 };
 

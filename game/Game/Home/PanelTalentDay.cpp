@@ -53,6 +53,29 @@ void PanelTalentDay::onClickButtonDirector(ButtonDirectorCastlePanel* button) {
     if (engine::GameObject* g = groupRampart.get()) g->setActive(button && button == buttonRampart.get());
 }
 
+void PanelTalentDay::setRamparts(const std::vector<RampartAsset>& ramparts) {
+    for (const engine::Ref<ItemRampartAsset>& item : listItemRampart)
+        if (item) engine::destroyImmediate(item->gameObject());
+    listItemRampart.clear();
+    if (engine::Transform* rows = rampartRows.get())
+        for (const RampartAsset& rampart : ramparts) {
+            ItemRampartAsset* item = ItemRampartAsset::build(rows->gameObject());
+            item->setData(rampart);
+            listItemRampart.emplace_back(item);
+        }
+    const bool any = !listItemRampart.empty();
+    if (ButtonDirectorCastlePanel* rampart = buttonRampart.get()) rampart->gameObject()->setActive(any);
+    // The shown buttons stand 340 apart, centred on the panel.
+    const float step = 340.f;
+    const float first = any ? -340.f : -170.f;
+    int slot = 0;
+    for (ButtonDirectorCastlePanel* button : {buttonMagicBook.get(), buttonBestiary.get(), buttonRampart.get()}) {
+        if (!button || !button->gameObject()->activeSelf()) continue;
+        if (auto* rt = engine::RectTransform::cast(button->transform())) rt->setAnchoredPosition({first + step * static_cast<float>(slot++), -10});
+    }
+    if (!any && selectedButton && selectedButton.get() == buttonRampart.get()) onClickButtonDirector(buttonMagicBook.get());
+}
+
 void PanelTalentDay::onClickButtonResearch() {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupResearchMagicBook();
 }
@@ -152,5 +175,8 @@ PanelTalentDay* PanelTalentDay::build(engine::GameObject* parent) {
     engine::GameObject* rampart = section(root, "GroupRampart");
     panel->groupRampart = rampart;
     PopupKit::staticText("Title", rampart, "Rampart", {900, 90}, {0, 300}, 52, UiBuild::titleColor(), true);
+    panel->rampartRows = PopupKit::column(rampart, "Rows", {920, 560}, {0, -60}, 900, 16, false)->transform();
+    // No rampart level is authored yet: the section stays out of the way until one is.
+    panel->setRamparts({});
     return panel;
 }

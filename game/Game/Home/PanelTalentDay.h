@@ -1,13 +1,15 @@
 #pragma once
 // The castle page's panel of the day mode: three sections chosen by three director buttons (the
 // magic book grid of skill items, built one item a frame, the bestiary and the ramparts). Its red
-// dot says a free magic scroll waits.
+// dot says a free magic scroll waits. The rampart section lists one row per rampart level; while
+// there is none, its button is hidden and the other two share the row.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Game/Home/ButtonDirectorCastlePanel.h"
+#include "Game/Home/ItemRampartAsset.h"
 #include "Kestrum/UI/NotificationHolder.h"
 #include "engine/core/Core.h"
 
@@ -25,7 +27,12 @@ public:
     std::string spriteFrameActive, spriteFrameInactive;
     engine::Ref<ButtonDirectorCastlePanel> selectedButton;
 
+    engine::Ref<engine::Transform> rampartRows;  // the column of the rampart section
+    std::vector<engine::Ref<ItemRampartAsset>> listItemRampart;
+
     void onClickButtonDirector(ButtonDirectorCastlePanel* button);
+    // Fills the rampart section with one row per rampart; none hides the section's button.
+    void setRamparts(const std::vector<RampartAsset>& ramparts);
     void onClickButtonResearch();
     // Whether the grid has all its items.
     bool gridBuilt() const { return gridBuilt_; }

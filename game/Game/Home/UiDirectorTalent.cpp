@@ -47,8 +47,9 @@ void UiDirectorTalent::onClick() {
 }
 
 UiDirectorTalent* UiDirectorTalent::build(engine::GameObject* parent) {
-    // On the play page's left edge, under its feature column (which ends 610 below the page's top).
-    engine::GameObject* root = UiBuild::element("UiDirectorTalent", parent, {150, 150}, {45, -640}, {0.f, 1.f});
+    // At the play page's top right, beside the hero: the stage boxes slide sideways below it and
+    // the feature column runs down the left edge, so neither passes under it.
+    engine::GameObject* root = UiBuild::element("UiDirectorTalent", parent, {150, 150}, {-95, -330}, {1.f, 1.f});
     root->setActive(false);
     UiBuild::image(root, "Home/Talent/Button");
     PopupKit::staticText("Text", root, "Talents", {150, 44}, {0, -58}, 28, UiBuild::titleColor(), true);

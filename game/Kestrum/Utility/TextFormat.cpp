@@ -367,10 +367,9 @@ bool customNumber(std::string& out, FormatArg::Kind kind, int64_t i, uint64_t u,
     if (isInt) {
         d = kind == FormatArg::Kind::Int ? integerDecimal(i < 0, magnitudeOf(i)) : integerDecimal(false, u);
     } else {
-        // The custom formats see a double as its first 15 significant digits and a float as its
-        // first 7, so that 0.1 + 0.2 shows as 0.3 under "0.################".
+        // The exact value, never a shortened reading of it: a first cut to fewer digits would
+        // round twice and let "0.00" and "F2" disagree on the same number.
         d = exactDecimal(dv);
-        roundSignificant(d, kind == FormatArg::Kind::Float ? 7 : 15);
     }
     // Percent signs and scaling commas move the decimal point, so no value overflows on the way.
     if (!d.digits.empty()) d.exp10 += 2 * p.percent - 3 * p.scale;

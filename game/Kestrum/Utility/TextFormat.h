@@ -7,8 +7,8 @@
 // for 1234567). Texts and booleans ignore the format. A malformed format fails as a whole.
 //
 // Rounding is half away from zero in every format, on the value the number really holds: 2.5 and
-// 2.25 are ties ("F0" 3, "F1" 2.3), the double nearest 2.675 lies below it ("F2" 2.67). The custom
-// formats first cut a double to 15 significant digits and a float to 7.
+// 2.25 are ties ("F0" 3, "F1" 2.3), the double nearest 2.675 lies below it ("F2" and "0.00" 2.67).
+// The standard and the custom formats round that one exact value once, so they always agree.
 #include <concepts>
 #include <cstdint>
 #include <optional>

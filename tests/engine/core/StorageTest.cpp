@@ -302,11 +302,13 @@ TEST_F(StorageTest, ABackgroundLoadReplacedByAnotherLoadStillFinishesMarkedAsSup
     SceneManager::registerScene("One", [] { GameObject::create("one"); });
     SceneManager::registerScene("Two", [] { GameObject::create("two"); });
     SceneManager::registerScene("Three", [] { GameObject::create("three"); });
+    enum class By { Load, Background, Now };
     struct Case {
         const char* name;
-        bool replaceInBackground;
+        By by;
     };
-    for (const Case k : {Case{"replaced by loadScene", false}, Case{"replaced by loadSceneAsync", true}}) {
+    for (const Case k : {Case{"replaced by loadScene", By::Load}, Case{"replaced by loadSceneAsync", By::Background},
+                         Case{"replaced by loadSceneNow", By::Now}}) {
         SCOPED_TRACE(k.name);
         SceneManager::loadSceneNow("One");
         auto first = SceneManager::loadSceneAsync("Two");
@@ -314,8 +316,9 @@ TEST_F(StorageTest, ABackgroundLoadReplacedByAnotherLoadStillFinishesMarkedAsSup
         int completions = 0;
         first->completed.add([&completions] { ++completions; });
         std::shared_ptr<AsyncOperation> second;
-        if (k.replaceInBackground) second = SceneManager::loadSceneAsync("Three");
-        else ASSERT_TRUE(SceneManager::loadScene("Three"));
+        if (k.by == By::Background) second = SceneManager::loadSceneAsync("Three");
+        else if (k.by == By::Load) ASSERT_TRUE(SceneManager::loadScene("Three"));
+        else ASSERT_TRUE(SceneManager::loadSceneNow("Three"));
         frames(2);
         EXPECT_EQ(SceneManager::activeSceneName(), "Three");
         EXPECT_TRUE(first->isDone());
@@ -328,6 +331,25 @@ TEST_F(StorageTest, ABackgroundLoadReplacedByAnotherLoadStillFinishesMarkedAsSup
             EXPECT_FALSE(second->superseded());
         }
     }
+}
+
+TEST_F(StorageTest, ALoadWaitingForTheFrameEndIsDroppedByAnImmediateOne) {
+    SceneManager::registerScene("One", [] { GameObject::create("one"); });
+    SceneManager::registerScene("Two", [] { GameObject::create("two"); });
+    SceneManager::loadSceneNow("One");
+    ASSERT_TRUE(SceneManager::loadScene("Two"));
+    SceneManager::loadSceneNow("One");
+    frames(2);
+    EXPECT_EQ(SceneManager::activeSceneName(), "One");
+    EXPECT_NE(GameObject::find("one"), nullptr);
+}
+
+TEST_F(StorageTest, AnUnknownSceneIsLoggedOnceByEachWayOfLoading) {
+    EXPECT_FALSE(SceneManager::loadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::loadSceneAsync("Nowhere"), nullptr);
+    EXPECT_FALSE(SceneManager::loadSceneNow("Nowhere"));
+    const auto& lines = h.logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Nowhere") != std::string::npos; }), 3);
 }
 
 TEST_F(StorageTest, TextThatIsNotUtf8DoesNotStopSaving) {

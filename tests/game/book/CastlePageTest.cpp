@@ -125,6 +125,34 @@ TEST_F(CastlePageTest, TheDayPanelsDotSaysAFreeScrollWaits) {
     EXPECT_FALSE(page->panelDay->hasNotification());
 }
 
+// The rampart section is offered only with rampart rows to show; with none, the other two
+// section buttons share the row and a selected rampart section gives way to the book.
+TEST_F(CastlePageTest, TheRampartButtonShowsOnlyWithRowsToShow) {
+    StageHelper::setSelectingGameMode(GameMode::Day);
+    PageCastle* page = buildPage();
+    PanelTalentDay* day = page->panelDay.get();
+    frames(1);
+    auto x = [](const engine::Ref<ButtonDirectorCastlePanel>& b) {
+        return engine::RectTransform::cast(b->transform())->anchoredPosition().x;
+    };
+    EXPECT_FALSE(day->buttonRampart->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(x(day->buttonMagicBook), -x(day->buttonBestiary));
+    day->setRamparts({{1, RampartType::Earthen, 0, {}}, {2, RampartType::RockFort, 3, {}}});
+    ASSERT_TRUE(day->buttonRampart->gameObject()->activeSelf());
+    EXPECT_EQ(day->listItemRampart.size(), 2u);
+    EXPECT_EQ(day->rampartRows->childCount(), 2);
+    EXPECT_FLOAT_EQ(x(day->buttonBestiary), 0.f);
+    EXPECT_FALSE(day->listItemRampart[0]->isLocked());
+    EXPECT_TRUE(day->listItemRampart[1]->isLocked());
+    day->buttonRampart->onClick();
+    EXPECT_TRUE(day->groupRampart->activeSelf());
+    day->setRamparts({});
+    EXPECT_FALSE(day->buttonRampart->gameObject()->activeSelf());
+    EXPECT_EQ(day->rampartRows->childCount(), 0);
+    EXPECT_FALSE(day->groupRampart->activeSelf());
+    EXPECT_TRUE(day->groupMagicBook->activeSelf());
+}
+
 TEST_F(CastlePageTest, ARampartIsOpenFromItsUnlockLevel) {
     StageHelper::setSelectingGameMode(GameMode::Day);
     PageCastle* page = buildPage();

@@ -75,8 +75,9 @@ TEST_F(TalentTreeTest, ANewPlayerSeesOnlyTheFirstTalentOpenAndBothChainsAtRest) 
     EXPECT_FALSE(rowAt(tree, 1)->groupLine->activeSelf());
     EXPECT_TRUE(rowAt(tree, 2)->groupLine->activeSelf());
     EXPECT_NE(rowAt(tree, 2)->textNight->text().find("2"), std::string::npos);
-    // Locked icons are drawn in grey.
-    EXPECT_LT(rowAt(tree, 1)->itemLeft->icon->color().r, 0.5f);
+    // Icons of talents not owned are drawn with the grey-scale material.
+    EXPECT_TRUE(rowAt(tree, 0)->itemLeft->icon->greyscale());
+    EXPECT_TRUE(rowAt(tree, 1)->itemLeft->icon->greyscale());
 }
 
 TEST_F(TalentTreeTest, BuyingTheFirstLeftTalentOpensTheNextTalentsAndMovesTheLeftChain) {
@@ -93,6 +94,7 @@ TEST_F(TalentTreeTest, BuyingTheFirstLeftTalentOpensTheNextTalentsAndMovesTheLef
     EXPECT_FALSE(TalentHelperTd::isOwned(1));
     EXPECT_FALSE(tree->panelDetail);
     EXPECT_EQ(picture(tree), "O!|!-|- |");
+    EXPECT_FALSE(rowAt(tree, 0)->itemLeft->icon->greyscale()) << "an owned talent in its own colours";
     EXPECT_EQ(tree->lastItemOwnedLeft.get(), rowAt(tree, 0));
     EXPECT_NEAR(tree->chainLeft->position().y, rowAt(tree, 0)->itemLeft->transform()->position().y, 1e-3f);
     EXPECT_NEAR(tree->chainRight->position().y, rowAt(tree, 0)->transform()->position().y - 5.f, 1e-3f);

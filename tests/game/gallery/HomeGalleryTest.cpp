@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "GallerySupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "Game/Home/GearCard.h"
 #include "Game/Home/GemItems.h"
 #include "Game/Home/GemPanels.h"
@@ -80,6 +83,87 @@ TEST_P(HomeGallery, TheLoadingSceneAndTheFivePages) {
         EXPECT_EQ(panel->currentPage(), i) << pages[i];
         shoot(pages[i]);
     }
+}
+
+// The named widgets of a page, as the player sees them: each shown one's rectangle on the screen.
+struct Widget {
+    std::string name;
+    engine::Rect rect;
+};
+engine::Rect screenRect(const engine::GameObject* go) {
+    engine::Vector3 c[4];
+    engine::RectTransform::cast(go->transform())->getWorldCorners(c);
+    engine::Camera* camera = engine::Canvas::eventCameraOf(go);
+    const engine::Vector2 a = engine::Canvas::worldToScreenPoint(camera, c[0]);
+    const engine::Vector2 b = engine::Canvas::worldToScreenPoint(camera, c[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+std::vector<Widget> shownWidgets(engine::GameObject* root, const std::vector<std::string>& paths) {
+    std::vector<Widget> out;
+    for (const std::string& path : paths) {
+        engine::Transform* t = root->transform()->find(path);
+        EXPECT_NE(t, nullptr) << path;
+        if (!t || !t->gameObject()->activeInHierarchy()) continue;
+        if (auto* group = t->gameObject()->getComponent<engine::CanvasGroup>(); group && group->alpha() < 0.05f) continue;
+        out.push_back({path, screenRect(t->gameObject())});
+    }
+    return out;
+}
+
+// No two of the widgets cover each other (a pixel of rounding aside), and each lies within `screen`.
+void expectApart(const std::vector<Widget>& widgets, const engine::Rect& screen, const std::string& shot) {
+    constexpr float kSlack = 1.f;  // screen pixels
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const engine::Rect& a = widgets[i].rect;
+        if (widgets[i].name.find("/Box") == std::string::npos)  // a stage box may slide out at the sides
+            EXPECT_TRUE(a.xMin() >= screen.xMin() - kSlack && a.xMax() <= screen.xMax() + kSlack && a.yMin() >= screen.yMin() - kSlack &&
+                        a.yMax() <= screen.yMax() + kSlack)
+                << shot << ": " << widgets[i].name << " leaves the picture";
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+            const engine::Rect& b = widgets[j].rect;
+            const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+            const float hgt = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+            EXPECT_FALSE(w > kSlack && hgt > kSlack) << shot << ": " << widgets[i].name << " overlaps " << widgets[j].name
+                << " (" << a.x << "," << a.y << " " << a.width << "x" << a.height << " and " << b.x << "," << b.y << " " << b.width << "x" << b.height << ")";
+        }
+    }
+}
+
+// A returning player after the first and after the sixth night, with the next night focused as a
+// win leaves it: the play page's boxes, buttons and panels stand clear of one another, and so do
+// the challenge cards' parts.
+TEST_P(HomeGallery, ThePlayAndChallengePagesAfterNightOneAndNightSixHaveNoOverlaps) {
+    for (const int cleared : {1, 6}) {
+        SCOPED_TRACE(cleared);
+        StageHelper::setSelectingGameMode(GameMode::Night);
+        StageHelper::setSelectingStageIndex(GameMode::Night, cleared);
+        openHome(0, cleared, 30);
+        panel->goToPage(2);
+        seconds(1.f);
+        engine::GameObject* page = engine::GameObject::find("UiDirectorTalent")->transform()->parent()->gameObject();
+        std::vector<std::string> names = {"UiSidebar/LayoutButton/DailyReward", "UiSidebar/LayoutButton/Wheel",
+                                          "UiSidebar/LayoutButton/FreeDiamond", "UiSidebar/LayoutButton/SurvivalPass",
+                                          "UiSidebar/LayoutButton/Achievement",
+                                          "UiDirectorTalent", "TabDayNight", "ItemStageInfo", "ButtonEnter",
+                                          "ButtonRaidDay", "ButtonRaidNight"};
+        for (const char* list : {"StageLists/ListNight/Box", "StageLists/ListDay/Box"})
+            for (int i = 0; i < 5; ++i) names.push_back(list + std::to_string(i));
+        // The page's own rectangle is what the picture shows of it.
+        const std::string shot = "home_play_after_night" + std::to_string(cleared);
+        expectApart(shownWidgets(page, names), screenRect(page), shot);
+        shoot(shot);
+    }
+    // The challenge page (open from night 5): each card's buttons clear of its pictures and prices.
+    panel->goToPage(4);
+    seconds(1.f);
+    engine::GameObject* challenge = engine::GameObject::find("CardTowerDefense")->transform()->parent()->gameObject();
+    const std::vector<std::string> cards = {"CardEndlessChallenge", "CardChallengeSoulReaper/Title", "CardChallengeSoulReaper/Picture",
+                                            "CardChallengeSoulReaper/ButtonEnter", "CardSurvivor/Title",
+                                            "CardSurvivor/ButtonTalentSurvivor", "CardSurvivor/ButtonPlaySurvivor",
+                                            "CardTowerDefense/Title", "CardTowerDefense/CharacterLayout",
+                                            "CardTowerDefense/ButtonTalentTd", "CardTowerDefense/ButtonPlayTd", "Reapers"};
+    expectApart(shownWidgets(challenge, cards), screenRect(challenge), "home_challenge_after_night6");
+    shoot("home_challenge_after_night6");
 }
 
 // The settings, the shops, the pass, the daily features, the workshop and the first-run windows.

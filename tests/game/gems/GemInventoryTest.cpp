@@ -36,6 +36,7 @@ TEST_F(GemInventoryTest, StacksFollowingGemsAndGroupsRunsOfFive) {
         std::vector<size_t> groupSizes;
     };
     const Case cases[] = {
+        {"no gem: the hint instead", {}, {}, {}, {}},
         {"three alike stack", times(3, kRareHood), {}, {3}, {}},
         {"split by another gem", times(2, kRareHood) + times(1, kRareRobe) + times(1, kRareHood), {}, {2, 1, 1}, {}},
         {"five alike", times(5, kRareHood), {}, {5}, {5}},
@@ -59,6 +60,7 @@ TEST_F(GemInventoryTest, StacksFollowingGemsAndGroupsRunsOfFive) {
         std::vector<int32_t> counts;
         for (const auto& tile : inventory->listItemShown) counts.push_back(tile->count());
         EXPECT_EQ(counts, c.tileCounts) << c.name;
+        EXPECT_EQ(inventory->textEmpty->activeSelf(), c.inventory.empty()) << c.name;
         inventory->refreshNotification();
         std::vector<size_t> sizes;
         for (const auto& group : inventory->listCombineGroup) sizes.push_back(group.size());

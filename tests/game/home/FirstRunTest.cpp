@@ -12,12 +12,15 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTutorialSelectStage.h"
 #include "Popup/PopupValuePack.h"
+#include "Popup/RewardIcon.h"
 
 namespace {
 
 using hometest::HomeTest;
 
-TEST(NicknameRule, ThreeToTwentyLettersOrDigitsOfAnyScriptCountedInCodePoints) {
+// A name is 3 to 20 characters as a reader counts them: a letter with the marks written on it is
+// one, a spacing vowel sign one more; letters and digits are those of every script by category.
+TEST(NicknameRule, ThreeToTwentyLettersOrDigitsOfAnyScriptCountedAsReadersSeeThem) {
     struct Case {
         std::string name;
         bool valid;
@@ -39,6 +42,24 @@ TEST(NicknameRule, ThreeToTwentyLettersOrDigitsOfAnyScriptCountedInCodePoints) {
         {"", false},
         {std::string("ab\xff"), false},  // not UTF-8
         {"日本語の名前は二十文字までです日本語の名前は", false},  // 21 code points
+        {"ルーク", true},          // katakana with its long-vowel mark (a letter, Lm)
+        {"สมชาย", true},           // Thai
+        {"राम", true},             // Devanagari: a spacing vowel sign counts as a character
+        {"தமிழ்", true},           // Tamil: the virama sits on its letter
+        {"ab\u094D", false},  // a Devanagari virama adds no character
+        {"\u1100\u1161\u1102\u1161", false},  // two conjoined Hangul syllables
+        {"a b", false},
+        {"Zoe\u0308", true},      // e with a combining diaeresis is one character
+        {"ab\u0308", false},      // two characters however many marks
+        {"a\u0308b\u0308c\u0308", true},
+        {"\u0308ab", false},      // a mark with no letter to carry it
+        {"ab\u200Dc", false},  // a zero-width joiner is neither letter nor digit
+        {"\u0661\u0662\u0663", true},  // Arabic-Indic digits
+        {"Ⅻab", false},            // a Roman numeral is a number but not a decimal digit
+        {"abc\U0001F600", false},  // an emoji
+        {"ab\xc0\xaf", false},      // an overlong sequence
+        {"ab\xed\xa0\x80", false},  // an encoded surrogate
+        {std::string(20, 'e') + "\u0301", true},  // twenty characters, twenty-one code points
     };
     for (const Case& c : cases) EXPECT_EQ(PopupNickName::isInputFieldValid(c.name), c.valid) << c.name;
 }
@@ -103,15 +124,29 @@ TEST_F(FirstRunTest, TheTutorialPickerScrollsTheNightThenTheDayListAndClosesHalf
     frames(1);
     UiStageDayNight* stages = UiStageDayNight::instance();
     const int nightBefore = StageHelper::selectingNightIndex();
+    const int dayBefore = StageHelper::selectingDayIndex();
     window->onDragListStageNight();
     seconds(1.f);
     EXPECT_EQ(stages->listOf(GameMode::Night)->focusingContentId(), nightBefore + 1);
+    // The scrolled list's stage is the selection, saved as a player's own scroll saves it.
+    EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::Night);
+    EXPECT_EQ(StageHelper::selectingNightIndex(), nightBefore + 1);
     window->onClickListStageDay();
     seconds(0.4f);
     EXPECT_TRUE(window->gameObject()->activeInHierarchy());
     seconds(1.f);
     EXPECT_EQ(engine::GameObject::find("PopupTutorialSelectStage"), nullptr);
     EXPECT_FALSE(ref);
+    // The day list already stood on its selected stage: it does not move, so nothing changes.
+    EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::Night);
+    EXPECT_EQ(StageHelper::selectingDayIndex(), dayBefore);
+    // What the steps selected is what the next start finds.
+    h.quitAndRestart();
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME));
+    frames(2);
+    EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::Night);
+    EXPECT_EQ(StageHelper::selectingDayIndex(), dayBefore);
+    EXPECT_EQ(StageHelper::selectingNightIndex(), nightBefore + 1);
 }
 
 TEST_F(FirstRunTest, AValuePackIsBoughtOncePerLocalDay) {
@@ -120,6 +155,18 @@ TEST_F(FirstRunTest, AValuePackIsBoughtOncePerLocalDay) {
     ASSERT_NE(found, nullptr);
     auto* window = found->getComponent<PopupValuePack>();
     frames(2);
+    // Each price carries its currency's icon; a pack an ad pays for shows none.
+    int priced = 0;
+    for (ILvPopupValuePack* pack : window->gameObject()->getComponentsInChildren<ILvPopupValuePack>()) {
+        ASSERT_TRUE(pack->packageAsset && pack->iconPrice);
+        const CurrencyType currency = pack->packageAsset->priceCurrency;
+        SCOPED_TRACE(enumName(pack->packageType));
+        EXPECT_EQ(pack->iconPrice->gameObject()->activeSelf(), currency != CurrencyType::Ad);
+        if (currency == CurrencyType::Ad) continue;
+        ++priced;
+        EXPECT_EQ(pack->iconPrice->sprite().name(), RewardIcon::spriteOf(ProductPackageHelper::currencyToPackageRewardType(currency), 0));
+    }
+    EXPECT_GE(priced, 1);
     auto* tile = window->transform()->find("ILvPopupValuePackValuePack1")->gameObject()->getComponent<ILvPopupValuePack>();
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->nodeButtonBuy->isPositive());

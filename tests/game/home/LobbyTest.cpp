@@ -1,6 +1,15 @@
 // The lobby's page row: unlock rules, switches and their notices, drags that end on locked pages,
 // the page bar's taps and slides, the music of the two page groups, and the home tutorial's turns.
+#include "Game/Home/HomeTexts.h"
+#include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/PageScrollbarItem.h"
+#include "Kestrum/Utility/TUtils.h"
+#include "engine/platform/Platform.h"
+#include "native/perlix/PerlixStandIn.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTestUtil.h"
 #include "Game/Home/TutorialHomeOtherMode.h"
 #include "HomeTestSupport.h"
 #include "Kestrum/UI/MainPanelLink.h"
@@ -78,6 +87,9 @@ TEST_F(HomeTest, ADragEndingOnALockedPageLandsOnTheFirstUnlockedPageOnThatSide) 
         {2, 5, 2, 3, 4},  // the castle needs day 3: on to the challenge page
         {0, 2, 2, 3, 2},  // nothing unlocked to the right: back to the current page
         {4, 2, 2, 0, 0},
+        // Two unlocked pages on the left of the challenge page: the lowest index (the hero page) wins
+        // over the nearest (the play page).
+        {2, 5, 4, 3, 1},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE("day " + std::to_string(c.day) + " night " + std::to_string(c.night) + " drag to " + std::to_string(c.dragTo));
@@ -92,8 +104,10 @@ TEST_F(HomeTest, SwitchingPagesPostsTheHudChangesTheMusicGroupAndIgnoresRepeatsA
     openHome(9, 5);
     HudLog hud;
     panel->goToPage(2);  // the current page
+    EXPECT_TRUE(hud.heard.empty()) << "the current page again posts nothing";
     panel->goToPage(7);  // beyond the row: counts as unlocked, no page to show
-    EXPECT_TRUE(hud.heard.size() <= 1u);
+    ASSERT_EQ(hud.heard.size(), 1u);
+    EXPECT_EQ(hud.heard[0], LobbyHud::Battle) << "a page beyond the row shows the play page's HUD";
     hud.heard.clear();
     seconds(1.1f);
 
@@ -193,6 +207,72 @@ TEST_F(HomeTest, LockMarksFollowTheUnlockRulesAtStart) {
         PageScrollbarItem* item = panel->scrollBarItems[static_cast<size_t>(i)].get();
         EXPECT_EQ(item->iconLocked->activeSelf(), !MainUIPanel::pageUnlockedChecker(i)) << i;
     }
+}
+
+// Entered by name before the start-up ran (`--scene Home`), the home scene goes through the
+// loading scene first: the lobby shows the stored player, and quitting keeps the saved selection.
+TEST_F(HomeTest, EnteredByNameBeforeTheStartUpTheLobbyLoadsEveryStoreFirst) {
+    openHome(0, 3);
+    StageHelper::setSelectingStageIndex(GameMode::Night, 2);
+    ASSERT_TRUE(engine::Prefs::save());
+    const std::string shownId = TUtils::FormatString(HomeTexts::FORMAT_SUPPORT_ID, GameSetting::supportUUID());
+    ASSERT_NE(shownId, TUtils::FormatString(HomeTexts::FORMAT_SUPPORT_ID, 0));
+    h.restart();
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_HOME));
+    seconds(LoadingScene::getLoadingTime() + 2.f);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+    EXPECT_EQ(StageHelper::selectingNightIndex(), 2);
+    engine::GameObject* profileObject = engine::GameObject::find("UiUserProfile");
+    ASSERT_NE(profileObject, nullptr);
+    auto* profile = profileObject->getComponent<UiUserProfile>();
+    EXPECT_EQ(profile->textName->text(), shownId);
+    h.quitAndRestart();
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(LoadingScene::SCENE_NAME));
+    frames(2);
+    EXPECT_EQ(StageHelper::selectingNightIndex(), 2);
+}
+
+// The home screen's more-games button opens the publisher's page through the native bridge.
+TEST_F(HomeTest, TheMoreGamesButtonOpensThePublishersPage) {
+    vessim::native::PerlixStandIn::install();  // the native side answers, as in the program
+    openHome();
+    engine::GameObject* button = engine::GameObject::find("MoreGames");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    const size_t before = engine::Platform::openedUrls().size();
+    tap(button);
+    ASSERT_EQ(engine::Platform::openedUrls().size(), before + 1);
+    EXPECT_FALSE(engine::Platform::openedUrls().back().empty());
+}
+
+// A press that no UI element takes reaches the touch zone's collider through the main camera;
+// one beside it, or under a UI element, does not.
+class TouchZoneTest : public vessim::test::HeadlessTest {};
+
+TEST_F(TouchZoneTest, ATouchZoneHearsAPressOnItsColliderOnly) {
+    engine::GameObject* camera = engine::GameObject::create("Camera");
+    camera->setTag(engine::Camera::kMainCameraTag);
+    camera->addComponent<engine::Camera>()->setOrthographicSize(10);
+    engine::GameObject* zone = engine::GameObject::create("Zone");
+    zone->addComponent<engine::BoxCollider2D>()->setSize({2, 2});
+    int touches = 0;
+    zone->addComponent<ColliderTouchZone>()->onTouchDown = [&touches] { ++touches; };
+    engine::Canvas* canvas = uitest::makeCanvas();  // presses go through the UI first, as in the game
+    frames(1);
+    uitest::Pointer pointer{h};
+    const engine::Vector3 at = engine::Camera::main()->worldToScreenPoint({0, 0, 0});
+    const engine::Vector2 centre{at.x, at.y};
+    pointer.down(centre);
+    pointer.up(centre);
+    EXPECT_EQ(touches, 1);
+    pointer.down({centre.x + 300, centre.y + 300});  // beside the collider
+    pointer.up({centre.x + 300, centre.y + 300});
+    EXPECT_EQ(touches, 1);
+    uitest::makeBox(canvas->gameObject(), "Cover", {0, 0}, {4000, 4000});
+    frames(1);
+    pointer.down(centre);
+    pointer.up(centre);
+    EXPECT_EQ(touches, 1);  // a UI element above it takes the press
 }
 
 }  // namespace

@@ -145,6 +145,34 @@ TEST_F(HomeTest, ADaySelectionFillsTheInfoPanelWithThatStagesEnemies) {
     EXPECT_FALSE(info->listItemMonsterDay[1]->gameObject()->activeSelf());
 }
 
+// The info panel's clear mark reads the day ladder in both modes: a fully kept night shows it only
+// while its number is also below the furthest day.
+TEST_F(HomeTest, TheInfoPanelsClearMarkOfANightFollowsTheDayLadder) {
+    struct Case {
+        int reachedDay;
+        float retained;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, 1.f, false},   // the night is kept whole, but no day lies beyond it
+        {3, 1.f, true},
+        {3, 0.5f, false},  // half kept: no mark whatever the day
+        {2, 1.f, false},   // the day ladder stops at the night's own number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reached day " + std::to_string(c.reachedDay) + " kept " + std::to_string(c.retained));
+        StageHelper::setSelectingGameMode(GameMode::Night);
+        StageHelper::setStageRetainedPercent(2, c.retained);  // night 3: the selected mode's stage
+        StageHelper::setSelectingStageIndex(GameMode::Night, 2);
+        openHome(c.reachedDay, 5);
+        seconds(1.f);
+        ItemStageInfo* info = ItemStageInfo::instance();
+        ASSERT_NE(info, nullptr);
+        info->setStage(2);
+        EXPECT_EQ(info->markerClear->activeSelf(), c.shown);
+    }
+}
+
 TEST_F(HomeTest, ALockedStageBoxIsGreyEvenWhenFocusedAndCannotBeStarted) {
     openHome(0, 1);
     seconds(1.f);

@@ -178,7 +178,9 @@ TEST_F(WheelTest, FromZeroThreeCellsPastFiveTurnsCreditsSlotThreeAtOnceAndShowsI
     EXPECT_FLOAT_EQ(w->listRouletteItem[0]->canvasGroup->alpha(), 1.f) << "the cells have faded in";
 
     auto* audio = engine::Audio::recorder();
-    const size_t ticksBefore = audio ? audio->plays("wheelTick").size() : 0;
+    ASSERT_NE(audio, nullptr) << "a headless run records its sounds";
+    ASSERT_TRUE(w->clipRouletteSnap) << "the wheel has its tick";
+    const size_t ticksBefore = audio->plays("wheelTick").size();
     const int32_t gold = GoldHelper::value();
     nextSpinSteps(3);
     spinWithTicket(w);
@@ -201,10 +203,16 @@ TEST_F(WheelTest, FromZeroThreeCellsPastFiveTurnsCreditsSlotThreeAtOnceAndShowsI
     EXPECT_EQ(GoldHelper::value(), gold + 500) << "shown without a second credit";
     EXPECT_FALSE(w->isSpinning);
     EXPECT_FLOAT_EQ(w->rouletteContent->localRotationZ(), 1935.f);
-    EXPECT_EQ(w->textRemainingSpins->text(), "Spins 1/20");
-    if (audio && w->clipRouletteSnap) {
-        EXPECT_EQ(audio->plays("wheelTick").size() - ticksBefore, 43u) << "one tick per cell";
+    // However far the wheel turned, every slot reads upright: its amount right under its icon.
+    for (const auto& cell : w->listRouletteItem) {
+        const engine::Transform* icon = cell->transform()->find("Icon");
+        const engine::Transform* amount = cell->transform()->find("TextAmount");
+        ASSERT_TRUE(icon && amount);
+        EXPECT_NEAR(icon->position().x, amount->position().x, 1e-3f) << cell->name();
+        EXPECT_GT(icon->position().y, amount->position().y) << cell->name();
     }
+    EXPECT_EQ(w->textRemainingSpins->text(), "Spins 1/20");
+    EXPECT_EQ(audio->plays("wheelTick").size() - ticksBefore, 43u) << "one tick per cell";
     closeRewards();
 
     // The next spin starts where this one stopped: three cells on, then k more.

@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/ui/Button.h"
+#include "Kestrum/Utility/InitScript.h"
 #include "support/Headless.h"
 
 namespace {
@@ -95,7 +96,8 @@ TEST_F(SurvivorEntryTest, ALockedRowDoesNothingAndAnOpenRowStartsARunOfItsDiffic
 }
 
 TEST_F(SurvivorEntryTest, ARosterCellOfTheChallengeCardOpensThatHerosCard) {
-    StageHelper::init();
+    // The lobby reads every store: the start-up root loads them, as the first scene does.
+    engine::GameObject::create("InitScript")->addComponent<InitScript>();
     StageHelper::setReached(GameMode::Night, 6);  // the challenge page opens after the fifth night
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_HOME));
     frames(5);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Kestrum/Utility/InitScript.h"
 #include "App/GameContent.h"
 #include "Game/Home/ILvTalentTd.h"
 #include "Game/Home/ILvTalentVessim.h"
@@ -42,6 +43,8 @@ class TdWindowsTest : public tdtest::TdRunTest {
 protected:
     void SetUp() override {
         TdRunTest::SetUp();
+        // The start-up root, as the program has it: the lobby a run goes back to reads every store.
+        engine::GameObject::create("InitScript")->addComponent<InitScript>();
         DiamondHelper::init();
         CharacterHelperTd::init();
         GameSetting::init();

@@ -49,7 +49,11 @@ TEST(FormatString, FillsItemsWithTheFixedCulture) {
 // below). Huge values are shifted, never multiplied, so the percent of 1e308 is still a number.
 TEST(FormatString, EdgeValuesRoundOneWayAndStayFinite) {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string oneE310 = "1" + std::string(310, '0');
+    // The exact digits of the double nearest 1e308, times 100 (as "P0" writes them, ungrouped).
+    std::string exactE310;
+    for (const char c : TUtils::FormatString("{0:P0}", 1e308))
+        if (c >= '0' && c <= '9') exactE310 += c;
+    ASSERT_EQ(exactE310.size(), 311u);
     struct Case {
         std::string got, want;
     };
@@ -63,6 +67,13 @@ TEST(FormatString, EdgeValuesRoundOneWayAndStayFinite) {
         {TUtils::FormatString("{0:F1}", 2.25), "2.3"},
         {TUtils::FormatString("{0:N1}", 1234.25), "1,234.3"},
         {TUtils::FormatString("{0:F2}", 2.675), "2.67"},
+        // The custom formats round the same exact value once, so they agree with the standard ones.
+        {TUtils::FormatString("{0:0.00}", 2.675), "2.67"},
+        {TUtils::FormatString("{0:0}", 0.49999999999999994), "0"},
+        {TUtils::FormatString("{0:0}", 16777216.0f), "16777216"},
+        {TUtils::FormatString("{0:0.0}", 0.35f), "0.3"},
+        {TUtils::FormatString("{0:F1}", 0.35f), "0.3"},
+        {TUtils::FormatString("{0:0.################}", 0.1 + 0.2), "0.3"},
         {TUtils::FormatString("{0:P0}", 0.125), "13 %"},
         {TUtils::FormatString("{0:0%}", 0.125), "13%"},
         {TUtils::FormatString("{0:E0}", 2.5), "3E+000"},
@@ -77,10 +88,10 @@ TEST(FormatString, EdgeValuesRoundOneWayAndStayFinite) {
         {TUtils::FormatString("{0:0,}", 499), "0"},
         {TUtils::FormatString("{0:0,}", 500), "1"},
         // Huge and tiny values.
-        {TUtils::FormatString("{0:0%}", 1e308), oneE310 + "%"},
-        {TUtils::FormatString("{0:0%}", -1e308), "-" + oneE310 + "%"},
+        {TUtils::FormatString("{0:0%}", 1e308), exactE310 + "%"},
+        {TUtils::FormatString("{0:0%}", -1e308), "-" + exactE310 + "%"},
         {TUtils::FormatString("{0:E2}", 1e308), "1.00E+308"},
-        {TUtils::FormatString("{0:0,}", 1e308), "1" + std::string(305, '0')},
+        {TUtils::FormatString("{0:0,}", 1e308), exactE310.substr(0, exactE310.size() - 5)},
         {TUtils::FormatString("{0:F2}", 5e-324), "0.00"},
         {TUtils::FormatString("{0:0%}", std::numeric_limits<int64_t>::min()), "-922337203685477580800%"},
         // Not a number and the infinities ignore the format.
