@@ -14,6 +14,7 @@
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
+#include "App/NightTestEntry.h"
 #include "WidgetProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
@@ -26,6 +27,8 @@
 #include "Helper/GameSetting.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/InitScript.h"
+#include "Kestrum/Utility/SceneHelper.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -146,7 +149,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Vessim: a night of base defence in a haunted citadel."};
     cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/60 s steps)");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time, counted from the program's start (the loading, home screen and "
+                   "a night's preparation included)")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "Seed of the random generator (default: from entropy)");
     cli.add_option("--data-dir", o.dataDir, "Where saved progress lives (default: $XDG_DATA_HOME/vessim)");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
@@ -225,6 +229,10 @@ int main(int argc, char** argv) {
         }
     }
     const std::string scene = o.scene.empty() ? vessim::firstSceneName() : o.scene;
+    const bool nightEntry = !driver && scene == SceneHelper::SCENE_GAME_NIGHT;
+    // The night entered directly skips the loading scene, which loads the stores: loaded here, so
+    // the night shows the player's own data (the support id among them).
+    if (nightEntry) InitScript::initHelpers();
     if (!o.nightMode.empty()) {
         VessimCitadelController::applyTestEntry(o.nightMode == "endless"  ? PlayMode::Endless
                                                 : o.nightMode == "reaper" ? PlayMode::Reaper
@@ -234,8 +242,9 @@ int main(int argc, char** argv) {
         if (!CanvasGlobal::instance() && !engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL)))
             std::fprintf(stderr, "vessim: the test entry has no window layer\n");
     }
-    if (!driver && !engine::SceneManager::loadSceneNow(scene)) {
-        std::fprintf(stderr, "vessim: no scene named '%s'\n", scene.c_str());
+    // Its user walks to a bed by itself, so that a picture shows the night under way.
+    if (nightEntry) vessim::placeNightTestEntryWalk();
+    if (!driver && !engine::SceneManager::loadSceneNow(scene)) {  // the scene manager has said which
         engine::Engine::shutdown();
         return kBadStart;
     }

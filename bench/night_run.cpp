@@ -12,6 +12,7 @@
 //   BM_NightBusyFrame16  the same on the largest map, whose night holds 16 survivors: the stress
 //                    figure.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <ctime>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
@@ -46,11 +48,34 @@ constexpr size_t CROWDED_SURVIVORS = 16;
 constexpr RoomItemType ITEMS[] = {RoomItemType::EnergyTower, RoomItemType::RepairStation, RoomItemType::Compass,
                                   RoomItemType::Mirror, RoomItemType::Refrig, RoomItemType::Torch};
 
+// This process's own folder for its saved data, made afresh and removed at exit: two benches
+// run side by side never share, or remove, each other's data.
+class OwnFolder {
+public:
+    OwnFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vessim-bench-night-XXXXXX").string();
+        if (const char* made = ::mkdtemp(pattern.data())) path_ = made;
+    }
+    ~OwnFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& ownFolder() {
+    static const OwnFolder folder;
+    return folder.path();
+}
+
 // A returning player's data directory: the first start and the first home visit played by the
 // home driver and saved, once per process; each run starts from a copy of it.
 const std::filesystem::path& returningPlayer() {
     static const std::filesystem::path saved = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vessim-bench-night-home";
+        const std::filesystem::path dir = ownFolder() / "home";
         std::filesystem::remove_all(dir);
         engine::EngineConfig cfg;
         cfg.dataDir = dir;
@@ -73,9 +98,10 @@ const std::filesystem::path& returningPlayer() {
 }
 
 std::unique_ptr<vessim::AutoplayDriver> bootRun(int32_t stage, uint64_t seed) {
+    if (ownFolder().empty()) return nullptr;  // no folder of its own could be made
     const std::filesystem::path& saved = returningPlayer();
     engine::EngineConfig cfg;
-    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-night-run";
+    cfg.dataDir = ownFolder() / "run";
     std::filesystem::remove_all(cfg.dataDir);
     std::filesystem::copy(saved, cfg.dataDir, std::filesystem::copy_options::recursive);
     cfg.seed = seed;

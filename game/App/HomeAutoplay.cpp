@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayExitReason.h"
 #include "App/GameContent.h"
 #include "App/HomeScene.h"
 #include "App/NightAutoplay.h"
@@ -46,6 +47,7 @@ struct PilotReport {
     std::string night = "None";  // the first night's result, once it was played
     bool nightOk = false;        // one result, confirmed, home reached, every check held
     std::vector<std::string> nightBroken;
+    int32_t nightTutorialTaps = 0;  // the first night's overlay, tapped through
     bool settledHome = false;
     int homePage = -1;
     std::optional<float> capSeconds;
@@ -115,6 +117,7 @@ private:
         r.night = night_->result();
         r.nightOk = night_->ok();
         r.nightBroken = night_->broken();
+        r.nightTutorialTaps = night_->tutorialTaps();
         if (r.night == "None" && r.nightBroken.empty()) r.nightBroken.push_back("the night ended without a result");
         night_.reset();
         quietSince_ = engine::Time::time();
@@ -220,12 +223,19 @@ public:
                                     {"storyTaps", r.storyTaps},
                                     {"enteredNight", r.enteredNight},
                                     {"night", r.night},
+                                    {"nightTutorialTaps", r.nightTutorialTaps},
                                     {"reachedStage", StageHelper::reachedNightNumber()},
                                     {"nickname", r.nicknameAnswered},
                                     {"tutorial", r.tutorialAnswered},
                                     {"home", r.settledHome},
                                     {"page", r.homePage}};
         if (!r.nightBroken.empty()) j["nightBroken"] = r.nightBroken;
+        // The first night's failed checks, or what kept the visit from the play page.
+        std::vector<std::string> why = r.nightBroken;
+        if (why.empty() && r.settledHome)
+            why.push_back("home settled on page " + std::to_string(r.homePage) + ", not the play page");
+        const std::vector<std::string> broken = brokenForExit(why, finished(), status() == 0, "not home", "not home: ");
+        if (!finished() || status() != 0) j["broken"] = broken;
         return j.dump();
     }
     int status() const override {

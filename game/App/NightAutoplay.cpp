@@ -4,8 +4,9 @@
 // without its stamina, so that a fresh save plays every stage). From there it goes through the
 // night's own windows by tapping their buttons: the match-ready window (its lent-hero offer, which
 // opens a second later, is declined by its close button; then ready), the night, the result window
-// (confirm, after a few seconds' watch) and back home. In the night it plays the user's survivor as
-// a person with the stick would:
+// (confirm, after a few seconds' watch) and back home. A first night's tutorial overlay, which holds
+// the night's start, is read and tapped away caption by caption. In the night it plays the user's
+// survivor as a person with the stick would:
 //   - it runs along the path grid to the nearest free bed (another, should a bot take it first);
 //   - on the bed the survivor brain thinks for it at the given AI level (no start bonus): it buys
 //     and upgrades through the same calls the shop's rows make, so that the wallet's airdrop rules
@@ -16,7 +17,8 @@
 //     first choice; the result window credits the run's rewards by itself when it opens.
 // The run ends when the home scene is up after the confirm (or at a time cap). It prints one JSON
 // line and, with --trace, writes the night's events as JSON lines: spawns, door hits and breaks,
-// deaths, revives, purchases, airdrops, the result, the confirm and the arrival home.
+// deaths, revives, purchases, airdrops, the result, the confirm and the arrival home, and for each
+// bot its bed, its builds and upgrades with their prices and its gold per minute of night clock.
 //
 // Invariants that fail the run: a door's HP outside [0, max], more than one result window, a
 // purchase without a placed item, damage while the night is paused, a clock or effect ageing while
@@ -47,9 +49,12 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayExitReason.h"
 #include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
 #include "App/HomeAutoplay.h"
+#include "App/NightTestEntry.h"
+#include "App/TutorialOverlayAnswer.h"
 #include "Game/Boss.h"
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/MainUIPanel.h"
@@ -86,6 +91,7 @@
 #include "Popup/PopupReadyEndless.h"
 #include "Popup/PopupReviveDoor.h"
 #include "Popup/PopupTryCharacter.h"
+#include "Popup/RoomItemPurchase.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 
@@ -130,6 +136,7 @@ struct NightReport {
     int32_t purchases = 0;
     int32_t airdrops = 0;
     int32_t revives = 0;
+    int32_t tutorialTaps = 0;  // the captions of the first night's overlay tapped away
     nlohmann::json rewards = nlohmann::json::array();
     // The endless night: its cap in seconds of game time, how it was entered, its waves and buffs.
     bool endless = false;
@@ -164,6 +171,24 @@ struct Holding {
     RoomItemType type = RoomItemType::None;
     int32_t level = 0;
 };
+
+std::vector<Holding> holdingsOf(const Player& survivor) {
+    std::vector<Holding> now;
+    auto hold = [&now](RoomTile* tile) {
+        if (tile && !tile->isEmpty()) now.push_back({engine::Ref<RoomTile>(tile), tile->itemType, tile->level});
+    };
+    hold(survivor.tileBed.get());
+    if (Room* room = survivor.room.get()) hold(room->tileDoor.get());
+    for (const engine::Ref<RoomTile>& tile : survivor.listTile) hold(tile.get());
+    return now;
+}
+
+// The holding of `now` that stood on the same tile as the same item before, or none.
+const Holding* heldBefore(const std::vector<Holding>& then, const Holding& now) {
+    for (const Holding& b : then)
+        if (b.tile.get() == now.tile.get() && b.type == now.type) return &b;
+    return nullptr;
+}
 
 class NightPilot : public engine::Behaviour {
 public:
@@ -201,6 +226,8 @@ protected:
             r.done = true;
             return;
         }
+        // A new player's first night opens on its tutorial overlay, which holds the night's start.
+        if (answerOverlay(*night)) return;
         if (!cap_ && !r.endless) cap_ = engine::Time::time() + nightCap(*night);
         observe(*night);
         if (r.endless) observeWaves(*night);
@@ -230,6 +257,16 @@ public:
     }
 
 private:
+    bool answerOverlay(VessimCitadelController& night) {
+        const int32_t before = overlay_.taps();
+        const bool shown = overlay_.answer();
+        if (overlay_.taps() != before) {
+            report->tutorialTaps = overlay_.taps();
+            event(night, "tutorialStep", {{"step", overlay_.taps()}});
+        }
+        return shown;
+    }
+
     // ---- the entry -------------------------------------------------------------------------------
 
     // From the home screen to the night scene, as a person goes: the first visit's windows answered,
@@ -483,6 +520,55 @@ private:
         observeMonsters(night, wasPaused);
         observeSurvivors(night, wasPaused);
         observeHoldings(night);
+        observeBots(night);
+    }
+
+    // The bots, for the balance: the bed each lies down in, what each builds and upgrades at what
+    // price (the record's, after the bot's own discounts), and the gold each earns per minute of
+    // night clock.
+    void observeBots(VessimCitadelController& night) {
+        if (bots_.empty())
+            for (const engine::Ref<Player>& p : night.listPlayer())
+                if (p && !p->isMain()) bots_.push_back({p, p->playerInfo.id});
+        const auto minute = static_cast<int32_t>(night.elapsedTime() / 60.f);
+        for (size_t index = 0; index < bots_.size(); ++index) {
+            BotSeen& b = bots_[index];
+            Player* bot = b.player.get();
+            if (!bot || bot->isDestroying()) continue;
+            if (bot->isSleeping && !b.inBed) {
+                b.inBed = true;
+                b.goldAtMinute = bot->gold;
+                event(night, "botBed", {{"bot", index}, {"hero", b.heroId}, {"room", roomIndex(bot->room.get())}});
+            }
+            std::vector<Holding> now = holdingsOf(*bot);
+            for (const Holding& h : now) {
+                const Holding* was = heldBefore(b.holdings, h);
+                if (was && h.level <= was->level) continue;
+                // A shared door goes to the room's first sleeper, not to every sleeper behind it.
+                if (h.type == RoomItemType::Door && bot->room && !bot->room->listPlayer.empty() &&
+                    bot->room->listPlayer.front().get() != bot)
+                    continue;
+                const bool upgrade = was != nullptr;
+                const RoomItemAssetPtr record = VessimCitadelController::getItemAsset(h.type, h.level);
+                const RoomItemPrice price = record ? RoomItemPurchase::computePrices(bot, h.type, *record, upgrade) : RoomItemPrice{};
+                // The bed and the door each bot starts with are not bought.
+                if (!upgrade && b.holdings.empty() && (h.type == RoomItemType::Bed || h.type == RoomItemType::Door)) continue;
+                b.spentGold += price.gold;
+                event(night, upgrade ? "botUpgrade" : "botBuild",
+                      {{"bot", index}, {"hero", b.heroId}, {"item", enumName(h.type)}, {"level", h.level}, {"gold", price.gold}, {"energy", price.energy}});
+            }
+            b.holdings = std::move(now);
+        }
+        if (minute <= botMinute_) return;
+        botMinute_ = minute;
+        for (size_t index = 0; index < bots_.size(); ++index) {
+            BotSeen& b = bots_[index];
+            const Player* bot = b.player.get();
+            if (!bot || bot->isDestroying() || !b.inBed) continue;
+            event(night, "botIncome", {{"bot", index}, {"hero", b.heroId}, {"minute", minute}, {"gold", bot->gold - b.goldAtMinute + b.spentGold}});
+            b.goldAtMinute = bot->gold;
+            b.spentGold = 0;
+        }
     }
 
     void observeDoors(VessimCitadelController& night, bool wasPaused) {
@@ -562,19 +648,11 @@ private:
     void observeHoldings(VessimCitadelController& night) {
         Player* user = Player::main();
         if (!user) return;
-        std::vector<Holding> now;
-        auto hold = [&now](RoomTile* tile) {
-            if (tile && !tile->isEmpty()) now.push_back({engine::Ref<RoomTile>(tile), tile->itemType, tile->level});
-        };
-        hold(user->tileBed.get());
-        if (Room* room = user->room.get()) hold(room->tileDoor.get());
-        for (const engine::Ref<RoomTile>& tile : user->listTile) hold(tile.get());
+        std::vector<Holding> now = holdingsOf(*user);
 
         bool placed = false;
         for (const Holding& h : now) {
-            const Holding* before = nullptr;
-            for (const Holding& b : holdings_)
-                if (b.tile.get() == h.tile.get() && b.type == h.type) before = &b;
+            const Holding* before = heldBefore(holdings_, h);
             if (!before) {
                 placed = true;
                 ++report->purchases;
@@ -633,27 +711,6 @@ private:
         const engine::Vector3 p = bed.transform()->position();
         stick_->goTo({p.x, p.y});
         lastPath_ = engine::Time::time();
-    }
-
-    static RoomTile* nearestFreeBed(const Player& user) {
-        VessimMap* map = VessimCitadelController::gameplayMap();
-        if (!map) return nullptr;
-        const engine::Vector3 at = user.transform()->position();
-        RoomTile* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const engine::Ref<Room>& room : map->listRoom) {
-            if (!room || room->isBroken()) continue;
-            for (const engine::Ref<RoomTile>& tile : room->listTileBed) {
-                if (!tile || tile->player) continue;
-                const engine::Vector3 p = tile->transform()->position();
-                const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = tile.get();
-                }
-            }
-        }
-        return best;
     }
 
     void startBrain(VessimCitadelController& night, PlayerMain& user) {
@@ -836,6 +893,14 @@ private:
         bool isMain = false;
         bool gone = false;
     };
+    struct BotSeen {
+        engine::Ref<Player> player;
+        int32_t heroId = 0;
+        bool inBed = false;
+        std::vector<Holding> holdings;
+        int64_t goldAtMinute = 0;
+        int64_t spentGold = 0;  // since the last minute's income
+    };
 
     engine::Ref<PopupResultNight> resultShown_;
     engine::Ref<PopupResultNight> firstResult_;
@@ -852,6 +917,8 @@ private:
     int32_t revives_ = 0;
     bool revivedNow_ = false;
     std::vector<Holding> holdings_;
+    std::vector<BotSeen> bots_;
+    int32_t botMinute_ = 0;
     int64_t lastGold_ = 0, lastEnergy_ = 0;
     bool walletSeen_ = false;
 
@@ -868,6 +935,7 @@ private:
 
     PointerTapper pointer_;
     FirstVisitWindows firstVisit_{pointer_};
+    TutorialOverlayAnswer overlay_{pointer_};
     float quietSince_ = -1.f;
     float entryStartedAt_ = -1.f;
     float entryTakenAt_ = -1.f;
@@ -911,8 +979,11 @@ public:
                             {"purchases", r.purchases},
                             {"airdrops", r.airdrops},
                             {"revives", r.revives},
+                            {"tutorialTaps", r.tutorialTaps},
                             {"home", r.home}};
-        if (!r.broken.empty()) j["broken"] = r.broken;
+        const std::vector<std::string> broken = brokenForExit(r.broken, finished(), status() == 0,
+                                                              "the night did not end in one confirmed result and home");
+        if (!broken.empty()) j["broken"] = broken;
         return j.dump();
     }
     int status() const override {
@@ -942,7 +1013,9 @@ private:
                             {"purchases", r.purchases},
                             {"airdrops", r.airdrops},
                             {"revives", r.revives}};
-        if (!r.broken.empty()) j["broken"] = r.broken;
+        const std::vector<std::string> broken =
+            brokenForExit(r.broken, finished(), status() == 0, "the endless night ended neither at its result nor at its cap");
+        if (!broken.empty()) j["broken"] = broken;
         return j.dump();
     }
 
@@ -962,6 +1035,7 @@ bool NightPlay::done() const { return report_->done; }
 bool NightPlay::ok() const { return report_->endedWell(); }
 const std::string& NightPlay::result() const { return report_->result; }
 const std::vector<std::string>& NightPlay::broken() const { return report_->broken; }
+int32_t NightPlay::tutorialTaps() const { return report_->tutorialTaps; }
 
 float NightPlay::secondsToPlay(const VessimCitadelController& night) {
     return NightPilot::nightCap(night) + kGraceSeconds + kHomeSeconds;

@@ -33,6 +33,8 @@ public:
     const std::string& result() const;
     // The invariants that failed.
     const std::vector<std::string>& broken() const;
+    // The captions of the night's tutorial overlay that were tapped away.
+    int32_t tutorialTaps() const;
 
     // Seconds of game time the player may need from the night's first frame to the home scene.
     static float secondsToPlay(const VessimCitadelController& night);

@@ -9,6 +9,7 @@
 #include "Game/FeedbackTemplates.h"
 #include "Game/RoomItemTemplates.h"
 #include "Game/SurvivorTemplates.h"
+#include "Game/TutorialVessimMeta.h"
 #include "Game/VessimCitadelController.h"
 #include "Game/VessimCitadelSettings.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
@@ -17,6 +18,7 @@
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "App/TutorialTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/path/Pathfinder.h"
 #include "engine/physics/Collider2D.h"
@@ -219,6 +221,11 @@ void buildNight() {
     night->fxDawnLight = dawn;
     buildPools(night);
     buildNightHud(night, canvas);
+    // A new player's first night: the overlay holds the night's start until it is tapped through,
+    // and the hint line walks through the first building tasks (it leaves other modes by itself).
+    TutorialTemplates::registerNight();
+    night->gameObject()->addComponent<TutorialVessimMeta>();
+    engine::Resources::instantiate(std::string(FeedbackTemplates::PATH_NOVICE_GUIDE), canvas);
     buildSceneMusic({"musicNight"});
 }
 

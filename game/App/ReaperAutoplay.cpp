@@ -28,8 +28,10 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayExitReason.h"
 #include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
+#include "App/TutorialOverlayAnswer.h"
 #include "Game/BossMain.h"
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/MainUIPanel.h"
@@ -124,6 +126,8 @@ protected:
             r.done = true;
             return;
         }
+        // A save that never saw the night's tutorial overlay meets it here: it holds the start.
+        if (overlay_.answer()) return;
         observe(*night);
         watchResults(*night);
         if (resultAt_ >= 0.f) {
@@ -443,6 +447,7 @@ private:
     }
 
     PointerTapper tapper_;
+    TutorialOverlayAnswer overlay_{tapper_};
     float entryStarted_ = -1.f;
     float lastAdTry_ = -1e9f;
     float lastEntryTry_ = -1e9f;
@@ -478,7 +483,9 @@ public:
                             {"xp", r.xp},                 {"levelUps", r.levelUps},   {"picks", r.picks},
                             {"emptyPicks", r.emptyPicks}, {"cards", r.cards},         {"doorsBroken", r.doorsBroken},
                             {"completePercent", r.completePercent}};
-        if (!r.broken.empty()) j["broken"] = r.broken;
+        const std::vector<std::string> broken =
+            brokenForExit(r.broken, finished(), status() == 0, "the reaper night did not end in one result window");
+        if (!broken.empty()) j["broken"] = broken;
         return j.dump();
     }
     int status() const override {

@@ -420,7 +420,12 @@ void Player::updateBuffPercentTurret(int32_t damage, float attackSpeed, float ra
     buff.damage = damage;
     buff.attackSpeed = attackSpeed;
     buff.range = range;
-    startRoutine(timedTurretBuff(engine::Ref<Player>(this), buff, duration));
+    // On the night's clock, not this survivor's: lying down in a bed stops every routine of the
+    // survivor, and a bonus stopped halfway would never be taken back.
+    if (VessimCitadelController* night = VessimCitadelController::instance())
+        night->startRoutine(timedTurretBuff(engine::Ref<Player>(this), buff, duration));
+    else
+        startRoutine(timedTurretBuff(engine::Ref<Player>(this), buff, duration));
 }
 
 engine::Routine Player::timedTurretBuff(engine::Ref<Player> self, TurretStat buff, float duration) {

@@ -143,7 +143,7 @@ void RoomTile::onClickToUpgradeItem() {
     if (!canvas) return;
     RoomItemAssetPtr asset = item ? item->itemAsset : VessimCitadelController::getItemAsset(itemType, level);
     if (VessimCitadelController::isItemUpgradable(itemType))
-        canvas->showPopupUpgradeItem(this, asset, VessimCitadelController::getItemAsset(itemType, level + 1));
+        canvas->showPopupUpgradeItem(this, asset, nextItemAsset);
     else
         canvas->showPopupRemoveItem(this, asset);
 }

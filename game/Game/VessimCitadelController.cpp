@@ -13,6 +13,7 @@
 #include "Game/Player.h"
 #include "Game/VessimCitadelSettings.h"
 #include "Helper/AnalyticHelper.h"
+#include "Helper/LocalizationHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/GameMode.h"
 #include "Helper/HeroHelper.h"
@@ -230,7 +231,7 @@ void VessimCitadelController::logRunStarted() const {
     std::string character = HeroHelper::getCharacterName(mainPlayerId);
     if (isModeReaper()) {
         const SoulReaperAsset* asset = BossHelper::getBossAsset(mainPlayerId);
-        character = asset ? asset->displayName : "reaper_" + std::to_string(mainPlayerId);
+        character = asset ? LocalizationHelper::getLocalizedText(asset->displayName) : "reaper_" + std::to_string(mainPlayerId);
     }
     AnalyticHelper::logEventActuallyPlayMode(std::string(ANALYTICS_MODE_PREFIX) + enumName(playMode),
                                              AnalyticHelper::buildLevelId(gameplayMapId), character,

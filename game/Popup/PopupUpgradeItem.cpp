@@ -1,6 +1,7 @@
 #include "Popup/PopupUpgradeItem.h"
 
 #include "Game/Player.h"
+#include "Game/RoomItem.h"
 #include "Game/RoomTile.h"
 #include "Game/VessimCitadelController.h"
 #include "Helper/AnalyticHelper.h"
@@ -86,11 +87,38 @@ void PopupUpgradeItem::setData(RoomTile* tile, RoomItemAssetPtr currentAsset, Ro
     }
 }
 
-void PopupUpgradeItem::applyUpgrade() { applyUpgradePaid(0, 0); }
+void PopupUpgradeItem::applyUpgrade() {
+    // The ad row costs nothing, so a tile that went up while the window was open simply takes its
+    // own next level: the ad watched is not wasted.
+    if (RoomTile* tile = roomTile.get(); tile && tile->nextItemAsset) nextItemAsset = tile->nextItemAsset;
+    applyUpgradePaid(0, 0);
+}
+
+bool PopupUpgradeItem::isStale() const {
+    const RoomTile* tile = roomTile.get();
+    return tile && nextItemAsset && tile->nextItemAsset && nextItemAsset != tile->nextItemAsset;
+}
+
+engine::Routine PopupUpgradeItem::refreshNextFrame(engine::Ref<PopupUpgradeItem> self) {
+    // The rows are rebuilt after the pressed row's own callback has returned.
+    co_await engine::nextFrame();
+    PopupUpgradeItem* popup = self.get();
+    RoomTile* tile = popup ? popup->roomTile.get() : nullptr;
+    if (!tile || !tile->nextItemAsset) co_return;
+    popup->setData(tile, tile->item ? tile->item->itemAsset : popup->currentItemAsset, tile->nextItemAsset);
+}
 
 void PopupUpgradeItem::applyUpgradePaid(int64_t paidGold, int32_t paidEnergy) {
     RoomTile* tile = roomTile.get();
     const RoomItemType type = typeOf(roomTile);
+    if (isStale()) {
+        // The tile went up while the window was open (a door revive, an endless level-up): the row
+        // was paid at the old level's price, so the price goes back and the window shows the
+        // level the tile offers now, at its own price.
+        if (Player* user = Player::main()) RoomItemPurchase::refund(*user, {paidGold, paidEnergy});
+        startRoutine(refreshNextFrame(engine::Ref<PopupUpgradeItem>(this)));
+        return;
+    }
     if (!tile || !RoomItemPurchase::upgradeItem(*tile, nextItemAsset)) {
         // The room fell while the window was open: what was paid goes back.
         if (Player* user = Player::main()) RoomItemPurchase::refund(*user, {paidGold, paidEnergy});

@@ -47,7 +47,11 @@ public:
     static void registerTemplate();
     const char* typeName() const override { return "PopupUpgradeItem"; }
 
+    // The tile's level changed since the rows were made: the record shown is no longer its next.
+    bool isStale() const;
+
 private:
+    static engine::Routine refreshNextFrame(engine::Ref<PopupUpgradeItem> self);
     // The upgrade itself; a refused one gives `paid` back.
     void applyUpgradePaid(int64_t paidGold, int32_t paidEnergy);
     engine::Ref<ILvRoomItem> upgradeRow_;

@@ -100,7 +100,9 @@ bool RoomItemPurchase::buildItem(RoomTile& tile, Player* owner, RoomItemType typ
 }
 
 bool RoomItemPurchase::upgradeItem(RoomTile& tile, RoomItemAssetPtr next) {
-    if (!next || !canUpgrade(&tile)) return false;
+    // Only the tile's own next-level record: one taken at an earlier level would build the level
+    // after with the HP and effect of the level before.
+    if (!next || next != tile.nextItemAsset || !canUpgrade(&tile)) return false;
     const int32_t before = tile.level;
     tile.upgradeItem(std::move(next));
     return tile.level > before;

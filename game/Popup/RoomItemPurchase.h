@@ -51,7 +51,8 @@ public:
     static bool canUpgrade(const RoomTile* tile);
     // Builds `type` at level 0 for `owner`; whether it stands there now.
     static bool buildItem(RoomTile& tile, Player* owner, RoomItemType type);
-    // Replaces the tile's item by the next level built from `next`; whether the level rose.
+    // Replaces the tile's item by the next level built from `next`, which must be the tile's own
+    // next-level record (anything else is refused); whether the level rose.
     static bool upgradeItem(RoomTile& tile, RoomItemAssetPtr next);
     // Clears the tile and gives the user's survivor half of the record's gold and energy prices
     // (whole-number halves). Nothing, and no refund, when the tile holds nothing any more.

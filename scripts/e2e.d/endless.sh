@@ -22,11 +22,12 @@ endless_night() {  # a returning player's endless night, capped at 300 s
   grep -q '"entry":"cardEntry"' "$out.txt"
   # The first waves at their authored seconds, the buff window before the third and its pick.
   grep -q '"due":0,"event":"wave".*"index":0' "$out.trace"
-  grep -q '"due":20,"event":"wave".*"index":1' "$out.trace"
+  grep -q '"due":12,"event":"wave".*"index":1' "$out.trace"
   grep -q '"event":"buffOffer".*"wave":2' "$out.trace"
   grep -q '"event":"buffPick"' "$out.trace"
-  # Past the authored waves: the first generated one.
-  grep -q '"generated":true' "$out.trace"
+  # The authored waves leave the driven night time for a second offer, before the sixth wave.
+  grep -q '"event":"buffOffer".*"wave":5' "$out.trace"
+  [ "$(grep -c '"event":"buffPick"' "$out.trace")" -ge 2 ]
   # A lost night has one lose window; a capped one none.
   if grep -q '"result":"Lose"' "$out.txt"; then [ "$(grep -c '"event":"result"' "$out.trace")" = 1 ]
   else [ "$(grep -c '"event":"result"' "$out.trace")" = 0 ]; fi

@@ -12,8 +12,9 @@ night_darkened() {  # the colour NAME under the darkness overlay (its colour and
   for i in 0 2 4; do out+="$(printf '%02X' $(( (16#${c:$i:2} * (255 - a) + 16#${d:$i:2} * a) / 255 )))"; done
   echo "$out"
 }
-night_screenshot() {
-  local d="$work/night-shot" seen name
+night_screenshot() {  # a returning player's night (a new player's first one opens on its tutorial overlay)
+  local d="$work/night-shot${1:+-$1}" seen name
+  first_start "$d"
   "$exe" --screenshot "$work/night.png" --frames 180 --seed 1 --scene GameNight --data-dir "$d" ${1:+--device "$1"} \
     --probe Joystick > "$work/night-probe.txt"
   cat "$work/night-probe.txt"

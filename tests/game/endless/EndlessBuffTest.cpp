@@ -106,6 +106,24 @@ TEST_P(EndlessTurretTest, RaisesTheTurretBonusForItsTime) {
     EXPECT_FLOAT_EQ(user->timedBuffPercentTurret.attackSpeed, 0.f);
 }
 
+// Lying down ends every routine of the survivor; a bonus picked on the way to the bed must still
+// run out on time rather than last the rest of the night.
+TEST_P(EndlessTurretTest, PickedOnTheWayToABedStillEndsOnTime) {
+    const TurretCase& c = GetParam();
+    auto* user = engine::GameObject::create("User")->addComponent<PlayerMain>();
+    give(c.type);
+    EXPECT_EQ(user->timedBuffPercentTurret.damage, c.damage);
+    nightSeconds(1.f);
+    user->onReachBed(dynamic_cast<RoomBed*>(room->listTileBed.at(0)->item.get()));
+    ASSERT_TRUE(user->isSleeping);
+    nightSeconds(c.seconds - 1.5f);
+    EXPECT_EQ(user->timedBuffPercentTurret.damage, c.damage) << "lying down does not end it early either";
+    EXPECT_FLOAT_EQ(user->timedBuffPercentTurret.attackSpeed, c.attackSpeed);
+    nightSeconds(1.f);
+    EXPECT_EQ(user->timedBuffPercentTurret.damage, 0);
+    EXPECT_FLOAT_EQ(user->timedBuffPercentTurret.attackSpeed, 0.f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Buffs, EndlessTurretTest,
                          ::testing::Values(TurretCase{"TurretDamage", EndlessBuffType::TurretDamage, 1, 0.f, 35.f},
                                            TurretCase{"TurretAtkSpeed", EndlessBuffType::TurretAtkSpeed, 0, 1.f, 30.f}),

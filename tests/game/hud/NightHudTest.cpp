@@ -30,6 +30,7 @@
 #include "Game/Room.h"
 #include "Game/RoomBed.h"
 #include "Game/RoomTile.h"
+#include "Game/TutorialVessimMeta.h"
 #include "Game/VessimMap.h"
 #include "Game/RoomDoor.h"
 #include "Game/TowerDefense/TdPlayer.h"
@@ -46,6 +47,7 @@
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -76,6 +78,7 @@ protected:
     void SetUp() override {
         vessim::registerGameContent();
         windowtest::placeGlobalCanvas();
+        engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
         engine::GameObject* session = engine::GameObject::create("Session");
         session->addComponent<SessionRecorder>();
         engine::dontDestroyOnLoad(session);

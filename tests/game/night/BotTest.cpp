@@ -12,8 +12,10 @@
 #include "Game/AiPlayHelper.h"
 #include "Game/JoystickSources.h"
 #include "Game/SurvivorTemplates.h"
+#include "Game/TutorialVessimMeta.h"
 #include "Game/VessimMap.h"
 #include "Kestrum/Utility/SceneHelper.h"
+#include "engine/core/Prefs.h"
 #include "engine/path/Walker.h"
 #include "engine/physics/Collider2D.h"
 #include "Game/PlayerBot.h"
@@ -285,6 +287,7 @@ TEST_F(NightPreparationTest, FiveBotsEachLieInTheirOwnFreeBedInTime) {
     VessimCitadelController::gameplayMapId = 1;
     VessimCitadelController::mainPlayerId = 1;
     VessimCitadelController::listBotPlayerId = {1, 2, 3, 4, 5};
+    engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     VessimCitadelController* night = VessimCitadelController::instance();
     ASSERT_NE(night, nullptr);

@@ -11,6 +11,7 @@
 #include "Game/AssetHolderVc.h"
 #include "Game/SkillEffectSingle.h"
 #include "Game/StageAssetNight.h"
+#include "Game/TutorialVessimMeta.h"
 #include "Game/VessimCitadelController.h"
 #include "Game/VessimCitadelSettings.h"
 #include "Helper/BossHelper.h"
@@ -23,6 +24,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Meta/MetaServices.h"
+#include "engine/core/Prefs.h"
 #include "support/Headless.h"
 
 namespace {
@@ -422,6 +424,7 @@ TEST_F(ControllerTest, TheNightSceneWithoutAnEntryPointIsTheFirstSurvivalStageWi
     HeroHelper::setCurrentPlayerId(2);
     VessimCitadelController::mainPlayerId = 0;
     VessimCitadelController::gameplayMapId = 1;
+    engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     VessimCitadelController* c = VessimCitadelController::instance();
     ASSERT_NE(c, nullptr);

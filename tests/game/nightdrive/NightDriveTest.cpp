@@ -4,6 +4,7 @@
 // player inside the home driver. Also the path-following stick it steers the user's survivor with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
 #include "Game/JoystickSources.h"
+#include "App/TutorialTemplates.h"
 #include "engine/path/Pathfinder.h"
 #include "support/ReturningPlayer.h"
 
@@ -93,6 +95,11 @@ TEST_F(NightDriveTest, AStageOneNightEndsInOneResultAndTheSameSeedRepeatsItsTrac
     EXPECT_GT(first.result.value("monstersSpawned", 0), 0);
     EXPECT_NE(first.trace.find("\"event\":\"spawn\""), std::string::npos);
     EXPECT_NE(first.trace.find("\"event\":\"bed\""), std::string::npos) << "the user's survivor reached a bed";
+    // The bots are traced too: each one's bed, and its gold per minute of night clock.
+    const std::vector<std::string> all = eventNames(first.trace);
+    const auto count = [&all](const std::string& name) { return std::count(all.begin(), all.end(), name); };
+    EXPECT_EQ(count("botBed"), 3) << "stage 1's three bots each lie down once";
+    EXPECT_GE(count("botIncome"), 3) << "a minute's income for each bot in bed";
     size_t results = 0;
     for (size_t at = first.trace.find("\"event\":\"result\""); at != std::string::npos;
          at = first.trace.find("\"event\":\"result\"", at + 1))
@@ -157,6 +164,38 @@ TEST_F(NightDriveTest, TheFirstStartPlaysItsNightHomeInOneRunWhenItsCapHoldsTheN
         EXPECT_TRUE(line.value("nickname", false)) << "the first visit's name window came after the night";
         EXPECT_TRUE(line.value("tutorial", false));
         EXPECT_EQ(line.value("page", -1), 2);
+        EXPECT_EQ(line.value("nightTutorialTaps", 0), static_cast<int>(TutorialTemplates::night().stepTerms.size()))
+            << "the first night's overlay was tapped through, caption by caption";
+    }
+}
+
+// A run the program's frame or time cap ends exits with 1: its result line says so in "broken"
+// (the first start's run also that it is not home).
+TEST_F(NightDriveTest, ARunEndedByTheCapSaysWhyInBroken) {
+    returningPlayer();
+    struct Case {
+        const char* mode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"home", "not home: the run's frame or time cap came first"},
+                          Case{"night", "the run's frame or time cap came first"},
+                          Case{"endless", "the run's frame or time cap came first"},
+                          Case{"reaper", "the run's frame or time cap came first"}}) {
+        SCOPED_TRACE(c.mode);
+        restoreSaved();
+        bootGame();
+        auto driver = vessim::makeAutoplay(c.mode);
+        ASSERT_NE(driver, nullptr);
+        vessim::AutoplayOptions options;
+        options.mode = c.mode;
+        ASSERT_TRUE(driver->start(options));
+        frames(30);  // the cap comes while the run is still loading
+        ASSERT_FALSE(driver->finished());
+        const nlohmann::json line = nlohmann::json::parse(driver->resultLine());
+        ASSERT_TRUE(line.contains("broken")) << line.dump();
+        const std::vector<std::string> broken = line["broken"].get<std::vector<std::string>>();
+        ASSERT_FALSE(broken.empty());
+        EXPECT_NE(broken.back().find(c.says), std::string::npos) << broken.back();
     }
 }
 

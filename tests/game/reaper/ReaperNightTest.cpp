@@ -28,9 +28,11 @@
 #include "Game/Room.h"
 #include "Game/RoomBed.h"
 #include "Game/RoomTile.h"
+#include "Game/TutorialVessimMeta.h"
 #include "Game/VessimCitadelController.h"
 #include "Game/VessimMap.h"
 #include "Helper/AnalyticsLog.h"
+#include "Helper/LocalizationHelper.h"
 #include "Helper/BossHelper.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
@@ -41,6 +43,7 @@
 #include "Popup/PopupReaperLose.h"
 #include "Popup/PopupReaperWin.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Joystick.h"
@@ -82,6 +85,7 @@ protected:
     void SetUp() override {
         vessim::registerGameContent();
         vessim::registerNightScene();  // the real night, whatever a stand-in of another suite put there
+        engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
         windowtest::placeGlobalCanvas();
         engine::GameObject* s = engine::GameObject::create("Session");
         session = s->addComponent<SessionRecorder>();
@@ -154,13 +158,16 @@ TEST_F(ReaperNightTest, TheMonsterStartsOnASpotAtLevelOneWithTheCameraFreeAndTak
     ASSERT_TRUE(night->joystick);
     EXPECT_FALSE(night->joystick->gameObject()->activeSelf()) << "the camera is dragged during the preparation";
 
-    // The run-start record names the monster, not a hero of the same id.
+    // The run-start record names the monster in the player's words, not a hero of the same id
+    // and not the name's term key.
     const SoulReaperAsset* asset = BossHelper::getBossAsset(id);
     ASSERT_NE(asset, nullptr);
+    const std::string shown = LocalizationHelper::getLocalizedText(asset->displayName);
+    EXPECT_NE(shown, asset->displayName) << "the term has a text";
     bool named = false;
     for (const AnalyticsLog::Record& r : AnalyticsLog::recent())
         if (r.values.size() == 3 && r.values[0].find("Reaper") != std::string::npos) {
-            EXPECT_EQ(r.values[2], asset->displayName);
+            EXPECT_EQ(r.values[2], shown);
             named = true;
         }
     EXPECT_TRUE(named);

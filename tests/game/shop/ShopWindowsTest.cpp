@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Helper/AnalyticsLog.h"
+#include "Helper/DiamondHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/UI/ItemNode.h"
@@ -297,6 +298,47 @@ TEST_F(ShopWindowsTest, ASecondTapWhileTheWindowClosesPaysNothing) {
     up->press();
     EXPECT_EQ(tile->level, 1);
     EXPECT_EQ(user->gold, 700);
+}
+
+// A door revive taken while the door's upgrade window is open raises the door a level under the
+// window: the row priced for the old level must not build the level after from the old record.
+TEST_F(ShopWindowsTest, ADoorRevivedUnderAnOpenUpgradeWindowIsUpgradedFromItsNewLevelAtItsNewPrice) {
+    std::const_pointer_cast<RoomItemAsset>(assets->listAssetDoor[2])->priceGold = 250;
+    PlayerMain* user = userWith(1000, 0);
+    DiamondHelper::update(100, false);
+    PopupUpgradeItem* upgrade = openUpgrade(room->tileDoor.get());
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_NE(upgrade->upgradeRow(), nullptr);
+    EXPECT_EQ(upgrade->upgradeRow()->priceGold, 100);
+
+    room->onDoorAttacked(5000);
+    ASSERT_TRUE(room->door->isRevivePending());
+    PopupReviveDoor* offer = window<PopupReviveDoor>();
+    ASSERT_NE(offer, nullptr);
+    seconds(0.5f);
+    tap(part(offer, "ButtonReviveDiamond"));
+    seconds(0.5f);
+    ASSERT_EQ(room->tileDoor->level, 1) << "the revive raised the door";
+    ASSERT_EQ(window<PopupUpgradeItem>(), upgrade) << "the upgrade window is still open";
+
+    // The row still priced for level 1: nothing built, the price back, and the window then offers
+    // level 2 at its own price.
+    ASSERT_TRUE(tapButton(shownButton(upgrade->upgradeRow())));
+    EXPECT_EQ(room->tileDoor->level, 1);
+    EXPECT_EQ(room->door->maxHp(), roomtest::DOOR_HP[1]);
+    EXPECT_EQ(user->gold, 1000);
+    frames(2);
+    ASSERT_EQ(window<PopupUpgradeItem>(), upgrade);
+    ASSERT_NE(upgrade->upgradeRow(), nullptr);
+    EXPECT_EQ(upgrade->upgradeRow()->priceGold, 250);
+    ASSERT_TRUE(tapButton(shownButton(upgrade->upgradeRow())));
+    EXPECT_EQ(room->tileDoor->level, 2);
+    EXPECT_EQ(room->door->maxHp(), roomtest::DOOR_HP[2]) << "the HP of the level built";
+    EXPECT_EQ(user->gold, 750);
+
+    // Nor does the purchase itself take a record that is not the tile's next level.
+    EXPECT_FALSE(RoomItemPurchase::upgradeItem(*room->tileDoor, assets->listAssetDoor[2]));
+    EXPECT_EQ(room->tileDoor->level, 2);
 }
 
 TEST_F(ShopWindowsTest, AnUpgradeWindowOpenedAgainWhileShownKeepsOneSetOfRows) {

@@ -1,0 +1,34 @@
+#pragma once
+// The one-time tutorial overlays of the modes: a dimmed full-screen receiver whose taps go on to the
+// next step, and one caption per step, each with a skip button. Each mode's scene registers its own
+// overlay before its starter looks for it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TutorialTemplates {
+
+// The texts of one overlay, in showing order (terms of the text tables).
+struct Overlay {
+    std::string_view path;
+    std::vector<std::string_view> stepTerms;
+};
+
+// The night citadel: where the user is, the bed, the door and its upgrade, the gold.
+const Overlay& night();
+// The survivor-style run: moving, the skills that fire by themselves, the food.
+const Overlay& survivor();
+// Tower defence: building, the door, the next wave.
+const Overlay& towerDefense();
+
+// Once per process each; a second call does nothing.
+void registerNight();
+void registerSurvivor();
+void registerTowerDefense();
+
+inline constexpr std::string_view TERM_SKIP = "tutorial_skip";
+inline constexpr std::string_view TERM_TAP = "tutorial_tap_to_go_on";
+// Each step waits this long after the previous one has faded out.
+inline constexpr float STEP_DELAY = 0.2f;
+
+}  // namespace TutorialTemplates
