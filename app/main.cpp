@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
 #include "App/NightTestEntry.h"
@@ -47,8 +50,26 @@ struct Options {
     std::vector<std::string> probes;
     std::string nightMode;
     bool log = false;
+    std::optional<int> killAfterWrite;
+    std::optional<int> killBeforeWrite;
     vessim::AutoplayOptions autoplay;
 };
+
+// The test option that kills the program at a chosen file write, as a phone kills a game in the
+// background: with the same seed and N the kill lands at the same commit every time.
+void killAtWrite(const Options& o) {
+    if (!o.killAfterWrite && !o.killBeforeWrite) return;
+    auto count = std::make_shared<int>(0);
+    const std::optional<int> after = o.killAfterWrite, before = o.killBeforeWrite;
+    engine::Prefs::setWriteObserver([count, after, before](engine::Prefs::WriteStage stage, const std::string&) {
+        if (stage == engine::Prefs::WriteStage::Before) {
+            ++*count;
+            if (before && *count == *before) ::kill(::getpid(), SIGKILL);
+        } else if (after && *count == *after) {
+            ::kill(::getpid(), SIGKILL);
+        }
+    });
+}
 
 // Exit statuses: a run that ended well, one that failed (its final save, its screenshot), and a
 // command line or start-up that could not be carried out.
@@ -162,6 +183,12 @@ int main(int argc, char** argv) {
                    "With --screenshot: print the place and main colour of this named widget in the picture")
         ->needs(shot);
     cli.add_flag("--log", o.log, "Write the engine's log to stderr");
+    cli.add_option("--kill-after-write", o.killAfterWrite,
+                   "Test option: kill the program (SIGKILL) right after its N-th write of saved progress")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--kill-before-write", o.killBeforeWrite,
+                   "Test option: kill the program (SIGKILL) right before its N-th write of saved progress")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", o.autoplay.mode, "Let the automated player play a run of this mode");
     cli.add_option("--stage", o.autoplay.stage, "The stage the automated player plays (from 1)")->check(CLI::PositiveNumber);
     cli.add_option("--level", o.autoplay.level, "The tower-defence level it plays (from 1)")->check(CLI::PositiveNumber);
@@ -187,6 +214,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    killAtWrite(o);
     engine::EngineConfig cfg;
     const bool screenshot = !o.screenshot.empty();
     cfg.headless = o.headless || screenshot;

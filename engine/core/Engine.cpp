@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,11 @@ Engine::SystemId g_nextSystemId = 0;
 std::vector<std::function<void()>> g_shutdownOnce;
 std::vector<std::function<void()>>& everyShutdown() {
     static std::vector<std::function<void()>> v;
+    return v;
+}
+
+std::vector<std::string>& misuseList() {
+    static std::vector<std::string> v;
     return v;
 }
 
@@ -83,7 +89,7 @@ void Engine::shutdown() {
 bool Engine::quit() {
     if (!g_booted) return true;
     raiseApplicationQuit();
-    const bool saved = Prefs::save();
+    const bool saved = Prefs::flush();
     if (!saved) Log::notice("the final save of progress failed");
     shutdown();
     return saved;
@@ -102,6 +108,9 @@ void Engine::tick(float dt) {
     if (g_config.fixedStep) dt = g_config.stepSeconds;
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());
     Time::beginFrame(dt);
+    // Saves asked for during the frame are written once, as its very last step, so that everything
+    // one player action changes reaches the disk together.
+    Prefs::beginFrame();
 
     MainThread::drain();
     runSystems(Phase::FrameStart);
@@ -129,6 +138,7 @@ void Engine::tick(float dt) {
     World::processDeferredDestroys();
     SceneManager::applyPendingLoad();
     World::compact();
+    Prefs::endFrame();
 }
 
 void Engine::runFrames(int frames) {
@@ -197,5 +207,14 @@ bool Engine::guarded(const char* what, const std::string& where, const std::func
     }
     return false;
 }
+
+void Engine::reportMisuse(const std::string& what) {
+    static std::set<std::string> logged;
+    if (logged.insert(what).second) Log::error("programming error: " + what);
+    misuseList().push_back(what);
+}
+
+const std::vector<std::string>& Engine::misuses() { return misuseList(); }
+void Engine::clearMisuses() { misuseList().clear(); }
 
 }  // namespace engine

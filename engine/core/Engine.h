@@ -3,13 +3,14 @@
 //   time -> main-thread actions -> Input systems -> pending starts -> fixed steps (fixedUpdate, FixedStep systems)
 //   -> Contacts systems (once a frame) -> pending starts -> update -> routines -> lateUpdate
 //   -> LateUpdate systems (tweens) -> Render systems -> end-of-frame routines -> EndOfFrame systems
-//   -> due timed destroys -> deferred destroys -> pending scene load.
+//   -> due timed destroys -> deferred destroys -> pending scene load -> the frame's save (Prefs).
 // Modules plug into the frame through systems; nothing in the core knows a module.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 
@@ -32,8 +33,8 @@ public:
     // Tears everything down at once without calling game code and without saving: what a crash or a
     // kill leaves is exactly what was saved. Statics registered with `onEveryShutdown` are reset.
     static void shutdown();
-    // A normal exit: onApplicationQuit to every behaviour, then a final Prefs save, then shutdown.
-    // False when that save failed (the notice was printed): progress of this run is lost.
+    // A normal exit: onApplicationQuit to every behaviour, then a final Prefs flush, then shutdown.
+    // False when that write failed (the notice was printed): progress of this run is lost.
     static bool quit();
     static bool isBooted();
     static const EngineConfig& config();
@@ -72,6 +73,13 @@ public:
 
     // Runs fn, catching and logging an exception with `where` (the object's name, the step).
     static bool guarded(const char* what, const std::string& where, const std::function<void()>& fn);
+
+    // A programming error the program survives (a store used before its start-up step): logged as an
+    // error once per text for the whole process, and kept until clearMisuses so that the test
+    // fixture fails the test that caused it (tests build without asserts).
+    static void reportMisuse(const std::string& what);
+    static const std::vector<std::string>& misuses();
+    static void clearMisuses();
 };
 
 }  // namespace engine

@@ -30,8 +30,11 @@ struct State {
     std::map<std::string, Value> values;
     bool dirty = false;
     bool open = false;
+    bool inFrame = false;
+    bool saveRequested = false;
 };
 State g;
+Prefs::WriteObserver g_observer;
 
 constexpr const char* kFileName = "prefs.json";
 constexpr int kFormatVersion = 1;
@@ -207,7 +210,6 @@ void Prefs::deleteAll() {
     g.values.clear();
     g.dirty = true;
 }
-bool Prefs::dirty() { return g.dirty; }
 
 std::vector<std::string> Prefs::keys() {
     std::vector<std::string> out;
@@ -215,11 +217,12 @@ std::vector<std::string> Prefs::keys() {
     return out;
 }
 
-bool Prefs::save() {
-    if (!g.open) return false;
+namespace {
+
+bool writeFile() {
     std::error_code ec;
     fs::create_directories(g.dir, ec);
-    const fs::path file = filePath();
+    const fs::path file = Prefs::filePath();
     fs::path tmp = file;
     tmp += ".tmp";
     // A stored text that is not valid UTF-8 is written with replacement characters rather than
@@ -231,6 +234,10 @@ bool Prefs::save() {
         Log::notice(std::string("could not encode saved progress: ") + e.what());
         return false;
     }
+    // The observer may end the process (the kill-at-a-write test option): keep a copy so that
+    // it cannot be changed under this write.
+    const Prefs::WriteObserver observer = g_observer;
+    if (observer) observer(Prefs::WriteStage::Before, text);
     if (!writeAll(tmp, text)) {
         Log::notice("could not write saved progress to " + tmp.string());
         fs::remove(tmp, ec);
@@ -249,8 +256,37 @@ bool Prefs::save() {
         ::close(dfd);
     }
     g.dirty = false;
+    if (observer) observer(Prefs::WriteStage::After, text);
     return true;
 }
+
+}  // namespace
+
+bool Prefs::save() {
+    if (!g.open) return false;
+    if (g.inFrame) {
+        g.saveRequested = true;
+        return true;
+    }
+    return flush();
+}
+
+bool Prefs::flush() {
+    if (!g.open) return false;
+    g.saveRequested = false;
+    return writeFile();
+}
+
+bool Prefs::dirty() { return g.dirty || g.saveRequested; }
+
+void Prefs::beginFrame() { g.inFrame = true; }
+
+void Prefs::endFrame() {
+    g.inFrame = false;
+    if (g.saveRequested) flush();
+}
+
+void Prefs::setWriteObserver(WriteObserver observer) { g_observer = std::move(observer); }
 
 void Prefs::open(const fs::path& dataDir) {
     g = State{};

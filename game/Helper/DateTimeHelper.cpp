@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Helper/HelperConstants.h"
+#include "Helper/OnlineTimeHelper.h"
 #include "Helper/SaturatingMath.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
@@ -87,18 +88,8 @@ int32_t DateTimeHelper::getTimeLeftUntilNextWeek() {
     return secondsUntil(midnightInDays(now, ahead));
 }
 
-int32_t DateTimeHelper::getNowOnlineTimeInDay() {
-    const int32_t prev = getPrevOnlineTimeInDay();
-    const int32_t last = getLastOnlineDate();
-    const int32_t today = getNowDateInt();
-    const auto now = engine::Clock::nowLocal();
-    const int32_t sinceMidnight = now.hour * 3600 + now.minute * 60 + now.second;
-    const auto sinceStart = static_cast<int32_t>(std::min(engine::Time::timeAsDouble(), 86400.0));
-    const int32_t s = std::min(sinceMidnight, sinceStart);
-    if (last == today) return saturatingAdd(prev, s);
-    if (last > today) return 0;
-    return s;
-}
+// The run keeps how much of its time is already stored: OnlineTimeHelper owns the rule.
+int32_t DateTimeHelper::getNowOnlineTimeInDay() { return OnlineTimeHelper::getNowOnlineTimeInDay(); }
 
 int32_t DateTimeHelper::getLastOnlineDate() {
     return storedInt(KEY_LAST_DATE, 0, 0, std::numeric_limits<int32_t>::max());

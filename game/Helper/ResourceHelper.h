@@ -1,6 +1,8 @@
 #pragma once
-// The generic base of the currency stores: one balance per concrete store T, kept in memory and
-// written under the store's own key ("resource_" followed by T's TYPE_NAME). Spending goes through
+// The generic base of the currency stores: one balance per concrete store T, stored under the
+// store's own key ("resource_" followed by T's TYPE_NAME). The balance is always read from the
+// stored preferences, which hold it in memory: no copy of it can be stale, whatever the order in
+// which the start-up loads the stores. Spending goes through
 // tryToConsume, which shows the insufficient-funds toast itself and redraws the store's counters;
 // gaining goes through update, after which the caller redraws (refreshUi).
 //
@@ -14,7 +16,7 @@
 #include "Helper/GameToast.h"
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
-#include "Helper/StaticReset.h"
+#include "Helper/StoreStartup.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -34,28 +36,30 @@ public:
         return *instance_;
     }
 
-    static int32_t value() { return value_; }
+    static int32_t value() {
+        StoreStartup::require(T::TYPE_NAME);
+        const int32_t stored = engine::Prefs::getInt(key(), 0);
+        return stored < 0 ? 0 : stored;
+    }
 
     static const std::string& key() {
         static const std::string k = std::string(HelperText::KEY_RESOURCE_PREFIX) + std::string(T::TYPE_NAME);
         return k;
     }
 
-    static void init() {
-        whenRestarted<T>(&reset);
-        value_ = storedCount(key());
-    }
+    // The start-up step of the store; the balance needs no loading, but a damaged one (below zero)
+    // is said once here, and reads as zero until the store writes it again.
+    static void init() { (void)storedCount(key()); }
 
     static void setValue(int32_t newValue, bool alsoSave) {
-        whenRestarted<T>(&reset);
-        value_ = newValue;
+        StoreStartup::require(T::TYPE_NAME);
         engine::Prefs::setInt(key(), newValue);
         if (alsoSave) engine::Prefs::save();
     }
 
     static void update(int32_t amount, bool alsoSave) {
         if (amount == 0) return;
-        setValue(saturatingAdd(value_, amount), alsoSave);
+        setValue(saturatingAdd(value(), amount), alsoSave);
     }
 
     static bool tryToConsume(int32_t amount) {
@@ -63,7 +67,7 @@ public:
             engine::Log::error(std::string(T::TYPE_NAME) + ".tryToConsume refuses a negative amount " + std::to_string(amount));
             return false;
         }
-        if (value_ < amount) {
+        if (value() < amount) {
             showInsufficientToast();
             return false;
         }
@@ -87,10 +91,7 @@ protected:
     }
 
 private:
-    static void reset() { value_ = 0; }
-
     static inline std::unique_ptr<T> instance_;
-    static inline int32_t value_ = 0;
     static inline std::function<void()> counterRefresh_;
 };
 

@@ -6,7 +6,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
-#include "Helper/StaticReset.h"
+#include "Helper/StoreStartup.h"
 #include "Helper/SurvivalPassHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -24,18 +24,18 @@ std::function<void()>& counterRefresh() {
 }
 }  // namespace
 
-void StaminaHelper::reset() { stamina_ = 0; }
+void StaminaHelper::init() {}
 
-void StaminaHelper::init() {
-    whenRestarted<StaminaHelper>(&reset);
-    stamina_ = engine::Prefs::getInt(KEY, hudLimit());
+// Read from the stored preferences every time, so that no start-up order leaves a stale copy.
+int32_t StaminaHelper::stamina() {
+    StoreStartup::require("StaminaHelper");
+    return engine::Prefs::getInt(KEY, hudLimit());
 }
 
 int32_t StaminaHelper::hudLimit() { return ProductPackageHelper::isPurchasedPrivilegePass() ? LIMIT_PRIVILEGE : LIMIT; }
 
 void StaminaHelper::setStamina(int32_t value) {
-    whenRestarted<StaminaHelper>(&reset);
-    stamina_ = value;
+    StoreStartup::require("StaminaHelper");
     engine::Prefs::setInt(KEY, value);
     engine::Prefs::save();
     EventManager::TriggerEvent(StaminaUpdatedEvent{});
@@ -45,7 +45,7 @@ void StaminaHelper::update(int32_t amount) {
     // Recovery runs only below the limit: a spend from full starts its clock now.
     if (amount < 0 && isFullStamina()) TimedRewardHelper::clearRemainingReward(TimedRewardId::Stamina);
     if (amount == 0) return;
-    setStamina(saturatingAdd(stamina_, amount));
+    setStamina(saturatingAdd(stamina(), amount));
 }
 
 bool StaminaHelper::tryToConsume(int32_t amount, bool buyOnInsufficient) {
@@ -53,7 +53,7 @@ bool StaminaHelper::tryToConsume(int32_t amount, bool buyOnInsufficient) {
         engine::Log::error("StaminaHelper.tryToConsume refuses a negative amount " + std::to_string(amount));
         return false;
     }
-    if (stamina_ < amount) {
+    if (stamina() < amount) {
         showInsufficientToast();
         if (buyOnInsufficient)
             if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();

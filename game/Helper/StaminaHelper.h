@@ -10,11 +10,11 @@ public:
     static constexpr int32_t LIMIT = 30;
     static constexpr int32_t LIMIT_PRIVILEGE = 50;
 
-    // Loads the balance; a new player starts at the limit.
+    // The start-up step; the balance needs no loading. A new player starts at the limit.
     static void init();
-    static int32_t stamina() { return stamina_; }
+    static int32_t stamina();
     static int32_t hudLimit();
-    static bool isFullStamina() { return stamina_ >= hudLimit(); }
+    static bool isFullStamina() { return stamina() >= hudLimit(); }
 
     // Sets, writes and saves the balance and posts StaminaUpdatedEvent. No clamping.
     static void setStamina(int32_t value);
@@ -29,8 +29,4 @@ public:
     // Redraws every stamina counter on screen; the counters install the redraw.
     static void refreshCounters();
     static void setCounterRefresh(std::function<void()> refresh);
-
-private:
-    static void reset();
-    static inline int32_t stamina_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "Meta/FreeAdTicketMeta.h"
 
 #include "Helper/OnlineTimeHelper.h"
-#include "Helper/SaturatingMath.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/InstanceStack.h"
 #include "Kestrum/UI/UiResourceFreeAdTicket.h"
@@ -39,14 +38,4 @@ engine::Routine FreeAdTicketMeta::trackProgress() {
 
 void FreeAdTicketMeta::onApplicationQuit() { recordOnlineTime(); }
 
-void FreeAdTicketMeta::recordOnlineTime() {
-    const int32_t thisRun = OnlineTimeHelper::getOnlineTimeOfThisRun();
-    const int32_t today = OnlineTimeHelper::getNowDate();
-    const int32_t last = OnlineTimeHelper::getLastOnlineDate();
-    if (last < today) {
-        OnlineTimeHelper::setLastOnlineDate(today);
-        OnlineTimeHelper::setOnlineTimeInDay(thisRun);
-    } else if (last == today) {
-        OnlineTimeHelper::setOnlineTimeInDay(saturatingAdd(OnlineTimeHelper::getPrevOnlineTimeInDay(), thisRun));
-    }
-}
+void FreeAdTicketMeta::recordOnlineTime() { OnlineTimeHelper::recordOnlineTime(); }

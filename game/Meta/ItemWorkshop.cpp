@@ -124,9 +124,8 @@ void ItemWorkshop::onClickUpgrade() {
     if (!canvas) return;
     engine::Ref<ItemWorkshop> self(this);
     const PackageRewardType type = rewardType;
-    canvas->showPopupWorkshopUpgrade(type, WorkshopHelper::getWorkshopInfo(type), [self, type] {
-        // The window has taken the price: the upgrade starts even when the tile is gone.
-        WorkshopHelper::setStartUpgradingTime(type);
+    // The window takes the price and starts the upgrade in one frame; the tile redraws after it closed.
+    canvas->showPopupWorkshopUpgrade(type, WorkshopHelper::getWorkshopInfo(type), [self] {
         if (self) self->refresh();
     });
 }

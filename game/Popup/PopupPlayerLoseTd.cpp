@@ -8,6 +8,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/PackageRewardType.h"
+#include "Helper/RewardJournal.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupKit.h"
@@ -36,6 +37,9 @@ void PopupPlayerLoseTd::start() {
     const int32_t waves = c ? c->waveCount() : 0;
     PopupKit::setText(textTime, formatTime(runTime(elapsed, waves)));
     PopupKit::setText(textWave, std::to_string(c ? c->nextWaveIndex() : 0));
+    // Owed from the moment the window shows: a run cut off before the claim is paid the plain reward
+    // at the next start.
+    if (!isRewardClaimed) RewardJournal::owe({PackageItem(PackageRewardType::Diamond, REWARD_PLAIN)});
 }
 
 void PopupPlayerLoseTd::onClickButtonGetReward() {
@@ -59,9 +63,10 @@ void PopupPlayerLoseTd::onRewardedAdWatched() {
 
 void PopupPlayerLoseTd::claimReward(int32_t amount) {
     isRewardClaimed = true;
+    RewardJournal::settle({PackageItem(PackageRewardType::Diamond, amount)});
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
         canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount,
-                                           PopupKit::localizedOr("td_lose_reward", "A consolation for the defence"), true);
+                                           PopupKit::localizedOr("td_lose_reward", "A consolation for the defence"), false);
     Close();
     SceneHelper::loadSceneAsync(SceneHelper::SCENE_HOME);
     AnalyticHelper::logEventResourceFlowTypeSource(enumName(CurrencyType::Diamond), amount, ITEM_TYPE,

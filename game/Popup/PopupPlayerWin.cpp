@@ -1,6 +1,7 @@
 #include "Popup/PopupPlayerWin.h"
 
 #include <string>
+#include <string_view>
 
 #include "Game/TowerDefense/TdController.h"
 #include "Game/VessimCitadelController.h"
@@ -9,6 +10,7 @@
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
+#include "engine/ui/RectTransform.h"
 
 void PopupPlayerWin::init() {
     showReward();
@@ -19,6 +21,12 @@ void PopupPlayerWin::init() {
         AchievementHelper::setAchivementPassNight(VessimCitadelController::gameplayMapId);
         StageHelper::setStageRetainedPercent(VessimCitadelController::gameplayMapId - 1, 1.0f);
     } else {
+        // A tower-defence win earns the next level and nothing to credit: no empty reward box and no
+        // doubling button.
+        for (std::string_view part : {std::string_view("CaptionReward"), std::string_view("RewardBack"), BUTTON_DOUBLE})
+            if (engine::Transform* t = transform()->find(part)) t->gameObject()->setActive(false);
+        if (engine::Transform* t = transform()->find(BUTTON_CONFIRM))
+            if (auto* rect = t->gameObject()->getComponent<engine::RectTransform>()) rect->setAnchoredPositionX(0);
         PopupKit::setText(textWin, PopupKit::localizedOr(TERM_TD_LEVEL, "Level {[VALUE]} cleared!",
                                                          {std::to_string(TdController::gameplayMapId)}));
     }

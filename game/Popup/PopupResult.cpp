@@ -16,16 +16,11 @@
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupResultNight.h"
+#include "Helper/RewardJournal.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tween.h"
 
 namespace {
-
-bool isGemKind(PackageRewardType type) {
-    const auto t = static_cast<int32_t>(type);
-    return t >= static_cast<int32_t>(PackageRewardType::Gem) && t <= static_cast<int32_t>(PackageRewardType::GemMythic);
-}
 
 constexpr float FADE_IN_SECONDS = 0.5f;
 constexpr float STAY_SECONDS = 0.5f;
@@ -108,7 +103,7 @@ void PopupResult::showReward() {
     const float percent = rewardPercent(controller->levelNumber(), controller->totalWaveCount());
     listReward = ProductPackageHelper::validateListPackageItem(controller->stageAsset().listReward, percent,
                                                               &StageHelper::randomGemGradeWeights());
-    PopupResultNight::creditOnce(listReward);
+    RewardJournal::credit(listReward);
 }
 
 void PopupResult::recordProgress(float wallPercent) {
@@ -140,10 +135,7 @@ void PopupResult::onClickButtonDoubleReward() {
 
 void PopupResult::doubleReward() {
     if (isDoubled) return;
-    std::vector<PackageItem> copy;
-    for (const PackageItem& item : listReward)
-        if (!isGemKind(item.rewardType)) copy.push_back(item);
-    PopupResultNight::creditOnce(copy);
+    RewardJournal::credit(RewardJournal::doubledPart(listReward));
     if (PanelResultReward* panel = panelReward.get()) panel->showDoubleReward();
     TimedRewardHelper::countToNextReward(TimedRewardId::ResultDouble, 1);
     isDoubled = true;

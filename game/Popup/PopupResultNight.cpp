@@ -1,12 +1,12 @@
 #include "Popup/PopupResultNight.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Game/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/GameMode.h"
 #include "Helper/ProductPackageHelper.h"
+#include "Helper/RewardJournal.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/UiResourceCrystal.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
@@ -24,24 +24,6 @@
 
 namespace {
 
-const std::string KEY_LIST(PopupResultNight::KEY_PENDING_LIST);
-const std::string KEY_DONE(PopupResultNight::KEY_PENDING_DONE);
-
-bool isGemKind(PackageRewardType type) {
-    const auto t = static_cast<int32_t>(type);
-    return t >= static_cast<int32_t>(PackageRewardType::Gem) && t <= static_cast<int32_t>(PackageRewardType::GemMythic);
-}
-
-// The journaled list; empty (and the journal dropped, logged) when it does not read.
-std::vector<PackageItem> pendingList() {
-    try {
-        return nlohmann::json::parse(engine::Prefs::getString(KEY_LIST, "[]")).get<std::vector<PackageItem>>();
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("the pending night reward does not read and is dropped: ") + e.what());
-        return {};
-    }
-}
-
 void refreshCounters() {
     InstanceStack<UiResourceDiamond>::refreshAll();
     InstanceStack<UiResourceGold>::refreshAll();
@@ -55,30 +37,9 @@ void refreshCounters() {
 
 // ---- Crediting ----
 
-bool PopupResultNight::hasPendingReward() { return engine::Prefs::hasKey(KEY_LIST); }
-
-void PopupResultNight::creditPendingReward() {
-    if (!hasPendingReward()) return;
-    const std::vector<PackageItem> list = pendingList();
-    const int32_t done = std::max(0, engine::Prefs::getInt(KEY_DONE, 0));
-    for (size_t i = static_cast<size_t>(done); i < list.size(); ++i) {
-        // The mark moves first and reaches the disk in the same save as the entry's credit.
-        engine::Prefs::setInt(KEY_DONE, static_cast<int32_t>(i + 1));
-        ProductPackageHelper::saveReward(list[i]);
-        engine::Prefs::save();
-    }
-    engine::Prefs::deleteKey(KEY_LIST);
-    engine::Prefs::deleteKey(KEY_DONE);
-    engine::Prefs::save();
+void PopupResultNight::creditReward(const std::vector<PackageItem>& list) {
+    RewardJournal::credit(list);
     refreshCounters();
-}
-
-void PopupResultNight::creditOnce(const std::vector<PackageItem>& list) {
-    creditPendingReward();  // an earlier crediting cut off is finished first, never overwritten
-    engine::Prefs::setString(KEY_LIST, nlohmann::json(list).dump());
-    engine::Prefs::setInt(KEY_DONE, 0);
-    engine::Prefs::save();
-    creditPendingReward();
 }
 
 VessimCitadelController* PopupResultNight::nightController() {
@@ -108,7 +69,7 @@ void PopupResultNight::showReward() {
     const float percent = controller->getCompletePercent();
     listReward = ProductPackageHelper::validateListPackageItem(controller->getListResultReward(), percent,
                                                               &StageHelper::randomGemGradeWeights());
-    creditOnce(listReward);
+    creditReward(listReward);
 }
 
 void PopupResultNight::onClickButtonDoubleReward() {
@@ -126,10 +87,7 @@ void PopupResultNight::onClickButtonDoubleReward() {
 
 void PopupResultNight::doubleReward() {
     if (isDoubled) return;
-    std::vector<PackageItem> copy;
-    for (const PackageItem& item : listReward)
-        if (!isGemKind(item.rewardType)) copy.push_back(item);
-    creditOnce(copy);
+    creditReward(RewardJournal::doubledPart(listReward));
     if (PanelResultReward* panel = panelReward.get()) panel->showDoubleReward();
     PopupKit::setInteractable(buttonDouble, false);
     isDoubled = true;

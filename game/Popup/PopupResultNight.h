@@ -5,9 +5,8 @@
 // reward but the gems, once. Confirm fades home and, unless the rewards were doubled, asks for an
 // interstitial. The back key does nothing: the window leaves only through confirm.
 //
-// Crediting is journaled in the stored preferences: the list is stored, then each entry is
-// credited together with the mark of how far crediting got, in one save. A run cut off at any
-// point is finished at the next start (creditPendingReward) and no entry reaches a store twice.
+// Crediting goes through the reward journal (RewardJournal), in the frame the window opens, with the
+// reached stage and the achievements of the result.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -28,8 +27,6 @@ public:
     static constexpr std::string_view ACTION_CONFIRM = "PopupResultNight.onClickButtonConfirm";
     // The placement of the double ad, with the lobby's day or night mode in place of VALUE.
     static constexpr std::string_view AD_ITEM_ID_FORMAT = "result_double_{[VALUE]}";
-    static constexpr std::string_view KEY_PENDING_LIST = "night_result_pending";
-    static constexpr std::string_view KEY_PENDING_DONE = "night_result_pending_done";
     static constexpr float FADE_IN_SECONDS = 0.5f;
     static constexpr float STAY_SECONDS = 0.5f;
     static constexpr float FADE_OUT_SECONDS = 0.3f;
@@ -44,12 +41,6 @@ public:
     bool onBackPress() override { return false; }
     bool isConfirmed() const { return isConfirmed_; }
 
-    // Credits a list to the stores through the journal: exactly once, even across a crash.
-    static void creditOnce(const std::vector<PackageItem>& list);
-    // Finishes a crediting cut off by a crash (at start-up); nothing when none is pending.
-    static void creditPendingReward();
-    static bool hasPendingReward();
-
     // The live night controller of a night run; none in another mode's scene.
     static VessimCitadelController* nightController();
 
@@ -62,6 +53,8 @@ protected:
     virtual void init();
     void showReward();
     void doubleReward();
+    // Through the reward journal, then the counters on screen.
+    static void creditReward(const std::vector<PackageItem>& list);
 
 private:
     bool isConfirmed_ = false;

@@ -21,6 +21,7 @@
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
+#include "Helper/RewardJournal.h"
 #include "engine/core/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/UiActions.h"
 
 namespace {
-const std::string KEY_PENDING(SvvText::KEY_PENDING_REWARD);
 constexpr std::string_view DESCRIPTION = "Run reward";
 constexpr std::string_view PREFIX = "+";
 constexpr std::string_view SUFFIX = "";
@@ -42,15 +42,14 @@ int32_t PopupResultSurvivor::computeReward(float level, int32_t killedCount, int
     return static_cast<int32_t>(std::clamp(total, 0.0, double(INT32_MAX)));
 }
 
-int32_t PopupResultSurvivor::pendingReward() { return std::max(0, engine::Prefs::getInt(KEY_PENDING, 0)); }
-
-void PopupResultSurvivor::creditPendingReward() {
-    const int32_t amount = pendingReward();
-    if (!engine::Prefs::hasKey(KEY_PENDING)) return;
-    engine::Prefs::deleteKey(KEY_PENDING);
-    if (amount > 0) DiamondHelper::update(amount, false);
-    engine::Prefs::save();  // one write: the balance and the cleared mark together
+int32_t PopupResultSurvivor::pendingReward() {
+    int64_t sum = engine::Prefs::getInt(std::string(RewardJournal::KEY_LEGACY_SURVIVOR), 0);
+    for (const PackageItem& item : RewardJournal::pending())
+        if (item.rewardType == PackageRewardType::Diamond) sum += item.amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
 }
+
+void PopupResultSurvivor::creditPendingReward() { RewardJournal::finishPending(); }
 
 void PopupResultSurvivor::takeResult(Popup* window, GameResult result) {
     if (auto* popup = dynamic_cast<PopupResultSurvivor*>(window)) {
@@ -60,8 +59,7 @@ void PopupResultSurvivor::takeResult(Popup* window, GameResult result) {
     const SurvivorController* c = SurvivorController::instance();
     const BrakkanHero* hero = BrakkanHero::instance();
     const int32_t reward = computeReward(hero ? hero->level() : 1.f, c ? c->killedCount() : 0, c ? c->goldEarned() : 0);
-    engine::Prefs::setInt(KEY_PENDING, reward);
-    engine::Prefs::save();
+    RewardJournal::owe({PackageItem(PackageRewardType::Diamond, reward)});
 }
 
 void PopupResultSurvivor::Open() {
@@ -89,9 +87,8 @@ void PopupResultSurvivor::setData(GameResult gameResult) {
     if (engine::Text* t = textGoldRewardLevel.get()) t->setText(UiHelper::formatNumberLong(levelPart, PREFIX, SUFFIX));
     if (engine::Text* t = textGoldRewardKilled.get()) t->setText(UiHelper::formatNumberLong(killPart, PREFIX, SUFFIX));
     if (engine::Text* t = textTotalGoldEarned.get()) t->setText(std::to_string(totalReward_));
-    // Put aside at once: a run cut off from here on is still paid, once.
-    engine::Prefs::setInt(KEY_PENDING, totalReward_);
-    engine::Prefs::save();
+    // Owed at once: a run cut off from here on is still paid, once.
+    RewardJournal::owe({PackageItem(PackageRewardType::Diamond, totalReward_)});
 
     for (engine::CanvasGroup* g : {groupRewardLevel.get(), groupRewardKilled.get(), groupTotalGold.get()}) {
         if (!g) continue;
@@ -127,14 +124,10 @@ bool PopupResultSurvivor::creditReward(int32_t multiplier) {
     if (isRewardTaken_) return false;
     isRewardTaken_ = true;
     const int32_t amount = static_cast<int32_t>(std::min<int64_t>(int64_t(totalReward_) * multiplier, INT32_MAX));
-    // Cleared before the credit, which saves: the mark and the balance reach the disk together.
-    engine::Prefs::deleteKey(KEY_PENDING);
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-        canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount, std::string(DESCRIPTION), true);
-    } else {
-        DiamondHelper::update(amount, false);
-        engine::Prefs::save();
-    }
+    // The claim takes the place of what is owed, credited once.
+    RewardJournal::settle({PackageItem(PackageRewardType::Diamond, amount)});
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+        canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount, std::string(DESCRIPTION), false);
     AnalyticHelper::logEventResourceFlowTypeSource(enumName(CurrencyType::Diamond), amount, ITEM_TYPE,
                                                    gameResult_ == GameResult::Win ? "win" : "lose");
     return true;

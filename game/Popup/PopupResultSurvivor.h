@@ -34,11 +34,12 @@ public:
 
     // whole(level x 0.2) + 1 + kills / 500 + gold, held at the int32 limit.
     static int32_t computeReward(float level, int32_t killedCount, int32_t goldEarned);
-    // Hands a result to the window the controller opened; with no window the reward is still put
-    // aside, to be credited at the next start.
+    // Hands a result to the window the controller opened; with no window the reward is still owed
+    // in the reward journal, to be credited at the next start.
     static void takeResult(Popup* window, GameResult result);
-    // At start-up: credits a reward put aside by a run that was cut off, once.
+    // What the start-up does (RewardJournal::finishPending), for the tests of this window.
     static void creditPendingReward();
+    // The diamonds owed or still to credit in the journal.
     static int32_t pendingReward();
 
     void setData(GameResult gameResult);

@@ -5,6 +5,7 @@
 
 #include "Helper/DiamondHelper.h"
 #include "Helper/EnumNames.h"
+#include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
@@ -44,6 +45,9 @@ void PopupWorkshopUpgrade::onClickButtonUpgrade() {
     if (paid_) return;
     if (!DiamondHelper::tryToConsume(workshopInfo.upgradePriceDiamond)) return;
     paid_ = true;
+    // The upgrade starts in the frame of the payment, so both reach the disk in one write; the
+    // after-close callback only redraws.
+    WorkshopHelper::setStartUpgradingTime(rewardType);
     Close(upgradeCallback);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace vessim::test {
@@ -16,11 +17,19 @@ Headless::Headless(uint64_t seed) : seed_(seed) {
     // Local dates in tests do not depend on the machine's zone.
     ::setenv("TZ", "UTC", 1);
     ::tzset();
+    engine::Engine::clearMisuses();
+    auto writes = writes_;
+    engine::Prefs::setWriteObserver([writes](engine::Prefs::WriteStage stage, const std::string& text) {
+        if (stage == engine::Prefs::WriteStage::After) writes->push_back(text);
+    });
     boot();
 }
 
 Headless::~Headless() {
     engine::Engine::shutdown();
+    engine::Prefs::setWriteObserver(nullptr);
+    for (const std::string& misuse : engine::Engine::misuses()) ADD_FAILURE() << "programming error: " << misuse;
+    engine::Engine::clearMisuses();
     engine::Log::setSink(nullptr);
     engine::Clock::useSystemClock();
     std::error_code ec;
@@ -43,6 +52,16 @@ void Headless::boot() {
 
 void Headless::restart() {
     engine::Engine::shutdown();
+    boot();
+}
+
+void Headless::restartFrom(const std::string& prefsText) {
+    const fs::path file = engine::Prefs::filePath();
+    engine::Engine::shutdown();
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << prefsText;
+    }
     boot();
 }
 

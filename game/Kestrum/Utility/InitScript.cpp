@@ -9,8 +9,6 @@
 #include "Helper/AchievementHelper.h"
 #include "Helper/LevelHelperSvv.h"
 #include "Helper/SvvDifficultyHelper.h"
-#include "Popup/PopupResultNight.h"
-#include "Popup/PopupResultSurvivor.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/BossPieceHelper.h"
@@ -30,13 +28,16 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/LanguageHelper.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/OnlineTimeHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/RampartHelper.h"
 #include "Helper/RatingHelper.h"
 #include "Helper/RefiningStoneHelper.h"
+#include "Helper/RewardJournal.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
+#include "Helper/StoreStartup.h"
 #include "Helper/SurvivalPassHelper.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/Ad/AdManager.h"
@@ -57,6 +58,19 @@ void InitScript::awake() {
     applyEngineSettings();
     initHelpers();
     startRoutine(thirdPartiesInitialize());
+    startRoutine(recordOnlineTimeEveryMinute());
+}
+
+void InitScript::onApplicationQuit() {
+    if (instance_.get() == this) OnlineTimeHelper::recordOnlineTime();
+}
+
+engine::Routine InitScript::recordOnlineTimeEveryMinute() {
+    auto wait = engine::seconds(OnlineTimeHelper::RECORD_INTERVAL_SECONDS);
+    while (true) {
+        co_await wait;
+        OnlineTimeHelper::recordOnlineTime();
+    }
 }
 
 void InitScript::applyEngineSettings() {
@@ -96,9 +110,6 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
         {"StageHelper", [] { StageHelper::init(); }},
         {"GemHelper", [] { GemHelper::init(); }},
         {"DiamondHelper", [] { DiamondHelper::init(); }},
-        // A survivor-style reward left by a run that ended while its result showed.
-        {"PopupResultSurvivor", [] { PopupResultSurvivor::creditPendingReward(); }},
-        {"PopupResultNight", [] { PopupResultNight::creditPendingReward(); }},
         {"GoldHelper", [] { GoldHelper::init(); }},
         {"CrystalHelper", [] { CrystalHelper::init(); }},
         {"StaminaHelper", [] { StaminaHelper::init(); }},
@@ -113,10 +124,21 @@ std::vector<InitScript::InitStep> InitScript::helperInitSteps() {
         {"AdManager", [] { if (auto ads = AdManager::instance()) ads->startupInit(); }},
         {"ClientUser", [] { ClientUser::init(); }},
         {"SurvivalPassHelper", [] { SurvivalPassHelper::init(); }},
+        // A result cut off while it was being credited is finished last, once every store it
+        // credits has loaded.
+        {"RewardJournal", [] { RewardJournal::finishPending(); }},
     };
 }
 
-void InitScript::initHelpers() { runGuardedSteps(helperInitSteps(), "store init"); }
+void InitScript::initHelpers() {
+    StoreStartup::begin();
+    for (const InitStep& step : helperInitSteps()) {
+        // A store may use itself in its own step.
+        if (step.name) StoreStartup::markLoaded(step.name);
+        runGuardedSteps({step}, "store init");
+    }
+    StoreStartup::end();
+}
 
 int InitScript::runGuardedSteps(const std::vector<InitStep>& steps, const char* phase) {
     int failed = 0;

@@ -32,6 +32,9 @@ public:
     static int runGuardedSteps(const std::vector<InitStep>& steps, const char* phase);
 
     engine::Routine thirdPartiesInitialize();
+    // Stores the time online at least once a minute of game time, so that a killed run loses at most
+    // that minute.
+    engine::Routine recordOnlineTimeEveryMinute();
     void registerSdkListeners();
     void AttationInfoCallback(const AttributionInfo& info);
 
@@ -39,6 +42,7 @@ public:
 
 protected:
     void awake() override;
+    void onApplicationQuit() override;
 
 private:
     static engine::Ref<InitScript> instance_;

@@ -32,16 +32,17 @@ const std::vector<std::string> kStoreOrder = {
     "BiscuitHelper", "RefiningStoneHelper", "CharacterHelperTd", "CharacterHelperSvv", "TalentHelperSvv",
     "TdLevelHelper", "ThemeHelperSurvivor",
     "LevelHelperSvv", "SvvDifficultyHelper", "LanguageHelper", "RatingHelper", "StageHelper", "GemHelper",
-    "DiamondHelper", "PopupResultSurvivor", "PopupResultNight", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
+    "DiamondHelper", "GoldHelper", "CrystalHelper", "StaminaHelper", "ProductPackageHelper", "GameplayHelper",
     "GemSupplyBoxHelper", "GearHelper", "MagicBookHelper", "RampartHelper", "WorkshopHelper", "AchievementHelper",
-    "AdManager", "ClientUser", "SurvivalPassHelper",
+    "AdManager", "ClientUser", "SurvivalPassHelper", "RewardJournal",
 };
 
-// What the first run's story request saw of the tutorial flag, in memory and on disk, at the
-// moment the window was asked for.
+// What the first run's story request saw of the tutorial flag: in memory at the moment the window
+// was asked for, and on disk at the end of that frame (a frame's saves are written as its last step).
 struct StoryWindow {
     int opened = 0;
     bool flagInMemory = false;
+    bool diskToCheck = false;
     bool flagOnDisk = false;
 };
 
@@ -54,11 +55,16 @@ protected:
             if (r.className != "PopupStory" || !r.window) return;
             ++story.opened;
             story.flagInMemory = GameSetting::hasPresentedTutorial();
-            std::ifstream in(engine::Prefs::filePath());
-            std::stringstream text;
-            text << in.rdbuf();
-            story.flagOnDisk = text.str().find(HelperText::KEY_PRESENTED_TUTORIAL) != std::string::npos;
+            story.diskToCheck = true;
         });
+    }
+    void checkStoryFlagOnDisk() {
+        if (!story.diskToCheck) return;
+        story.diskToCheck = false;
+        std::ifstream in(engine::Prefs::filePath());
+        std::stringstream text;
+        text << in.rdbuf();
+        story.flagOnDisk = text.str().find(HelperText::KEY_PRESENTED_TUTORIAL) != std::string::npos;
     }
     void TearDown() override { CanvasGlobal::popupRequested().remove(storyToken); }
     StoryWindow story;
@@ -80,6 +86,7 @@ protected:
         const double start = engine::Time::timeAsDouble();
         while (engine::Time::timeAsDouble() - start < limit) {
             frames(1);
+            checkStoryFlagOnDisk();
             if (engine::SceneManager::activeSceneName() == scene) return engine::Time::timeAsDouble() - start;
         }
         return -1;

@@ -12,6 +12,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupResult.h"
+#include "Helper/RewardJournal.h"
 #include "Popup/PopupResultNight.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
@@ -272,7 +273,7 @@ TEST_F(DayWindowsTest, AFirstWaveLossOfFiveWavesCreditsAFifthOnceAcrossARestart)
 
     h.restart();  // as a kill -9 while the result shows
     GoldHelper::init();
-    PopupResultNight::creditPendingReward();  // what the start-up does
+    RewardJournal::finishPending();  // what the start-up does
     EXPECT_EQ(GoldHelper::value(), gold + 20) << "never lost, never twice";
 }
 

@@ -71,9 +71,11 @@ TEST_F(CurrencyStoresTest, BalancesSaturateInsteadOfWrapping) {
     GoldHelper::setValue(maxValue - 5, false);
     GoldHelper::update(100, false);
     EXPECT_EQ(GoldHelper::value(), maxValue);
+    // Far below zero it does not wrap round to a fortune; a balance below zero (only a damaged
+    // save holds one) reads as none.
     GoldHelper::setValue(minValue + 1, false);
     GoldHelper::update(-10, false);
-    EXPECT_EQ(GoldHelper::value(), minValue);
+    EXPECT_EQ(GoldHelper::value(), 0);
     // Gains redraw nothing by themselves; the caller asks.
     DiamondHelper::update(5, false);
     EXPECT_EQ(diamondRefreshes, 0);
@@ -95,7 +97,7 @@ TEST_F(CurrencyStoresTest, WritingAndFlushingAreSeparate) {
     EXPECT_FALSE(engine::Prefs::dirty());
     DiamondHelper::update(3, true);
     h.restart();
-    EXPECT_EQ(DiamondHelper::value(), 0);  // nothing loaded yet after a restart
+    EXPECT_EQ(DiamondHelper::value(), 43);  // read from what was saved: no load step can leave it stale
     DiamondHelper::init();
     EXPECT_EQ(DiamondHelper::value(), 43);
 }

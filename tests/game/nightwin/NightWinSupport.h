@@ -64,6 +64,7 @@ inline SoulReaperAsset monster(int32_t id) {
     SoulReaperAsset m;
     m.id = id;
     m.displayName = "Monster " + std::to_string(id);
+    m.roleplayCost = 20 + 10 * id;  // as the shipped monsters, each has a price in soul stones
     return m;
 }
 

@@ -13,6 +13,7 @@
 #include "Helper/GoldHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/ProductPackageHelper.h"
+#include "Helper/RewardJournal.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "NightWinSupport.h"
@@ -116,7 +117,7 @@ TEST_F(ResultTest, ALossShowsTheTimeAndShareAndCreditsTheEarnedShareAtOnce) {
     EXPECT_GT(gemEntries, 0u) << "7 gems x 15 %: drawn into single gems";
     EXPECT_EQ(gems(), gemsBefore + gemEntries) << "each drawn gem is credited";
     EXPECT_EQ(w->listReward.size(), 2 + gemEntries);
-    EXPECT_FALSE(PopupResultNight::hasPendingReward());
+    EXPECT_FALSE(RewardJournal::hasPending());
     EXPECT_FALSE(w->onBackPress());
 
     seconds(0.25f);
@@ -174,37 +175,37 @@ TEST_F(ResultTest, ResultsAreCreditedExactlyOnceAcrossAKillAndARestart) {
     h.restart();  // as a kill -9 before confirm: only what was saved survives
     GoldHelper::init();
     DiamondHelper::init();
-    PopupResultNight::creditPendingReward();  // what the start-up does
+    RewardJournal::finishPending();  // what the start-up does
     EXPECT_EQ(GoldHelper::value(), gold) << "never lost";
     EXPECT_EQ(DiamondHelper::value(), diamonds) << "never twice";
     h.restart();
     GoldHelper::init();
-    PopupResultNight::creditPendingReward();
+    RewardJournal::finishPending();
     EXPECT_EQ(GoldHelper::value(), gold);
 }
 
 TEST_F(ResultTest, ACreditingCutOffMidwayIsFinishedOnceAtTheNextStart) {
     // The journal as a crash after the first of two entries leaves it.
     const std::vector<PackageItem> list{{PackageRewardType::Gold, 50}, {PackageRewardType::Diamond, 7}};
-    engine::Prefs::setString(std::string(PopupResultNight::KEY_PENDING_LIST), nlohmann::json(list).dump());
-    engine::Prefs::setInt(std::string(PopupResultNight::KEY_PENDING_DONE), 1);
+    engine::Prefs::setString(std::string(RewardJournal::KEY_LIST), nlohmann::json(list).dump());
+    engine::Prefs::setInt(std::string(RewardJournal::KEY_DONE), 1);
     GoldHelper::setValue(1050, false);
     engine::Prefs::save();
     h.restart();
     GoldHelper::init();
     DiamondHelper::init();
-    PopupResultNight::creditPendingReward();
+    RewardJournal::finishPending();
     EXPECT_EQ(GoldHelper::value(), 1050) << "the first entry is not credited again";
     EXPECT_EQ(DiamondHelper::value(), 7);
-    EXPECT_FALSE(PopupResultNight::hasPendingReward());
+    EXPECT_FALSE(RewardJournal::hasPending());
     h.restart();
     DiamondHelper::init();
-    PopupResultNight::creditPendingReward();
+    RewardJournal::finishPending();
     EXPECT_EQ(DiamondHelper::value(), 7);
 
-    engine::Prefs::setString(std::string(PopupResultNight::KEY_PENDING_LIST), "not a list");
-    PopupResultNight::creditPendingReward();
-    EXPECT_FALSE(PopupResultNight::hasPendingReward()) << "a journal that does not read is dropped";
+    engine::Prefs::setString(std::string(RewardJournal::KEY_LIST), "not a list");
+    RewardJournal::finishPending();
+    EXPECT_FALSE(RewardJournal::hasPending()) << "a journal that does not read is dropped";
     EXPECT_EQ(DiamondHelper::value(), 7);
 }
 

@@ -41,7 +41,9 @@ protected:
         auto* window = WindowLog::newest<PopupWorkshopUpgrade>();
         ASSERT_TRUE(window);
         ASSERT_TRUE(WindowLog::tap(window, "ButtonUpgrade"));
-        for (int i = 0; i < 120 && !WorkshopHelper::isUpgrading(machine); ++i) frames(1);
+        // The upgrade starts with the payment; the tile redraws once the window has closed.
+        EXPECT_TRUE(WorkshopHelper::isUpgrading(machine));
+        for (int i = 0; i < 120 && !WindowLog::live<PopupWorkshopUpgrade>().empty(); ++i) frames(1);
     }
     // The one acceleration dialog open, with the price it shows.
     static DialogConfirmAccelerateUpgrade* accelerateDialog(const std::string& price) {

@@ -61,6 +61,7 @@ TEST_F(ReaperWindowsTest, ThePickSelectsTheLastMonsterRemembersANewChoiceAtOnceA
     EXPECT_EQ(pick->textPrice->text(), std::to_string(third->reaperAsset.roleplayCost));
 
     // Short of soul stones: nothing starts and the pick stays.
+    ASSERT_GT(third->reaperAsset.roleplayCost, 0);
     SoulStoneHelper::setValue(third->reaperAsset.roleplayCost - 1, true);
     pick->onClickButtonPlaySoulStone();
     seconds(0.5f);
