@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <signal.h>
@@ -190,8 +191,18 @@ int main(int argc, char** argv) {
                    "Test option: kill the program (SIGKILL) right before its N-th write of saved progress")
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", o.autoplay.mode, "Let the automated player play a run of this mode");
-    cli.add_option("--stage", o.autoplay.stage, "The stage the automated player plays (from 1)")->check(CLI::PositiveNumber);
-    cli.add_option("--level", o.autoplay.level, "The tower-defence level it plays (from 1)")->check(CLI::PositiveNumber);
+    // Stages and levels are counted from 1; CLI11's own positive check names a range from 0.
+    const CLI::Validator countedFromOne(
+        [](std::string& value) -> std::string {
+            try {
+                if (std::stoll(value) >= 1) return {};
+            } catch (const std::exception&) {
+            }
+            return "'" + value + "' is not a number from 1 (the first is 1)";
+        },
+        "FROM 1");
+    cli.add_option("--stage", o.autoplay.stage, "The stage the automated player plays (from 1)")->check(countedFromOne);
+    cli.add_option("--level", o.autoplay.level, "The tower-defence level it plays (from 1)")->check(countedFromOne);
     cli.add_option("--difficulty", o.autoplay.difficulty, "The survivor-style difficulty it plays")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--ai-level", o.autoplay.aiLevel, "The night: how well the automated player plays (0-4)")
@@ -265,13 +276,14 @@ int main(int argc, char** argv) {
         VessimCitadelController::applyTestEntry(o.nightMode == "endless"  ? PlayMode::Endless
                                                 : o.nightMode == "reaper" ? PlayMode::Reaper
                                                                           : PlayMode::Suvival);
-        // The test entry skips the loading scene, which places the window layer: place it here, so
-        // the night's own windows (buff offers, results) can open.
-        if (!CanvasGlobal::instance() && !engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL)))
-            std::fprintf(stderr, "vessim: the test entry has no window layer\n");
     }
     // Its user walks to a bed by itself, so that a picture shows the night under way.
     if (nightEntry) vessim::placeNightTestEntryWalk();
+    // A scene entered directly skips the loading scene, which places the window layer: place it
+    // here, so the scene's own windows (level-ups, pauses, results) can open.
+    if (!driver && !o.scene.empty() && scene != vessim::firstSceneName() && !CanvasGlobal::instance() &&
+        !engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL)))
+        std::fprintf(stderr, "vessim: the test entry has no window layer\n");
     if (!driver && !engine::SceneManager::loadSceneNow(scene)) {  // the scene manager has said which
         engine::Engine::shutdown();
         return kBadStart;

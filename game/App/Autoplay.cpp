@@ -34,6 +34,8 @@ bool openAutoplayTrace(const AutoplayOptions& options, std::unique_ptr<std::ofst
     trace.reset();
     if (options.trace.empty()) return true;
     trace = std::make_unique<std::ofstream>(options.trace, std::ios::trunc);
+    // Every event reaches the file as it is written, so a run that is killed leaves its trace so far.
+    trace->setf(std::ios::unitbuf);
     if (*trace) return true;
     std::fprintf(stderr, "vessim: cannot write the trace to %s\n", options.trace.c_str());
     trace.reset();

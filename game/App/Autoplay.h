@@ -48,7 +48,8 @@ public:
 using AutoplayFactory = std::function<std::unique_ptr<AutoplayDriver>()>;
 
 // Opens the run's trace file when the options name one: false (with a message on stderr) when it
-// cannot be written; `trace` stays empty when no trace was asked for.
+// cannot be written; `trace` stays empty when no trace was asked for. The file is unbuffered: each
+// write reaches it at once, so a run that is killed keeps the events it had.
 bool openAutoplayTrace(const AutoplayOptions& options, std::unique_ptr<std::ofstream>& trace);
 
 // Each mode registers its driver with its scene.

@@ -8,6 +8,8 @@
 //
 // It checks as it goes: the wall's points stay within their bounds, one result per run, the day
 // clock and the enemies stand still while the run is paused.
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,10 +18,12 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
+#include "App/AutoplayLobby.h"
 #include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
 #include "App/DayAutoplay.h"
 #include "App/StaminaShopTaps.h"
+#include "Game/DayTemplates.h"
 #include "Game/Enemy.h"
 #include "Game/GameController.h"
 #include "Game/Hero.h"
@@ -27,7 +31,9 @@
 #include "Game/Wall.h"
 #include "Game/Home/ILvBattlePlayMode.h"
 #include "Game/Home/MainUIPanel.h"
+#include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
@@ -40,7 +46,9 @@ namespace {
 
 constexpr int kAnswerFrames = 45;  // a person reads a window (and lets its entries slide in) before answering
 constexpr int kHomeFrameLimit = 60 * 30;  // from the confirm tap to the home scene
-constexpr int kLobbyFrameLimit = 60 * 60;  // from the start to the day scene
+// From the start to the day scene: long enough to turn the day list one box at a time to the last
+// stage (some 140 frames a box).
+constexpr int kLobbyFrameLimit = 60 * 120;
 constexpr int kSwipeLimit = 40;
 
 struct DayReport {
@@ -64,47 +72,11 @@ struct DayReport {
     std::unique_ptr<std::ofstream> trace;
 
     void event(const nlohmann::json& e) {
-        if (trace && *trace) *trace << e.dump() << '\n';
+        if (trace && *trace) *trace << e.dump() + '\n';  // one write a line
     }
     void fail(const std::string& what) {
         if (broken.size() < 8) broken.push_back(what);
     }
-};
-
-// A slow finger drag through the input system: pressed, moved evenly, held still, lifted; then a
-// pause while what was dragged settles.
-class Swipe {
-public:
-    static constexpr int kMoveFrames = 40;
-    static constexpr int kHoldFrames = 10;
-    static constexpr int kSettleFrames = 90;
-
-    void start(engine::Vector2 from, engine::Vector2 to) {
-        from_ = from;
-        to_ = to;
-        frame_ = 0;
-        active_ = true;
-        engine::Input::feedPointerDown(from);
-    }
-    // Feeds this frame's part; true while the drag or its settling runs.
-    bool update() {
-        if (!active_) return false;
-        ++frame_;
-        if (frame_ <= kMoveFrames) {
-            const float k = float(frame_) / float(kMoveFrames);
-            engine::Input::feedPointerMove({from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
-        } else if (frame_ == kMoveFrames + kHoldFrames) {
-            engine::Input::feedPointerUp(to_);
-        } else if (frame_ > kMoveFrames + kHoldFrames + kSettleFrames) {
-            active_ = false;
-        }
-        return true;
-    }
-
-private:
-    engine::Vector2 from_, to_;
-    int frame_ = 0;
-    bool active_ = false;
 };
 
 class DayPilot : public engine::Behaviour {
@@ -149,30 +121,24 @@ private:
             return;
         }
         if (scene != SceneHelper::SCENE_HOME) {
-            homeFrames_ = 0;
+            lobby_.unsettle();
             return;
         }
         if (swipe_.update()) return;
         // Out of stamina, start opened the shop: its ad pays for this start, then start again.
         if (stamina_.update(tapper_)) {
             startTapped_ = false;
-            homeFrames_ = 0;
+            lobby_.unsettle();
             return;
         }
-        if (++homeFrames_ < kAnswerFrames || tapper_.busy() || startTapped_) return;
-        for (const char* blocking : {"PopupNickName", "PopupTutorialSelectStage", "PopupStory"}) {
-            if (PointerTapper::findActive(blocking)) {
-                r.fail(std::string("a first-visit window is open in the lobby: ") + blocking);
+        if (!lobby_.settled(tapper_) || startTapped_) return;
+        switch (lobby_.toPage(tapper_, MainUIPanel::PAGE_WORLD_INDEX, "PageButtonBattle")) {
+            case LobbyWalker::Step::Failed:
+                r.fail(lobby_.why());
                 r.done = true;
                 return;
-            }
-        }
-        MainUIPanel* panel = MainUIPanel::instance();
-        if (!panel) return;
-        if (panel->currentPage() != MainUIPanel::PAGE_WORLD_INDEX) {
-            tapper_.tap(PointerTapper::findActive("PageButtonBattle"));
-            tapper_.pause(90);  // the page row slides
-            return;
+            case LobbyWalker::Step::Waiting: return;
+            case LobbyWalker::Step::Ready: break;
         }
         if (StageHelper::selectingGameMode() != GameMode::Day) {
             engine::GameObject* tab = PointerTapper::findActive("TabDayNight");
@@ -248,6 +214,7 @@ private:
         if (c.isGameEnded() && c.hasFinishedResult() && !resultRecorded_ && !r.done) {
             resultRecorded_ = true;
             r.result = c.gameResult() == GameResult::Win ? "Win" : "Lose";
+            if (!r.skill.empty() && !r.skillUnlocked) r.fail("the asked skill " + r.skill + " was never unlocked in the run");
             r.event({{"t", c.time()}, {"event", "result"}, {"result", r.result}, {"kills", r.kills}});
         }
         if (resultRecorded_ && c.isGameEnded() && resultSeen_ && c.gameResult() != lastResult_) r.fail("the result changed");
@@ -369,8 +336,8 @@ private:
 
     int lobbyFrames_ = 0;
     int swipes_ = 0;
-    Swipe swipe_;
-    int homeFrames_ = 0;
+    PointerSwipe swipe_;
+    LobbyWalker lobby_{kAnswerFrames};
     bool startTapped_ = false;
     int32_t lastWave_ = -1;
     int32_t lastWallHp_ = -1;
@@ -388,9 +355,28 @@ private:
     StaminaShopTaps stamina_;
 };
 
+// The names of the skills a day hero can unlock: those of the game database that a director plays.
+std::vector<std::string> playableSkillNames() {
+    DayTemplates::registerAll();
+    std::vector<std::string> names;
+    for (const auto& skill : PersistenceAsset::instance().listSkill)
+        if (skill && engine::Resources::hasTemplate(ResourceLoader::pathOf(ResourceLoader::FOLDER_SKILL_DIRECTOR, skill->skillId)))
+            names.push_back(enumName(skill->skillId));
+    return names;
+}
+
 class DayAutoplay : public AutoplayDriver {
 public:
     bool start(const AutoplayOptions& options) override {
+        if (!options.skill.empty()) {
+            const std::vector<std::string> known = playableSkillNames();
+            if (std::find(known.begin(), known.end(), options.skill) == known.end()) {
+                std::string list;
+                for (const std::string& name : known) list += (list.empty() ? "" : ", ") + name;
+                std::fprintf(stderr, "vessim: no day skill named '%s' (known: %s)\n", options.skill.c_str(), list.c_str());
+                return false;
+            }
+        }
         report_->stage = options.stage;
         report_->skill = options.skill;
         return startPilot<DayPilot>("DayPilot", options, report_);

@@ -27,6 +27,10 @@ namespace {
 constexpr float CAMERA_SIZE = 8.f;
 constexpr float CAMERA_Z = -10.f;
 constexpr float FIELD_WIDTH = 9.f;
+// What the widest portrait screen shows across (a 3:4 tablet: 12 units): the ground, the strip
+// before the wall and the wall are drawn this wide, so no screen shows them end short of its
+// sides. Their zones stay as wide as the field.
+constexpr float VIEW_WIDTH = 2 * CAMERA_SIZE;
 constexpr float SPAWN_Y = 5.4f;
 constexpr float SPAWN_HALF_WIDTH = 3.9f;
 constexpr float WALL_Y = -4.3f;
@@ -38,6 +42,9 @@ constexpr float SKILL_RANGE_TOP = 4.8f;
 constexpr int ORDER_GROUND = -100;
 constexpr int ORDER_ZONE = -90;
 constexpr int ORDER_WALL = 10;
+// The wall's points are drawn above the skills' shots and bursts (40) and the enemies' bars (45),
+// so that a meteor falling by the wall does not hide the number.
+constexpr int ORDER_WALL_NUMBER = 60;
 constexpr int32_t WALL_PICTURES = 4;
 // The wall's state word stands right of the hero (who stands on the wall's middle), mirroring the
 // HP number at the left, inside what a phone shows of the field.
@@ -85,7 +92,7 @@ Wall* buildWall() {
     root->transform()->setPosition({0, WALL_Y, 0});
     auto* wall = root->addComponent<Wall>();
     for (int32_t i = 0; i < WALL_PICTURES; ++i) {
-        engine::GameObject* picture = spriteObject("Picture", root, "day/wall/" + std::to_string(i), {FIELD_WIDTH, WALL_HEIGHT}, ORDER_WALL);
+        engine::GameObject* picture = spriteObject("Picture", root, "day/wall/" + std::to_string(i), {VIEW_WIDTH, WALL_HEIGHT}, ORDER_WALL);
         engine::GameObject* state = spriteObject("State", picture, "day/wallState/" + std::to_string(i), {WALL_STATE_WIDTH, WALL_HEIGHT},
                                                  ORDER_WALL + 1);
         state->transform()->setLocalPosition({WALL_STATE_X, 0, 0});
@@ -114,7 +121,7 @@ Wall* buildWall() {
     text->transform()->setLocalPosition({-FIELD_WIDTH / 2 + 1.f, 0, 0});
     auto* label = text->addComponent<engine::TextRenderer>();
     label->setFontSize(4);
-    label->setSortingOrder(ORDER_WALL + 3);
+    label->setSortingOrder(ORDER_WALL_NUMBER);
     label->setColor(engine::Color::white());
     wall->textHp = label;
     if (engine::GameObject* number = engine::Resources::instantiate(std::string(FeedbackTemplates::PATH_DAMAGE_WALL), root))
@@ -162,12 +169,12 @@ void buildDay() {
     camera->setOrthographicSize(CAMERA_SIZE);
     camera->setBackgroundColor(engine::Palette::get("dayGround"));
 
-    engine::GameObject* ground = spriteObject("Ground", nullptr, "day/ground/0", {FIELD_WIDTH + 2, 2 * CAMERA_SIZE + 2}, ORDER_GROUND);
+    engine::GameObject* ground = spriteObject("Ground", nullptr, "day/ground/0", {VIEW_WIDTH + 2, 2 * CAMERA_SIZE + 2}, ORDER_GROUND);
     auto* meta = ground->addComponent<MetaGroundDay>();
     meta->spriteRenderer = ground->getComponent<engine::SpriteRenderer>();
     for (int i = 0; i < 3; ++i) meta->listGroundSprite.push_back("day/ground/" + std::to_string(i));
 
-    engine::GameObject* nearWall = spriteObject("NearWallZone", nullptr, "day/nearWall", {FIELD_WIDTH, NEAR_WALL_HEIGHT}, ORDER_ZONE);
+    engine::GameObject* nearWall = spriteObject("NearWallZone", nullptr, "day/nearWall", {VIEW_WIDTH, NEAR_WALL_HEIGHT}, ORDER_ZONE);
     nearWall->transform()->setPosition({0, WALL_Y + WALL_HEIGHT / 2 + NEAR_WALL_HEIGHT / 2, 0});
     zone(nearWall, Enemy::TAG_NEAR_WALL, {FIELD_WIDTH + 2, NEAR_WALL_HEIGHT});
 

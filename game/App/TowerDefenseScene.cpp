@@ -1,15 +1,11 @@
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <utility>
 #include <memory>
-#include <sstream>
 
-#include "App/Autoplay.h"
-#include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
-#include "App/TdShopTaps.h"
+#include "App/TdAutoplay.h"
 #include "Game/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
@@ -32,14 +28,7 @@
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Kestrum/Utility/SessionRecorder.h"
-#include "Game/Home/MainUIPanel.h"
-#include "Popup/PopupGamePause.h"
-#include "Popup/PopupPlayerLoseTd.h"
-#include "Popup/PopupPlayerWin.h"
-#include "Popup/PopupResultNight.h"
 #include "Popup/PopupReviveDoor.h"
-#include "Popup/PopupSelectLevelTd.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
@@ -93,7 +82,9 @@ void buildHud(TdController* controller) {
     auto* timer = timerGo->addComponent<UiTdWaveTimer>();
     timer->textTime = UiBuild::label("Time", timerGo, "00:00", {340, 80}, {0, 20}, big);
     timer->textWave = UiBuild::label("Wave", timerGo, "0", {340, 50}, {0, -45}, small);
-    timer->endingPoint = UiBuild::element("TimerEmphasis", hud, {10, 10}, {0, -420}, {0.5f, 1.f})->transform();
+    // Where the timer grows to twice its size before a wave: the open ground below the room, clear of
+    // the bed and the build tiles.
+    timer->endingPoint = UiBuild::element("TimerEmphasis", hud, {10, 10}, {0, 640}, {0.5f, 0.f})->transform();
     engine::GameObject* banner = UiBuild::element("BossWarning", hud, {760, 120}, {0, -560}, {0.5f, 1.f});
     UiBuild::image(banner, "UI/Toast")->setRaycastTarget(false);
     UiBuild::LabelStyle warn = big;
@@ -184,374 +175,11 @@ void buildTowerDefense() {
     buildSceneMusic({"musicTowerDefense"});
 }
 
-// ---- the automated player ------------------------------------------------------------------------
-
-struct TdRunRecord {
-    int32_t level = 1;
-    bool started = false;
-    bool paused = false;
-    bool home = false;
-    bool finished = false;
-    bool invariantBroken = false;
-    std::string brokenWhy;
-    GameResult result = GameResult::None;
-    int32_t results = 0;
-    float elapsed = 0;
-    int32_t wave = 0, waves = 0, killed = 0, built = 0, upgraded = 0, revives = 0, reached = 0;
-    int64_t gold = 0, energy = 0;
-    double doorHp = 0;
-    std::unique_ptr<std::ofstream> trace;
-};
-
-// The scripted hand: two turrets by the door first, then the bed, then more turrets and their
-// upgrades, the repair prop when the door is low, and the revive offer taken through its ad
-// button. Every purchase is a tap on the tile's mark and one on the shop window's offer.
-class TdAutoplayPolicy : public engine::Behaviour {
-public:
-    std::shared_ptr<TdRunRecord> record;
-    const char* typeName() const override { return "TdAutoplayPolicy"; }
-
-protected:
-    void update() override {
-        TdRunRecord& r = *record;
-        if (r.finished) return;
-        pointer_.update();
-        if (!entered_) {
-            enterFromHome(r);
-            return;
-        }
-        TdController* c = TdController::instance().get();
-        if (r.result != GameResult::None) {
-            if (c) watchResult(*c, r);
-            leaveResult(r);
-            return;
-        }
-        if (!c) return;
-        r.started = true;
-        checkInvariants(*c, r);
-        answerRevive(r);
-        pauseOnce(*c, r);
-        if (shop_.busy()) {
-            if (const auto done = shop_.update(pointer_)) readPurchase(*done, r);
-        } else if (TdPlayer* p = TdPlayer::main(); p && p->room() && !c->isPausing() && pauseStep_ != 1 && pauseStep_ != 2) {
-            decideTimer_ -= engine::Time::deltaTime();
-            if (decideTimer_ <= 0 && !pointer_.busy()) {
-                decideTimer_ = 0.5f;
-                decide(*c, *p);
-            }
-        }
-        if (static_cast<int32_t>(c->elapsedTime()) > lastSecond_) {
-            lastSecond_ = static_cast<int32_t>(c->elapsedTime());
-            writeTrace(r, "tick");
-        }
-        watchResult(*c, r);
-    }
-
-private:
-    // The program starts as a person's would (the loading scene, then home). From the lobby: to the
-    // challenge page, the tower-defence card's play button, then the level's item in the level
-    // list, by taps. A profile whose challenge page is still locked cannot get there, and a locked
-    // level is refused by the list: the run reports either.
-    void enterFromHome(TdRunRecord& r) {
-        if (engine::SceneManager::activeSceneName() != SceneHelper::SCENE_HOME) return;
-        if (++homeFrames_ < 30 || pointer_.busy()) return;
-        const SessionRecorder* session = SessionRecorder::instance().get();
-        if (levelTaps_ > 0 && session && session->lastGameMode() == GameplayType::TowerDefense) {
-            entered_ = true;  // the list took the tap: the fade to the run is under way
-            return;
-        }
-        if (engine::GameObject* window = PointerTapper::findActive(PopupSelectLevelTd::TYPE_NAME)) {
-            if (!listSeen_) {
-                listSeen_ = true;
-                pointer_.pause(60);  // the window grows in
-                return;
-            }
-            if (TdLevelHelper::isLocked(r.level)) {
-                broken(r, "the level is locked");
-                return;
-            }
-            const std::string item = "ScrollView/Content/ILvSelectLevel" + std::to_string(r.level);
-            engine::GameObject* go = PointerTapper::activeChild(window, item);
-            if (!go || ++levelTaps_ > 3) {
-                broken(r, "the level's item cannot be tapped");
-                return;
-            }
-            pointer_.tap(go);
-            pointer_.pause(30);
-            return;
-        }
-        if (!MainUIPanel::pageUnlockedChecker(MainUIPanel::PAGE_CHALLENGE_INDEX)) {
-            broken(r, "the challenge page is locked");
-            return;
-        }
-        if (!pointer_.tapChallengeCard("ButtonPlayTd", pageTaps_)) broken(r, "the challenge page does not open");
-    }
-
-    // Once, some seconds into the waves: the HUD's pause button, then the pause window's resume.
-    // The clock must stand still between the two and run again after.
-    void pauseOnce(const TdController& c, TdRunRecord& r) {
-        if (pauseStep_ == 0 && c.elapsedTime() > 12.f && !c.isPausing() && !pointer_.busy() && !shop_.busy()) {
-            if (engine::GameObject* button = PointerTapper::findActive("ButtonPauseTd")) {
-                pointer_.tap(button);
-                pauseStep_ = 1;
-            }
-        } else if (pauseStep_ == 1 && PointerTapper::findActive(PopupGamePause::TYPE_NAME)) {
-            if (!c.isPausing()) broken(r, "the pause window does not pause");
-            if (++pauseFrames_ >= 60 && !pointer_.busy()) {
-                if (engine::GameObject* resume = PointerTapper::findActive("ButtonResume")) pointer_.tap(resume);
-                pauseStep_ = 2;
-                writeTrace(r, "pause");
-            }
-        } else if (pauseStep_ == 2 && !PointerTapper::findActive(PopupGamePause::TYPE_NAME)) {
-            if (c.isPausing() && ++pauseFrames_ > 180) broken(r, "the pause window does not resume");
-            if (!c.isPausing()) {
-                pauseStep_ = 3;
-                r.paused = true;
-            }
-        }
-    }
-
-    // The result's window is answered by its button: the defeat's plain reward, the win's confirm.
-    // Both lead home, where the run ends.
-    void leaveResult(TdRunRecord& r) {
-        if (resultTapped_) {
-            if (engine::SceneManager::activeSceneName() == SceneHelper::SCENE_HOME) {
-                r.home = true;
-                r.finished = true;
-            } else if (++leaveFrames_ > 600) {
-                broken(r, "the result does not go home");
-            }
-            return;
-        }
-        const bool lost = r.result == GameResult::Lose;
-        engine::GameObject* window = PointerTapper::findActive(lost ? PopupPlayerLoseTd::TYPE_NAME : PopupPlayerWin::TYPE_NAME);
-        if (!window) {
-            if (++leaveFrames_ > 600) broken(r, "no result window");
-            return;
-        }
-        if (++resultFrames_ < 60 || pointer_.busy()) return;
-        const std::string button = lost ? "ButtonGetReward" : std::string(PopupResultNight::BUTTON_CONFIRM);
-        if (engine::GameObject* go = PointerTapper::activeChild(window, button)) {
-            pointer_.tap(go);
-            resultTapped_ = true;
-            leaveFrames_ = 0;
-        }
-    }
-
-    void checkInvariants(const TdController& c, TdRunRecord& r) {
-        r.elapsed = c.elapsedTime();
-        r.wave = c.nextWaveIndex();
-        r.waves = c.waveCount();
-        r.killed = c.killedMonsterCount();
-        if (const TdPlayer* p = TdPlayer::main()) {
-            r.gold = p->gold();
-            r.energy = p->energy();
-            if (p->gold() < 0 || p->energy() < 0) broken(r, "negative balance");
-        }
-        if (const TdRoom* room = c.room())
-            if (const TdRoomDoor* door = room->door()) {
-                r.doorHp = door->hp();
-                if (door->hp() < 0 || door->hp() > static_cast<double>(door->maxHp()) + 1e-6) broken(r, "door hp out of range");
-            }
-        for (const engine::Ref<TdMonster>& m : c.listMonsterAlive)
-            if (m && (m->hp < 0 || m->hp > m->stat.hp + 1e-6)) broken(r, "monster hp out of range");
-        if (wasPaused_ && c.isPausing() && c.elapsedTime() != pausedClock_) broken(r, "the clock ran while paused");
-        wasPaused_ = c.isPausing();
-        pausedClock_ = c.elapsedTime();
-    }
-
-    static bool affordable(const TdPlayer& p, const TdRoomItemAsset& a) {
-        return (a.priceGold <= 0 || p.gold() >= a.priceGold) && (a.priceEnergy <= 0 || p.energy() >= a.priceEnergy) &&
-               p.isPassedPrecondition(a.preconditionType, a.preconditionLevel);
-    }
-    // A purchase is a tap on the tile's mark and one on the shop window's offer, as a finger's.
-    bool build(TdController& c, TdPlayer& p, TdRoomItemType type) {
-        const TdRoomItemAssetPtr asset = c.getItemAsset(type, 0);
-        TdRoomTile* tile = nearestEmptyTile(c);
-        if (!asset || !tile || p.isReachedItemLimit(type) || !affordable(p, *asset)) return false;
-        return shop_.start(tile, type, TdShopTaps::Kind::Build);
-    }
-
-    bool upgrade(TdPlayer& p, TdRoomTile* tile) {
-        if (!tile || !tile->nextItemAsset || !affordable(p, *tile->nextItemAsset)) return false;
-        return shop_.start(tile, tile->itemType, TdShopTaps::Kind::Upgrade);
-    }
-
-    void readPurchase(const TdShopTaps::Outcome& done, TdRunRecord& r) {
-        const bool built = done.kind == TdShopTaps::Kind::Build;
-        if (done.paidWithoutPlacing) broken(r, built ? "payment without the building" : "payment without the upgrade");
-        if (!done.placed) return;
-        ++(built ? r.built : r.upgraded);
-        writeTrace(r, built ? "build" : "upgrade");
-    }
-
-    static TdRoomTile* nearestEmptyTile(const TdController& c) {
-        const TdRoom* room = c.room();
-        if (!room || !room->tileDoor) return nullptr;
-        const engine::Vector3 door = room->tileDoor->transform()->position();
-        TdRoomTile* best = nullptr;
-        float bestD = std::numeric_limits<float>::max();
-        for (const engine::Ref<TdRoomTile>& t : room->listTile) {
-            if (!t || !t->isEmpty()) continue;
-            const engine::Vector3 q = t->transform()->position();
-            const float d = (q.x - door.x) * (q.x - door.x) + (q.y - door.y) * (q.y - door.y);
-            if (d < bestD) {
-                bestD = d;
-                best = t.get();
-            }
-        }
-        return best;
-    }
-
-    void decide(TdController& c, TdPlayer& p) {
-        const TdRoom* room = c.room();
-        if (!room) return;
-        if (const TdRoomDoor* door = room->door(); door && door->hpRate() < 0.5f && p.canUsePropRepair() && !pointer_.busy())
-            if (engine::GameObject* prop = PointerTapper::findActive("PropRepair")) {
-                pointer_.tap(prop);  // the HUD's repair button
-                return;
-            }
-        if (p.turretCount() < 2) {
-            build(c, p, TdRoomItemType::Turret);
-            return;
-        }
-        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 2 && upgrade(p, bed)) return;
-        if (p.turretCount() < 4 && build(c, p, TdRoomItemType::Turret)) return;
-        if (TdRoomTile* bed = room->tileBed.get(); bed && bed->level < 4 && upgrade(p, bed)) return;
-        if (build(c, p, TdRoomItemType::Turret)) return;
-        TdRoomTile* cheapest = nullptr;
-        for (const engine::Ref<TdRoomTile>& t : room->listTile)
-            if (t && t->itemType == TdRoomItemType::Turret && t->nextItemAsset &&
-                (!cheapest || t->nextItemAsset->priceGold < cheapest->nextItemAsset->priceGold))
-                cheapest = t.get();
-        upgrade(p, cheapest);
-    }
-
-    static PopupReviveDoor* openReviveOffer() {
-        CanvasGlobal* canvas = CanvasGlobal::instance();
-        engine::Transform* t = canvas ? canvas->canvasTransform.get() : nullptr;
-        for (int i = 0; t && i < t->childCount(); ++i) {
-            engine::GameObject* go = t->getChild(i)->gameObject();
-            if (auto* w = go->getComponent<PopupReviveDoor>(); w && go->activeInHierarchy()) return w;
-        }
-        return nullptr;
-    }
-
-    // The revive offer is taken through its ad button; should the ad not come, it is declined.
-    void answerRevive(TdRunRecord& r) {
-        PopupReviveDoor* window = openReviveOffer();
-        if (!window) {
-            reviveFrames_ = 0;
-            reviveTaps_ = 0;
-            return;
-        }
-        // Half a second to open, then the ad button; still open some seconds later, the close button.
-        const int32_t due = reviveTaps_ == 0 ? 30 : 300;
-        if (reviveTaps_ > 1 || ++reviveFrames_ < due || pointer_.busy()) return;
-        const bool accept = reviveTaps_ == 0;
-        engine::GameObject* button = PointerTapper::activeChild(window->gameObject(), accept ? "ButtonReviveAd" : "ButtonClose");
-        if (!button) return;
-        pointer_.tap(button);
-        ++reviveTaps_;
-        reviveFrames_ = 0;
-        if (accept) ++r.revives;
-        writeTrace(r, accept ? "reviveAccept" : "reviveDecline");
-    }
-
-    void watchResult(const TdController& c, TdRunRecord& r) {
-        const SessionRecorder* session = SessionRecorder::instance().get();
-        GameResult seen = GameResult::None;
-        if (c.gameState == GameStateVessim::Ended && TdLevelHelper::reached() > r.level) seen = GameResult::Win;
-        else if (!TdPlayer::main() && session && session->lastGameResult() == GameResult::Lose) seen = GameResult::Lose;
-        if (seen == GameResult::None) return;
-        if (r.result == GameResult::None) {
-            r.result = seen;
-            ++r.results;
-            r.reached = TdLevelHelper::reached();
-            writeTrace(r, "result");
-        } else if (seen != r.result) {
-            broken(r, "two results");
-        }
-    }
-
-    void writeTrace(TdRunRecord& r, const char* event) {
-        if (!r.trace) return;
-        std::ostringstream line;
-        line << "{\"event\":\"" << event << "\",\"frame\":" << engine::Time::frameCount() << ",\"elapsed\":" << r.elapsed
-             << ",\"wave\":" << r.wave << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold << ",\"energy\":" << r.energy
-             << ",\"door\":" << r.doorHp << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded << "}\n";
-        *r.trace << line.str();
-        r.trace->flush();
-    }
-
-    void broken(TdRunRecord& r, const char* why) {
-        if (r.invariantBroken) return;
-        r.invariantBroken = true;
-        r.brokenWhy = why;
-        r.finished = true;
-    }
-
-    PointerTapper pointer_;
-    TdShopTaps shop_;
-    bool entered_ = false;
-    bool listSeen_ = false;
-    bool resultTapped_ = false;
-    int32_t homeFrames_ = 0, pageTaps_ = 0, levelTaps_ = 0;
-    int32_t pauseStep_ = 0, pauseFrames_ = 0;
-    int32_t resultFrames_ = 0, leaveFrames_ = 0;
-    float decideTimer_ = 0;
-    int32_t lastSecond_ = -1;
-    int32_t reviveFrames_ = 0, reviveTaps_ = 0;
-    bool wasPaused_ = false;
-    float pausedClock_ = 0;
-};
-
-class TdAutoplay : public AutoplayDriver {
-public:
-    bool start(const AutoplayOptions& options) override {
-        if (options.level < 1 || options.level > TdLevelHelper::MAX_LEVEL) {
-            std::fprintf(stderr, "td: --level must be 1..%d\n", TdLevelHelper::MAX_LEVEL);
-            return false;
-        }
-        record_->level = options.level;
-        if (!openAutoplayTrace(options, record_->trace)) return false;
-        engine::GameObject* go = engine::GameObject::create("TdAutoplay");
-        engine::dontDestroyOnLoad(go);
-        go->addComponent<TdAutoplayPolicy>()->record = record_;
-        SceneHelper::loadScene(firstSceneName());
-        return true;
-    }
-    bool finished() const override { return record_->finished; }
-    std::string resultLine() const override {
-        const TdRunRecord& r = *record_;
-        std::ostringstream out;
-        out << "{\"mode\":\"td\",\"level\":" << r.level << ",\"result\":\"" << enumName(r.result) << "\",\"elapsed\":" << r.elapsed
-            << ",\"wave\":" << r.wave << ",\"waves\":" << r.waves << ",\"killed\":" << r.killed << ",\"gold\":" << r.gold
-            << ",\"energy\":" << r.energy << ",\"built\":" << r.built << ",\"upgraded\":" << r.upgraded
-            << ",\"revives\":" << r.revives << ",\"reachedLevel\":" << r.reached << ",\"rewards\":[";
-        // What the result window was asked to credit (its button tapped, then home): a defeat's plain
-        // consolation; a win credits none.
-        if (r.result == GameResult::Lose && r.home) out << "{\"amount\":" << PopupPlayerLoseTd::REWARD_PLAIN << ",\"rewardType\":\"Diamond\"}";
-        out << "]"
-            << ",\"paused\":" << (r.paused ? "true" : "false") << ",\"home\":" << (r.home ? "true" : "false")
-            << ",\"finished\":" << (r.finished ? "true" : "false") << ",\"invariant\":\""
-            << (r.invariantBroken ? r.brokenWhy : "ok") << "\"}";
-        return out.str();
-    }
-    int status() const override {
-        const TdRunRecord& r = *record_;
-        return r.invariantBroken || !r.started || r.results != 1 || !r.home ? 1 : 0;
-    }
-
-private:
-    std::shared_ptr<TdRunRecord> record_ = std::make_shared<TdRunRecord>();
-};
-
 }  // namespace
 
 void registerTowerDefenseScene() {
     engine::SceneManager::registerScene(SceneHelper::SCENE_TOWER_DEFENSE, [] { buildTowerDefense(); });
-    registerAutoplay("td", [] { return std::make_unique<TdAutoplay>(); });
+    registerTdAutoplay();
 }
 
 }  // namespace vessim

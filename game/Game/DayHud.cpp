@@ -1,9 +1,12 @@
 #include "Game/DayHud.h"
 
+#include "Helper/LocalizationHelper.h"
+
 #include <cmath>
 
 #include "Game/GameController.h"
 #include "Game/Hero.h"
+#include "Helper/LocalizationHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/ButtonText.h"
@@ -53,7 +56,7 @@ void ButtonQuitGameplay::onClick() {
     GameController* controller = GameController::instance();
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!controller || !canvas) return;
-    controller->pause();
+    controller->holdForWindow();
     auto willQuit = std::make_shared<bool>(false);
     canvas->showDialogTwoButton(DayTexts::QUIT_TITLE, DayTexts::QUIT_CONTENT, DayTexts::QUIT_LEFT, DayTexts::QUIT_RIGHT)
         ->setActionOnLeftButtonClick([willQuit] { *willQuit = true; })
@@ -61,7 +64,7 @@ void ButtonQuitGameplay::onClick() {
             GameController* c = GameController::instance();
             if (!c) return;
             if (*willQuit) c->quitGame();
-            else c->resume();
+            c->releaseWindowHold();
         });
 }
 
@@ -164,8 +167,13 @@ void ItemHeroSkill::show(std::shared_ptr<const SkillAsset> skill) {
     if (!skillAsset_ && skill) {
         skillAsset_ = skill;
         if (icon) {
-            icon->setSprite(engine::Sprite::named(skill->sprite.empty() ? "day/skillIcon/" + enumName(skill->skillId) : skill->sprite));
+            icon->setSprite(engine::Sprite::named(skill->sprite.empty() ? "Icons/Skill/" + enumName(skill->skillId) : skill->sprite));
             icon->gameObject()->setActive(true);
+        }
+        if (textName) {
+            textName->setText(skill->displayName.empty() ? enumName(skill->skillId)
+                                                         : LocalizationHelper::getLocalizedText(skill->displayName));
+            textName->gameObject()->setActive(true);
         }
         if (!hasCooldownRoutine_) {
             hasCooldownRoutine_ = true;
@@ -182,6 +190,7 @@ void ItemHeroSkill::show(std::shared_ptr<const SkillAsset> skill) {
         }
     } else {
         if (icon) icon->gameObject()->setActive(false);
+        if (textName) textName->gameObject()->setActive(false);
         if (textCount) textCount->gameObject()->setActive(false);
         if (cooldownFill) cooldownFill->setFillAmount(0);
     }
@@ -387,6 +396,9 @@ void build(engine::GameObject* canvas) {
         cd->setRaycastTarget(false);
         slot->cooldownFill = cd;
         slot->textCount = text("Count", slotGo, {60, 50}, {55, -55}, 36);
+        slot->textName = text("Name", slotGo, {196, 64}, {0, 122}, 28);
+        slot->textName->setBestFit(true, 20);
+        slot->textName->gameObject()->setActive(false);
     }
 }
 

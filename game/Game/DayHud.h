@@ -112,6 +112,8 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> textCount;
     engine::Ref<engine::Image> cooldownFill;
+    // The skill's name, above the slot: clear of the cooldown fill that sweeps over the icon.
+    engine::Ref<engine::Text> textName;
 
     void show(std::shared_ptr<const SkillAsset> skill);
     const std::shared_ptr<const SkillAsset>& skillAsset() const { return skillAsset_; }

@@ -266,9 +266,20 @@ void GameController::onBossWheelClosed() {
     releaseWindowPause();
 }
 
+void GameController::holdForWindow() {
+    ++windowHolds_;
+    pause();
+}
+
+void GameController::releaseWindowHold() {
+    if (windowHolds_ <= 0) return;
+    --windowHolds_;
+    releaseWindowPause();
+}
+
 void GameController::releaseWindowPause() {
-    if (isUpgradePickOpen_ || openBossWheels_ > 0 || isGameEnded()) return;
-    resume();
+    if (isUpgradePickOpen_ || openBossWheels_ > 0 || windowHolds_ > 0 || isGameEnded()) return;
+    gameState_ = GameState::Playing;
 }
 
 void GameController::checkVictory() {

@@ -8,9 +8,10 @@
 // `time` and `deltaTime`, so pausing the controller freezes the whole mode while windows and
 // their animations (engine time) go on.
 //
-// Pauses have reasons: an open level-up pick and each open boss wheel. The run goes on only when
-// the last of them has closed; a level-up reached while a pick is open waits until that pick has
-// closed and then opens its own.
+// Pauses have reasons: an open level-up pick, each open boss wheel, and each window the player
+// opens over the run (the quit dialog, the spell preview). The run goes on only when the last of
+// them has closed, and never once it has its result; a level-up reached while a pick is open
+// waits until that pick has closed and then opens its own.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -67,7 +68,12 @@ public:
 
     // ---- what the HUD and the windows call ----
     void pause() { gameState_ = GameState::Paused; }
-    void resume() { gameState_ = GameState::Playing; }
+    // Goes on unless a window still holds the run or the run has its result.
+    void resume() { releaseWindowPause(); }
+    // A window the player opened over the run holds it paused until its release.
+    void holdForWindow();
+    void releaseWindowHold();
+    int32_t windowHoldCount() const { return windowHolds_; }
     // Gives up: a loss, paused, and the result.
     void quitGame();
     void setRefreshedUpgrade() { hasAlreadyRefreshedUpgrade_ = true; }
@@ -177,4 +183,5 @@ private:
     bool isUpgradePickOpen_ = false;
     int32_t queuedLevelUps_ = 0;
     int32_t openBossWheels_ = 0;
+    int32_t windowHolds_ = 0;
 };

@@ -8,14 +8,14 @@ void MetaSpellPreview::onClick() {
     GameController* controller = GameController::instance();
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!controller || !canvas) return;
-    controller->pause();
+    controller->holdForWindow();
     Popup* window = canvas->showPopupSpellPreview();
     if (!window) {
-        // Nothing opened: nothing would resume the run.
-        controller->resume();
+        // Nothing opened: nothing would release the hold.
+        controller->releaseWindowHold();
         return;
     }
     window->setOnClosedListener([] {
-        if (GameController* c = GameController::instance()) c->resume();
+        if (GameController* c = GameController::instance()) c->releaseWindowHold();
     });
 }

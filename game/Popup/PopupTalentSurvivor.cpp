@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "Game/Brakkan/Skill/SkillTemplates.h"
 #include "Game/Brakkan/SkillHelperSurvivor.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Helper/AnalyticHelper.h"
@@ -40,8 +41,9 @@ void ILvTalentBinder::setTextContent(const std::string& content) {
 void ILvTalentSurvivor::setData(SvvUpgradeType type, const std::string& iconSprite) {
     skillType_ = type;
     if (engine::Text* t = textName.get()) t->setText(SkillHelperSurvivor::getUpgradingTitle(type));
-    if (!iconSprite.empty())
-        if (engine::Image* i = icon.get()) i->setSprite(iconSprite);
+    // A talent without a picture of its own shows its kind's, as the level-up offer does.
+    if (engine::Image* i = icon.get())
+        i->setSprite(iconSprite.empty() ? std::string(SvvSkillTemplates::iconOf(static_cast<int32_t>(type))) : iconSprite);
     updateLevelText();
 }
 

@@ -70,8 +70,9 @@ day_zone_skills() {
     for seed in 1 2 7 10 16 23 3 4 5 6 8 9; do
       dir="$work/zone-$skill-$seed" out="$work/zone-$skill-$seed.txt"
       cp -r "$work/zone" "$dir"
+      # A seed whose level-ups never offer the skill exits 1 naming it; the next seed is tried.
       "$exe" --headless --autoplay day --stage 1 --skill "$skill" --seed "$seed" --seconds 400 \
-        --data-dir "$dir" > "$out" || return 1
+        --data-dir "$dir" > "$out"
       grep -q "\"firstUnlock\":\"$skill\"" "$out" && break
     done
     cat "$out"
@@ -79,3 +80,50 @@ day_zone_skills() {
   done
 }
 check "each zone skill, unlocked at the first level-up, wins day stage 1" day_zone_skills
+
+# The driver's refusals: a skill name it does not know (names are the skills' ids, in their case)
+# ends at once with status 2 and the list of the thirteen; a stage below 1 names the first stage.
+day_refusals() {
+  local name
+  for name in Foo icebolt LightningBall; do
+    "$exe" --headless --autoplay day --stage 1 --skill "$name" --seconds 5 --data-dir "$work/day1b" \
+      > /dev/null 2> "$work/day-refused.txt"
+    [ $? = 2 ] && grep -q "no day skill named '$name'" "$work/day-refused.txt" &&
+      grep -q 'ArcaneMissile, FlameSphere, IceBolt, LightningStrike, RollingLog, LaserPulse, FocusedLaser, Frostnova, LightningChain, Meteorite, Tornado, EmNet, Hurricane)' \
+        "$work/day-refused.txt" || { cat "$work/day-refused.txt"; return 1; }
+  done
+  ! "$exe" --headless --autoplay day --stage 0 --seconds 5 --data-dir "$work/day1b" > /dev/null 2> "$work/day-stage0.txt" &&
+    grep -q "not a number from 1" "$work/day-stage0.txt"
+}
+check "the day player refuses an unknown skill (status 2, listing the skills) and a stage below 1" day_refusals
+
+# A run whose asked skill is never offered at its level-ups ends with status 1, naming the skill.
+day_skill_never_offered() {
+  cp -r "$work/day1b" "$work/day-never"
+  "$exe" --headless --autoplay day --stage 1 --skill Hurricane --seed 1 --seconds 400 --data-dir "$work/day-never" \
+    > "$work/day-never.txt"
+  [ $? = 1 ] && grep -q 'the asked skill Hurricane was never unlocked in the run' "$work/day-never.txt"
+}
+check "a day run that never unlocks its asked skill exits 1 saying so" day_skill_never_offered
+
+# The trace is written as the run goes: a run killed midway leaves the events it had.
+day_trace_killed() {
+  local pid i
+  cp -r "$work/day1b" "$work/day-kill"
+  : > "$work/day-kill.trace"
+  "$exe" --headless --autoplay day --stage 1 --seed 2 --seconds 400 --data-dir "$work/day-kill" \
+    --trace "$work/day-kill.trace" > /dev/null &
+  pid=$!
+  for i in $(seq 400); do
+    if grep -q '"event":"start"' "$work/day-kill.trace"; then
+      kill -KILL "$pid" 2> /dev/null
+      wait "$pid" 2> /dev/null
+      return 0
+    fi
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.01
+  done
+  wait "$pid" 2> /dev/null
+  return 1  # the run ended (or stalled) before any event reached the file
+}
+check "a killed day run leaves its trace so far" day_trace_killed

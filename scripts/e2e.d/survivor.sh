@@ -6,10 +6,13 @@
 
 # A profile past the fifth night, so the challenge page and its survivor card are open. (The second
 # start answers the nickname and stage windows.)
+svv_set() {  # svv_set DIR KEY VALUE: set one stored int of a profile
+  sed -i -e "/\"$2\": {/,/}/d" -e "s/\"values\": {/\"values\": {\n  \"$2\": { \"int\": $3 },/" "$1/prefs.json"
+}
 svv_profile() {  # svv_profile DIR
   first_start "$1"
   first_start "$1"
-  sed -i -e '/"stage_reached_night": {/,/}/d' -e 's/"values": {/"values": {\n  "stage_reached_night": { "int": 6 },/' "$1/prefs.json"
+  svv_set "$1" stage_reached_night 6
 }
 svv_pref() {  # svv_pref DIR KEY: one stored int of a profile (0 when absent)
   local v
@@ -56,22 +59,48 @@ survivor_from_card() {
 }
 check "a survivor run starts from the challenge page's card" survivor_from_card
 
+# A whole run from the card to its result at time up: status 0, a win, the reward taken and credited
+# once, and back home.
+svv_whole_run() {  # svv_whole_run DIR DIFFICULTY SEED OUT
+  "$exe" --headless --autoplay survivor --difficulty "$2" --seed "$3" --seconds 2000 --data-dir "$1" > "$4"
+  local status=$? reward
+  cat "$4"
+  reward="$(svv_field "$4" reward)"
+  [ "$status" = 0 ] && grep -q '"entry":"lobby"' "$4" && grep -q "\"difficulty\":$2," "$4" && grep -q '"result":"Win"' "$4" &&
+    grep -q '"finished":true' "$4" && grep -q '"invariant":"ok"' "$4" &&
+    [ "${reward:-0}" -gt 0 ] && [ "$(svv_field "$4" credited)" = "$reward" ]
+}
+
 # A whole Easy run from the card: 600 s of game time, about a second of wall time headless. The
-# scripted hand survives it; time up wins, the result window shows, its reward button is tapped, the
-# diamonds are credited once and the program is back home; the saved profile holds the diamonds and
-# Normal unlocked.
+# scripted hand survives it; the saved profile holds the diamonds and Normal unlocked.
 survivor_whole_run() {
-  local d="$work/svv-whole" before reward
+  local d="$work/svv-whole" before
   svv_profile "$d"
   before="$(svv_pref "$d" resource_DiamondHelper)"
-  "$exe" --headless --autoplay survivor --difficulty 0 --seed 3 --seconds 700 --data-dir "$d" > "$work/svv5.txt"
-  local status=$?
-  cat "$work/svv5.txt"
-  reward="$(svv_field "$work/svv5.txt" reward)"
-  [ "$status" = 0 ] && grep -q '"entry":"lobby"' "$work/svv5.txt" && grep -q '"result":"Win"' "$work/svv5.txt" &&
-    grep -q '"finished":true' "$work/svv5.txt" && grep -q '"invariant":"ok"' "$work/svv5.txt" &&
-    [ "${reward:-0}" -gt 0 ] && [ "$(svv_field "$work/svv5.txt" credited)" = "$reward" ] &&
-    [ "$(svv_pref "$d" resource_DiamondHelper)" = $((before + reward)) ] &&
+  svv_whole_run "$d" 0 3 "$work/svv5.txt" &&
+    [ "$(svv_pref "$d" resource_DiamondHelper)" = $((before + $(svv_field "$work/svv5.txt" reward))) ] &&
     [ "$(svv_pref "$d" svv_reached_difficulty)" = 2 ]
 }
 check "a whole survivor run plays from the challenge page's card to its result, takes the reward and returns home" survivor_whole_run
+
+# A whole Hard run: 1800 s, its later minutes bringing the tougher kinds and the last wave again at
+# every half-second check. The scripted hand survives it on seed 15 (most seeds fall between the
+# 19th and 30th minute).
+survivor_hard_run() {
+  local d="$work/svv-hard"
+  svv_profile "$d"
+  svv_set "$d" svv_reached_difficulty 3
+  svv_whole_run "$d" 2 15 "$work/svv6.txt" && grep -q '"elapsed":1800' "$work/svv6.txt"
+}
+check "a whole Hard survivor run plays to its result at 30 minutes and returns home" survivor_hard_run
+
+# The scene entered directly (--scene Survivor) has its window layer: the first level-up's window
+# opens over the run.
+survivor_scene_entry() {
+  "$exe" --screenshot "$work/svv-scene.png" --frames 1500 --scene Survivor --data-dir "$work/svv-scene" \
+    --probe PopupUpgradeSkill > "$work/svv-scene.txt"
+  local status=$?
+  cat "$work/svv-scene.txt"
+  [ "$status" = 0 ] && grep -q '^widget PopupUpgradeSkill ' "$work/svv-scene.txt"
+}
+check "the survivor scene entered directly opens its level-up window" survivor_scene_entry

@@ -35,15 +35,24 @@ td_level_1() {  # a win: the next level is stored as reached
 }
 check "a tower-defence run of level 1 plays from the challenge page's card to a win and home" td_level_1
 
-td_level_2() {  # a defeat: the defeat window's plain reward, one diamond, is stored
+td_level_2() {  # a defeat (level 2 is won on most seeds; seed 3 loses): the plain reward, one diamond, is stored
   td_profile "$work/td-2" 2
   local before
   before="$(td_pref "$work/td-2" resource_DiamondHelper)"
-  td_run "$work/td-2" 2 7 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
+  td_run "$work/td-2" 2 3 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
     [ "$(td_pref "$work/td-2" resource_DiamondHelper)" = $((before + 1)) ] &&
     [ "$(td_pref "$work/td-2" td_reached_level)" = 2 ]
 }
 check "a tower-defence run of level 2 plays from the challenge page's card to a defeat and home" td_level_2
+
+# The level list shows about seven levels; a later one is reached by dragging the list, as a finger
+# does. Level 8 on a profile that has reached the last level, won with seed 8.
+td_past_fold() {
+  td_profile "$work/td-8" 13
+  td_run "$work/td-8" 8 8 "$work/td-8" && grep -q '"level":8,' "$work/td-8.txt" && grep -q '"result":"Win"' "$work/td-8.txt" &&
+    [ "$(td_pref "$work/td-8" td_reached_level)" = 13 ]
+}
+check "a tower-defence level below the level list's fold is reached by scrolling the list, and played" td_past_fold
 
 td_locked_page() {  # a new profile: the challenge page, and with it the card, is still locked
   first_start "$work/td-new"

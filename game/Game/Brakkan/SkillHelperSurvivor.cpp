@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "Helper/LocalizationHelper.h"
 #include "Helper/SaturatingCast.h"
@@ -67,15 +68,18 @@ std::string SkillHelperSurvivor::getSkillUpgradingDescription(int32_t currentCou
 }
 
 std::string SkillHelperSurvivor::getSkillValueDescription(SvvUpgradeType type, int32_t currentCount, const SkillUpgrade& up) {
+    // The parts the upgrade changes, the separator between two of them and none after the last.
+    std::vector<std::string> parts;
+    if (up.count > 0) parts.push_back(getUpgradeDescriptionCount(type, currentCount, up.count));
+    if (up.damage > 0) parts.push_back(getUpgradeDescriptionDamage(type, up.damage));
+    if (up.interval > 0) parts.push_back(getUpgradeDescriptionInterval(type, up.interval));
+    if (up.duration > 0) parts.push_back(getUpgradeDescriptionDuration(type, up.duration));
+    if (up.range > 0) parts.push_back(getUpgradeDescriptionRange(type, up.range));
+    if (up.speed > 0) parts.push_back(getUpgradeDescriptionSpeed(type, up.speed));
+    if (up.goThroughCount > 0) parts.push_back(getUpgradeDescriptionGoThroughCount(type, static_cast<float>(up.goThroughCount)));
     std::string out = LocalizationHelper::getLocalizedText(LEADING);
     const std::string sep = LocalizationHelper::getLocalizedText(SEPARATOR);
-    if (up.count > 0) out += getUpgradeDescriptionCount(type, currentCount, up.count) + sep;
-    if (up.damage > 0) out += getUpgradeDescriptionDamage(type, up.damage) + sep;
-    if (up.interval > 0) out += getUpgradeDescriptionInterval(type, up.interval) + sep;
-    if (up.duration > 0) out += getUpgradeDescriptionDuration(type, up.duration) + sep;
-    if (up.range > 0) out += getUpgradeDescriptionRange(type, up.range) + sep;
-    if (up.speed > 0) out += getUpgradeDescriptionSpeed(type, up.speed) + sep;
-    if (up.goThroughCount > 0) out += getUpgradeDescriptionGoThroughCount(type, static_cast<float>(up.goThroughCount));
+    for (size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? sep : std::string()) + parts[i];
     return out;
 }
 

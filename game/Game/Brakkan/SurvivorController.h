@@ -67,6 +67,10 @@ public:
     int32_t maxDuration() const { return maxDuration_; }
     float elapsedTime() const { return elapsedTime_; }
     float timeProgress() const { return maxDuration_ > 0 ? elapsedTime_ / static_cast<float>(maxDuration_) : 0.f; }
+    // The live monsters of ungrouped waves: grown by each clump spawned, lowered by each kill by the
+    // hero (never below 0); formation walkers, and monsters that leave or die at time up, are not in
+    // it. The closest-monster search does not read it, since formation walkers are targets too: with
+    // only formations on the ground a count of 0 would hide every one of them from the skills.
     int32_t monsterCount() const { return monsterCount_; }
     int32_t killedCount() const { return killedCount_; }
     int32_t goldEarned() const { return goldEarned_; }

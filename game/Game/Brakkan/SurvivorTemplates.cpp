@@ -62,11 +62,18 @@ struct MonsterKind {
     MonsterLook look;
 };
 // Authored per kind; the boss-like ogre is larger and slower, and walks; the skull trails a haze.
-constexpr std::array<MonsterKind, 4> MONSTERS{{
+// The last four come in the later minutes of the longer difficulties, each tougher than the kinds
+// before it (the difficulty itself changes no kind): the wisp is quick and frail, the golem slow
+// and hard, the wraith quick and hard, the warlord a walking boss.
+constexpr std::array<MonsterKind, 8> MONSTERS{{
     {"Bat", 1.6f, 10.f, 4.f, 4.f, 0.25f, MonsterLook::Sprite},
     {"Slime", 1.2f, 20.f, 5.f, 5.f, 0.3f, MonsterLook::Sprite},
     {"Skull", 1.9f, 30.f, 6.f, 6.f, 0.28f, MonsterLook::Particles},
     {"Ogre", 1.0f, 150.f, 12.f, 10.f, 0.55f, MonsterLook::Skeleton},
+    {"Wisp", 2.2f, 40.f, 7.f, 7.f, 0.24f, MonsterLook::Sprite},
+    {"Golem", 1.1f, 140.f, 10.f, 9.f, 0.42f, MonsterLook::Sprite},
+    {"Wraith", 1.8f, 110.f, 10.f, 10.f, 0.3f, MonsterLook::Particles},
+    {"Warlord", 0.9f, 900.f, 22.f, 16.f, 0.7f, MonsterLook::Skeleton},
 }};
 
 Monster* addMonster(engine::GameObject* go, engine::GameObject* look, const MonsterKind& kind) {

@@ -2,13 +2,20 @@
 
 #include "Popup/PopupKit.h"
 
+namespace {
+// The player's words for a talent: its authored name term in the current language.
+std::string talentName(const TalentSingle& talent) {
+    return talent.description.empty() ? std::string() : PopupKit::localizedOr(talent.description, "");
+}
+}  // namespace
+
 ILvTalentRow::Owned ILvTalentRow::fill(const TalentAsset& asset, bool prevOwned) {
     talentAsset = asset;
     const bool tierOpen = PanelTalentDetail::isTierOpen(mode_, asset.requireReached);
     Owned owned;
     owned.left = prevOwned && PanelTalentDetail::isOwnedIn(mode_, asset.talentLeft.id);
     ILvTalentSingle* left = itemLeft.get();
-    if (left) left->setIcon(asset.talentLeft.icon)->setOwned(owned.left);
+    if (left) left->setIcon(asset.talentLeft.icon, talentName(asset.talentLeft))->setOwned(owned.left);
     canPayLeft = prevOwned && !owned.left && tierOpen;
     if (left) left->setRedNotice(canPayLeft);
 
@@ -17,7 +24,7 @@ ILvTalentRow::Owned ILvTalentRow::fill(const TalentAsset& asset, bool prevOwned)
         owned.right = owned.left && PanelTalentDetail::isOwnedIn(mode_, asset.talentRight.id);
         if (right) {
             right->gameObject()->setActive(true);
-            right->setIcon(asset.talentRight.icon)->setOwned(owned.right);
+            right->setIcon(asset.talentRight.icon, talentName(asset.talentRight))->setOwned(owned.right);
         }
         canPayRight = owned.left && !owned.right && tierOpen;
         if (right) right->setRedNotice(canPayRight);

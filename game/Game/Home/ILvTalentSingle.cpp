@@ -24,9 +24,9 @@ std::string nameInWords(std::string_view sprite) {
 }
 }  // namespace
 
-ILvTalentSingle* ILvTalentSingle::setIcon(const std::string& sprite) {
+ILvTalentSingle* ILvTalentSingle::setIcon(const std::string& sprite, const std::string& name) {
     if (engine::Image* i = icon.get()) i->setSprite(sprite);
-    if (engine::Text* t = label.get()) t->setText(nameInWords(sprite));
+    if (engine::Text* t = label.get()) t->setText(name.empty() ? nameInWords(sprite) : name);
     return this;
 }
 

@@ -23,8 +23,9 @@ public:
     static constexpr float LABEL_SIZE = 26;
     static constexpr float LABEL_MIN_SIZE = 20;
 
-    // The picture, and its name in words as the label ("Icons/Talent/TurretAtkSpeed": "Turret Atk Speed").
-    ILvTalentSingle* setIcon(const std::string& sprite);
+    // The picture, and the talent's name as the label: `name` (the player's words for it) when
+    // given, else the picture's name in words ("Icons/Talent/TurretAtkSpeed": "Turret Atk Speed").
+    ILvTalentSingle* setIcon(const std::string& sprite, const std::string& name = {});
     // The picture shows in full colour when owned and in grey tones otherwise.
     void setOwned(bool owned);
     void setRedNotice(bool enabled);

@@ -5,7 +5,14 @@
 #include "Popup/PopupBossWheel.h"
 #include "Popup/PopupResult.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
+
+#include <algorithm>
+#include <limits>
 #include "game/nightwin/NightWinSupport.h"
 
 namespace day_test {
@@ -217,6 +224,34 @@ TEST_F(DayControllerTest, ShotTargets) {
     EXPECT_EQ(c->getEnemyTargetForProjectile(1), five[3]);
     c->removeEnemyFromListAll(five[3]);
     EXPECT_TRUE(c->listEnemyNearby().empty());
+}
+
+// The field's look on the widest screen, the tablet: the ground, the strip before the wall and the
+// wall reach both of its sides, and the wall's number is drawn above a meteor's blast by the wall.
+TEST_F(DayControllerTest, OnATabletTheFieldReachesBothSidesAndTheWallNumberStaysOnTop) {
+    ASSERT_TRUE(engine::Screen::simulateDevice("tablet"));
+    const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+    engine::Screen::setSize(d->width / 2, d->height / 2);
+    GameController* c = play(stageOf({{{1, 1}}}));
+    ASSERT_NE(c, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float visibleWidth = 2 * camera->orthographicSize() * camera->aspect();
+    for (const char* name : {"Ground", "NearWallZone"}) {
+        engine::GameObject* go = engine::GameObject::find(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_GE(go->getComponent<engine::SpriteRenderer>()->size().x, visibleWidth) << name;
+    }
+    Wall* wall = Wall::instance();
+    ASSERT_NE(wall, nullptr);
+    for (const auto& picture : wall->listWall) EXPECT_GE(picture->size().x, visibleWidth) << "the wall's picture";
+
+    engine::GameObject* blast = engine::Resources::instantiate("DaySkill/Meteorite/Blast");
+    ASSERT_NE(blast, nullptr);
+    int highest = std::numeric_limits<int>::min();
+    for (const engine::SpriteRenderer* r : blast->getComponentsInChildren<engine::SpriteRenderer>())
+        highest = std::max(highest, r->sortingOrder());
+    EXPECT_GT(wall->textHp->sortingOrder(), highest);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include "Game/DayTemplates.h"
 #include "Game/EffectLinker.h"
 #include "Game/StageAsset.h"
+#include "Helper/PersistenceAsset.h"
+#include "Popup/PopupKit.h"
+
+#include <set>
+#include <string>
 
 namespace day_test {
 namespace {
@@ -69,6 +74,28 @@ TEST_F(DayRecordsTest, EveryAuthoredStageLoadsAndRamps) {
         lastHp = hp;
     }
     EXPECT_TRUE(engine::Resources::hasTemplate("Enemy/201")) << "the slimes' minis";
+}
+
+// The shipped skills' unlock choices: each names its own skill and says what it does, so that no
+// two unlock choices read alike in the level-up pick.
+TEST_F(DayRecordsTest, EachUnlockChoiceNamesAndDescribesItsSkill) {
+    std::set<std::string> titles, texts;
+    const auto& skills = PersistenceAsset::instance().listSkill;
+    ASSERT_GE(skills.size(), 13u);
+    for (const auto& skill : skills) {
+        SCOPED_TRACE(enumName(skill->skillId));
+        ASSERT_TRUE(skill->unlockingSkillAsset);
+        const std::string name = PopupKit::localizedOr(skill->displayName, "");
+        const std::string title = PopupKit::localizedOr(skill->unlockingSkillAsset->displayName, "");
+        const std::string text = PopupKit::localizedOr(skill->unlockingSkillAsset->description, "");
+        ASSERT_FALSE(name.empty());
+        EXPECT_NE(title.find(name), std::string::npos) << title;
+        EXPECT_GT(text.size(), 20u) << text;
+        titles.insert(title);
+        texts.insert(text);
+    }
+    EXPECT_EQ(titles.size(), skills.size());
+    EXPECT_EQ(texts.size(), skills.size());
 }
 
 }  // namespace

@@ -257,9 +257,27 @@ TEST_F(DaySkillTest, ProjectilesAndExplosionsAtTheirEdges) {
     d->explosionAsset()->damageRange = 1;
     explosion->explode(d, nullptr);
     EXPECT_TRUE(std::isfinite(explosion->transform()->localScale().x));
+    // Without a pool the projectile's hit makes no explosion: none is pulled from the old pool, and
+    // the enemy keeps its points.
+    const engine::Ref<ObjectPooler> oldPool(d->explosionPooler.get());
+    ASSERT_TRUE(oldPool);
+    // The pool's objects, idle or handed out, are the children of its object.
+    const auto activeIn = [](const ObjectPooler& pool) {
+        int n = 0;
+        for (const engine::Transform* child : pool.transform()->children()) n += child->gameObject()->activeSelf();
+        return n;
+    };
+    const int activeBefore = activeIn(*oldPool);
+    const size_t idleBefore = oldPool->pooledCount();
+    Enemy* target = c->listEnemy().back().get();
+    const int32_t hpBefore = target->hp();
     d->explosionPooler = nullptr;
     p->setData(d, d->projectileAsset(), d->explosionAsset());
-    p->spawnExplosion(c->listEnemy().back().get());  // nothing without a pool
+    p->spawnExplosion(target);
+    EXPECT_EQ(activeIn(*oldPool), activeBefore);
+    EXPECT_EQ(oldPool->pooledCount(), idleBefore);
+    EXPECT_EQ(target->hp(), hpBefore);
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "the projectile itself is left alone";
 }
 
 TEST_F(DaySkillTest, SpeedStepsGroundAndAlarms) {

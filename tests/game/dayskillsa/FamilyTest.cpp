@@ -2,6 +2,8 @@
 // enemies in its range and deals damage, and all of them share the one field without harm.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Game/SkillDirector/FlameSphere.h"
 #include "Game/SkillDirector/Hurricane.h"
@@ -11,6 +13,10 @@
 #include "Game/SkillDirector/RollingLog.h"
 #include "SkillsATestSupport.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
+#include "Game/DayHud.h"
+#include "Game/Hero.h"
+#include "engine/ui/Image.h"
 #include "support/Pictures.h"
 
 namespace skills_a_test {
@@ -38,12 +44,30 @@ std::vector<std::shared_ptr<SkillAsset>> family() {
     return skills;
 }
 
-// The picture of the six at work (a file in the test's temporary folder, or VESSIM_SHOT_DIR).
+// The picture of the six at work (a file in the test's temporary folder, or VESSIM_SHOT_DIR), and
+// each skill in a slot shows its own drawing: no two alike in colour (that their shapes differ is
+// checked with the other icon families, pixel by pixel).
 TEST_F(SkillFamilyTest, TheirShotsAreDrawn) {
     field(family(), {{0, 1.5f, 0}, {0.8f, 2, 0}, {-0.8f, 2.5f, 0}, {0.4f, 3, 0}, {-0.4f, 1.8f, 0}});
     c->resume();
     frames(12);
     ASSERT_TRUE(vessim::test::drawPicture("day_skills_a.png", 2));
+
+    std::vector<const engine::SpriteData*> icons;
+    engine::GameObject* hud = engine::GameObject::find("DayHud");
+    ASSERT_NE(hud, nullptr);
+    for (ItemHeroSkill* slot : hud->getComponentsInChildren<ItemHeroSkill>())
+        if (slot->skillAsset() && slot->icon) icons.push_back(slot->icon->sprite().data());
+    ASSERT_EQ(icons.size(), static_cast<size_t>(Hero::SKILL_SLOTS));
+    for (size_t i = 0; i < icons.size(); ++i) {
+        ASSERT_NE(icons[i], nullptr);
+        EXPECT_FALSE(icons[i]->missing) << icons[i]->name;
+        EXPECT_FALSE(icons[i]->layers.empty()) << icons[i]->name << " is a drawing";
+        EXPECT_TRUE(icons[i]->glyph.empty() && icons[i]->label.empty()) << icons[i]->name << " draws no word";
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(icons[i]->color == icons[j]->color) << icons[i]->name << " and " << icons[j]->name;
+        }
+    }
 }
 
 TEST_F(SkillFamilyTest, EachSkillFiresOnItsOwnAndDealsDamage) {

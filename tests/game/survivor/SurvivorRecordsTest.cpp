@@ -12,6 +12,7 @@
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
 #include "Helper/HelperConstants.h"
 #include "Helper/LevelHelperSvv.h"
+#include "Helper/LocalizationHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "engine/core/Prefs.h"
 #include "support/Headless.h"
@@ -148,6 +149,24 @@ TEST(SvvSkillRecords, DescriptionsPickTheirLinesByTypeAndValue) {
               SkillHelperSurvivor::getUpgradeDescriptionCount(T::Shuriken, 1, 1));
     EXPECT_EQ(SkillHelperSurvivor::getUpgradeDescriptionCount(T::Freeze, 0, 1),
               SkillHelperSurvivor::getUpgradeDescriptionCount(T::Freeze, 3, 1));
+}
+
+// A skill step's text joins the parts it changes with the separator, none before the first or after
+// the last: a one-part step has no separator at all.
+TEST(SvvSkillRecords, AStepsPartsAreJoinedWithoutAStraySeparator) {
+    SkillUpgrade damage;
+    damage.damage = 20;
+    SkillUpgrade damageAndRange = damage;
+    damageAndRange.range = 10;
+    const std::string sep = LocalizationHelper::getLocalizedText("svv_desc_separator");
+    const std::string lead = LocalizationHelper::getLocalizedText("svv_desc_leading");
+    ASSERT_FALSE(sep.empty());
+    const std::string one = SkillHelperSurvivor::getUpgradeDescriptionDamage(T::Shuriken, 20);
+    const std::string two = SkillHelperSurvivor::getUpgradeDescriptionRange(T::Shuriken, 10);
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    EXPECT_EQ(SkillHelperSurvivor::getSkillValueDescription(T::Shuriken, 1, damage), lead + one);
+    EXPECT_EQ(SkillHelperSurvivor::getSkillValueDescription(T::Shuriken, 1, damageAndRange), lead + one + sep + two);
 }
 
 // ---- the experience curve ----

@@ -9,6 +9,7 @@
 #include <memory>
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "App/GameContent.h"
@@ -33,6 +34,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "support/Headless.h"
 
 namespace {
@@ -383,6 +385,42 @@ TEST_F(SurvivorRunTest, AnEasyRunIsWonAtTenMinutesAndUnlocksNormal) {
     EXPECT_EQ(c->killedCount(), kills);
     hero->changeHp(-10000);
     EXPECT_EQ(c->result(), GameResult::Win) << "dying after time up loses nothing";
+}
+
+// The shipped wave list, shared by the three difficulties (only the run's length differs): each
+// ten minutes brings a kind not met before and more hit points in all than the ten before, and the
+// last wave, due near the end of Hard's 30 minutes and repeated at every half-second check from
+// then on, is a single monster.
+TEST_F(SurvivorRunTest, TheShippedWavesRampThroughHardAndEndWithASingleRepeatedMonster) {
+    const std::vector<MonsterWave>& waves = AssetHolderSurvivor::shared().listMonsterWaveAsset;
+    ASSERT_FALSE(waves.empty());
+    constexpr int kThirds = 3;
+    double hitPoints[kThirds] = {};
+    std::set<std::string> kinds[kThirds];
+    for (const MonsterWave& w : waves) {
+        SCOPED_TRACE(w.monster + " at " + std::to_string(w.appearingTime));
+        engine::GameObject* go = engine::Resources::instantiate(w.monster);
+        const Monster* monster = go ? go->getComponent<Monster>() : nullptr;
+        ASSERT_NE(monster, nullptr) << "the wave's monster has a template";
+        const int third = std::min(kThirds - 1, static_cast<int>(w.appearingTime / 600.f));
+        hitPoints[third] += static_cast<double>(w.count) * monster->hp;
+        kinds[third].insert(w.monster);
+        engine::destroy(go);
+    }
+    for (int t = 1; t < kThirds; ++t) {
+        SCOPED_TRACE("minutes " + std::to_string(t * 10) + " to " + std::to_string(t * 10 + 10));
+        EXPECT_GT(hitPoints[t], hitPoints[t - 1] * 1.5);
+        bool newKind = false;
+        for (const std::string& kind : kinds[t])
+            newKind |= std::none_of(kinds, kinds + t, [&kind](const std::set<std::string>& before) { return before.count(kind) > 0; });
+        EXPECT_TRUE(newKind) << "a kind not met before";
+    }
+    const auto last = std::max_element(waves.begin(), waves.end(),
+                                       [](const MonsterWave& a, const MonsterWave& b) { return a.appearingTime < b.appearingTime; });
+    EXPECT_GE(last->appearingTime, 1740.f);
+    EXPECT_LT(last->appearingTime, 1800.f);
+    EXPECT_EQ(last->count, 1) << "it starts again twice a second";
+    EXPECT_FALSE(last->isGrouped);
 }
 
 // ---- the ground ----

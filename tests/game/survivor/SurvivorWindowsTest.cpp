@@ -3,6 +3,9 @@
 // purchase is logged with).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <string>
 
 #include "App/GameContent.h"
@@ -17,6 +20,7 @@
 #include "Kestrum/UI/UiConstants.h"
 #include "Popup/PopupCharacterInfoSvv.h"
 #include "Popup/PopupTalentSurvivor.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Headless.h"
 
@@ -99,6 +103,11 @@ TEST_F(SurvivorWindowsTest, TalentsRiseStepByStepToTheirMaximum) {
     ASSERT_NE(popup, nullptr);
     frames(2);
     ASSERT_EQ(popup->items.size(), TalentHelperSvv::listTalentSvv().size());
+    // The shipped talents have no pictures of their own: each shows its kind's, all different.
+    std::set<std::string> pictures;
+    for (const auto& i : popup->items) pictures.insert(i.get()->icon.get()->sprite().name());
+    EXPECT_EQ(pictures.size(), popup->items.size());
+    EXPECT_EQ(pictures.count("UI/Button"), 0u);
     TalentBinder* binder = popup->talentBinder.get();
     EXPECT_FALSE(binder->root.get()->activeSelf());
     ILvTalentSurvivor* speed = nullptr;

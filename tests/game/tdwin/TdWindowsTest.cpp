@@ -297,6 +297,10 @@ TEST_F(TdWindowsTest, TheTreeOpensTheNextTalentsAndMovesItsChainAfterAPurchase) 
     ASSERT_EQ(tree->listItem.size(), assets.size());
     ILvTalentTd* first = tree->listItem[0].get();
     ILvTalentTd* second = tree->listItem[1].get();
+    // Each node reads the talent's name in the player's words, not its buff's identifier.
+    EXPECT_EQ(first->itemLeft->label->text(), "Sturdy Door");
+    EXPECT_EQ(first->itemRight->label->text(), "Sharp Rounds");
+    EXPECT_EQ(second->itemLeft->label->text(), "Power Grid");
     EXPECT_TRUE(first->groupLine->activeSelf());
     EXPECT_TRUE(second->groupLine->activeSelf()) << "a new tier starts at the second row";
     EXPECT_TRUE(first->canPayLeft);
