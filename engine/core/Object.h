@@ -2,6 +2,7 @@
 // Object identity and weak references. Every GameObject and Component is an Object with a life token;
 // a Ref<T> reads as empty as soon as its object is destroyed (at the end of the frame of a deferred
 // destroy, at once for destroyImmediate). Keep Refs, never raw pointers, across frames.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -12,12 +13,37 @@ struct LifeToken {
     bool alive = true;
 };
 
+namespace detail {
+
+// Memory of objects and their life tokens. A game makes and drops thousands of them a frame, so a
+// freed block is kept, by its size, for the next object of that size instead of going back to the
+// heap each time (sanitized builds use the heap directly, so that a use after free is still caught).
+void* takeBlock(std::size_t size);
+void giveBlock(void* p, std::size_t size) noexcept;
+
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
+    T* allocate(std::size_t n) { return static_cast<T*>(takeBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { giveBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const noexcept { return true; }
+};
+
+}  // namespace detail
+
 class Object {
 public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    static void* operator new(std::size_t size) { return detail::takeBlock(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { detail::giveBlock(p, size); }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     bool isAlive() const { return life_->alive; }
@@ -27,7 +53,7 @@ public:
 
 protected:
     friend class World;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    std::shared_ptr<LifeToken> life_ = std::allocate_shared<LifeToken>(detail::BlockAllocator<LifeToken>{});
     bool destroying_ = false;
     uint64_t id_ = nextId();
 
