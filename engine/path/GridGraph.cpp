@@ -15,6 +15,31 @@ namespace {
 
 constexpr float kDiagonal = 1.41421356f;
 
+// The 8 steps, as bit k of a step mask: the straight ones first, in the order of straight runs.
+constexpr int32_t kStepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int32_t kStepY[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+
+constexpr unsigned stepBit(int32_t dx, int32_t dy) {
+    for (unsigned k = 0; k < 8; ++k)
+        if (kStepX[k] == dx && kStepY[k] == dy) return 1u << k;
+    return 0;
+}
+
+// Jump point pruning: the steps worth taking from a node reached in direction (dx, dy), indexed by
+// (dx + 1) * 3 + (dy + 1). After a diagonal step: both its straight parts and the diagonal itself.
+// After a straight one: onward, the two diagonals beside it (free only when the side node is) and
+// the two sides, which are the forced neighbours when the node behind them is blocked; with no
+// corner cutting, a side node is never reached better some other way. The start tries every step.
+constexpr unsigned pruned(int32_t dx, int32_t dy) {
+    if (dx == 0 && dy == 0) return 0xFF;
+    if (dx != 0 && dy != 0) return stepBit(dx, 0) | stepBit(0, dy) | stepBit(dx, dy);
+    if (dx != 0) return stepBit(dx, 0) | stepBit(dx, 1) | stepBit(dx, -1) | stepBit(0, 1) | stepBit(0, -1);
+    return stepBit(0, dy) | stepBit(1, dy) | stepBit(-1, dy) | stepBit(1, 0) | stepBit(-1, 0);
+}
+
+constexpr unsigned kPruned[9] = {pruned(-1, -1), pruned(-1, 0), pruned(-1, 1), pruned(0, -1), pruned(0, 0),
+                                 pruned(0, 1),   pruned(1, -1), pruned(1, 0),  pruned(1, 1)};
+
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Octile distance in node steps: the exact cost of a free 8-neighbour walk.
@@ -24,12 +49,72 @@ float octile(GridNode a, GridNode b) {
     return dx + dy + (kDiagonal - 2.f) * std::min(dx, dy);
 }
 
-// Heap order: smallest f first, then the one nearer the goal, so searches run straight.
-struct HeapLess {
-    template <class T>
-    bool operator()(const T& a, const T& b) const {
-        return a.key > b.key;
+// The open list: a 4-ary min-heap on the key (f, then h, so searches run straight). Four children
+// per node halve the depth of a binary heap, and the children of one node share a cache line.
+// The smallest item waits outside the heap: a search mostly pushes a successor that it pops right
+// away (f stays the same while the route heads for the goal), and that one then never sifts.
+template <class Item>
+class OpenList {
+public:
+    explicit OpenList(std::vector<Item>& heap) : heap_(heap) { heap_.clear(); }
+    bool empty() const { return !held_ && heap_.empty(); }
+    void push(Item item) {
+        if (!held_) {
+            if (heap_.empty() || item.key < heap_.front().key) {
+                min_ = item;
+                held_ = true;
+                return;
+            }
+        } else if (item.key < min_.key) {
+            std::swap(item, min_);
+        }
+        siftUp(item);
     }
+    Item pop() {
+        if (held_) {
+            held_ = false;
+            return min_;
+        }
+        return popHeap();
+    }
+
+private:
+    void siftUp(Item item) {
+        size_t i = heap_.size();
+        heap_.push_back(item);
+        while (i > 0) {
+            const size_t parent = (i - 1) / 4;
+            if (heap_[parent].key <= item.key) break;
+            heap_[i] = heap_[parent];
+            i = parent;
+        }
+        heap_[i] = item;
+    }
+    Item popHeap() {
+        const Item top = heap_.front();
+        const Item last = heap_.back();
+        heap_.pop_back();
+        const size_t n = heap_.size();
+        if (n == 0) return top;
+        size_t i = 0;
+        while (true) {
+            const size_t first = 4 * i + 1;
+            if (first >= n) break;
+            size_t best = first;
+            const size_t end = std::min(first + 4, n);
+            for (size_t c = first + 1; c < end; ++c)
+                if (heap_[c].key < heap_[best].key) best = c;
+            if (last.key <= heap_[best].key) break;
+            heap_[i] = heap_[best];
+            i = best;
+        }
+        heap_[i] = last;
+        return top;
+    }
+
+    std::vector<Item>& heap_;
+    Item min_{};
+    bool held_ = false;  // min_ holds an item no greater than any in the heap
 };
 
 }  // namespace
@@ -127,10 +212,8 @@ void GridGraph::scan() {
             walkable_[static_cast<size_t>(index({x, y}))] = blockedByObstacles({x, y}) ? 0 : 1;
     labelAreas();
     precomputeRuns();
-    g_.assign(count, 0.f);
-    parent_.assign(count, -1);
-    openMark_.assign(count, 0);
-    closedMark_.assign(count, 0);
+    precomputeMoves();
+    rec_.assign(count, Record{});
     searchId_ = 0;
     heap_.clear();
 }
@@ -244,18 +327,20 @@ void GridGraph::precomputeRuns() {
     const size_t count = walkable_.size();
     const int32_t steps[4] = {1, -1, W, -W};
     const int32_t sides[4] = {W, W, 1, 1};
+    run_.resize(count * 4);
+    for (size_t i = 0; i < count; ++i)
+        for (size_t dir = 0; dir < 4; ++dir) run_[i * 4 + dir] = ~static_cast<int32_t>(i);
     for (int dir = 0; dir < 4; ++dir) {
-        runJump_[dir].assign(count, -1);
-        runEnd_[dir].assign(count, -1);
         const int32_t step = steps[dir], side = sides[dir];
         // Visit each node after the node it runs into: against the run's direction.
         const auto visit = [&](int32_t p) {
             if (!at(p)) return;
             const bool forced = (at(p - side) && !at(p - step - side)) || (at(p + side) && !at(p - step + side));
             const int32_t next = p + step;
-            const auto ps = static_cast<size_t>(p), ns = static_cast<size_t>(next);
-            runJump_[dir][ps] = forced ? p : (at(next) ? runJump_[dir][ns] : -1);
-            runEnd_[dir][ps] = at(next) ? runEnd_[dir][ns] : p;
+            auto& v = run_[static_cast<size_t>(p) * 4 + static_cast<size_t>(dir)];
+            if (forced) v = p;
+            else if (at(next)) v = run_[static_cast<size_t>(next) * 4 + static_cast<size_t>(dir)];
+            else v = ~p;
         };
         for (int32_t y = 0; y < sH_; ++y) {
             const int32_t yy = step == W ? sH_ - 1 - y : y;  // +y runs fill from the top down
@@ -267,118 +352,117 @@ void GridGraph::precomputeRuns() {
     }
 }
 
-int32_t GridGraph::jumpStraight(int32_t p, int dir, int32_t goal) const {
-    if (!at(p)) return -1;
-    const auto ps = static_cast<size_t>(p);
-    const int32_t j = runJump_[dir][ps];
-    const int32_t last = j >= 0 ? j : runEnd_[dir][ps];
-    // The goal stops the run when it lies between here and the run's end (or its jump point).
-    const auto gs = static_cast<size_t>(goal);
-    const bool sameLine = dir < 2 ? row_[gs] == row_[ps] : col_[gs] == col_[ps];
-    if (sameLine && ((dir % 2 == 0) ? (goal >= p && goal <= last) : (goal <= p && goal >= last))) return goal;
-    return j;
+// The steps allowed from each node: onto a free neighbour, diagonally only past two free sides.
+void GridGraph::precomputeMoves() {
+    const int32_t W = stride();
+    moves_.assign(walkable_.size(), 0);
+    for (int32_t y = 0; y < sH_; ++y)
+        for (int32_t x = 0; x < sW_; ++x) {
+            const int32_t c = index({x, y});
+            if (!at(c)) continue;
+            unsigned m = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int32_t dx = kStepX[k], dy = kStepY[k];
+                if (at(c + dx + dy * W) && (dx == 0 || dy == 0 || (at(c + dx) && at(c + dy * W)))) m |= 1u << k;
+            }
+            moves_[static_cast<size_t>(c)] = static_cast<uint8_t>(m);
+        }
 }
 
-int32_t GridGraph::jump(int32_t p, int32_t dx, int32_t dy, int32_t goal) const {
-    const int32_t sx = dx, sy = dy * stride();
-    const int dirX = dx > 0 ? 0 : 1, dirY = dy > 0 ? 2 : 3;
-    if (dy == 0) return jumpStraight(p, dirX, goal);
-    if (dx == 0) return jumpStraight(p, dirY, goal);
-    while (true) {
-        if (!at(p)) return -1;
-        if (p == goal) return p;
-        if (jumpStraight(p + sx, dirX, goal) >= 0 || jumpStraight(p + sy, dirY, goal) >= 0) return p;
-        if (!at(p + sx) || !at(p + sy)) return -1;  // the next diagonal step would cut a corner
-        p += sx + sy;
-    }
+int32_t GridGraph::jumpStraight(int32_t p, int dir, int32_t goal) const {
+    const int32_t v = run_[static_cast<size_t>(p) * 4 + static_cast<size_t>(dir)];
+    const int32_t last = v >= 0 ? v : ~v;
+    // The goal stops the run when it lies between here and the run's end (or its jump point). A
+    // row's nodes have consecutive indices; a column's share their column. A blocked node's range
+    // is itself, which never holds the goal.
+    const int32_t lo = std::min(p, last), hi = std::max(p, last);
+    if (goal >= lo && goal <= hi && (dir < 2 || col_[static_cast<size_t>(goal)] == col_[static_cast<size_t>(p)]))
+        return goal;
+    return v >= 0 ? v : -1;
 }
 
 bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
-    if (++searchId_ == 0) {  // the marks wrapped around: forget every old search
-        std::fill(openMark_.begin(), openMark_.end(), 0);
-        std::fill(closedMark_.begin(), closedMark_.end(), 0);
+    if (++searchId_ >= (1u << 31)) {  // the marks would wrap around: forget every old search
+        std::fill(rec_.begin(), rec_.end(), Record{});
         searchId_ = 1;
     }
-    const uint32_t id = searchId_;
+    // A node seen by this search is marked 2 id while open, 2 id + 1 once closed.
+    const uint32_t opened = searchId_ * 2, closed = opened + 1;
     const GridNode goalNode = nodeOf(goal);
     const int32_t W = stride();
-    heap_.clear();
-    g_[static_cast<size_t>(start)] = 0;
-    parent_[static_cast<size_t>(start)] = -1;
-    openMark_[static_cast<size_t>(start)] = id;
+    OpenList<HeapItem> open(heap_);
+    rec_[static_cast<size_t>(start)] = {0.f, -1, opened};
     const float h0 = octile(nodeOf(start), goalNode);
-    heap_.push_back({heapKey(h0, h0), start});
+    open.push({heapKey(h0, h0), start});
 
-    struct Dir {
-        int32_t dx, dy;
+    // Offers `j`, reached from `from` by a straight or diagonal run, to the open list.
+    const auto relax = [&](int32_t from, GridNode fromNode, float gFrom, int32_t j) {
+        Record& rj = rec_[static_cast<size_t>(j)];
+        if (rj.mark == closed) return;
+        const GridNode m = nodeOf(j);
+        const float cost = gFrom + octile(fromNode, m);
+        if (rj.mark == opened && rj.g <= cost) return;
+        rj = {cost, from, opened};
+        const float h = octile(m, goalNode);
+        open.push({heapKey(cost + h, h), j});
     };
-    Dir dirs[8];
-    while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), HeapLess{});
-        const HeapItem top = heap_.back();
-        heap_.pop_back();
+    int32_t offset[8];
+    for (int k = 0; k < 8; ++k) offset[k] = kStepX[k] + kStepY[k] * W;
+    while (!open.empty()) {
+        const HeapItem top = open.pop();
         const int32_t c = top.node;
         const auto cur = static_cast<size_t>(c);
-        if (closedMark_[cur] == id) continue;  // a stale, costlier copy
-        closedMark_[cur] = id;
+        Record& rc = rec_[cur];
+        if (rc.mark == closed) continue;  // a stale, costlier copy
+        rc.mark = closed;
         if (c == goal) return true;
         const GridNode n = nodeOf(c);
-        const auto free = [&](int32_t dx, int32_t dy) { return at(c + dx + dy * W); };
 
-        // The directions worth searching from here: every free one at the start, else those the
-        // arrival direction leaves open (natural and forced neighbours).
-        int count = 0;
-        const auto add = [&](int32_t dx, int32_t dy) { dirs[count++] = {dx, dy}; };
-        const int32_t p = parent_[cur];
-        if (p < 0) {
-            for (int32_t dy = -1; dy <= 1; ++dy)
-                for (int32_t dx = -1; dx <= 1; ++dx)
-                    if ((dx != 0 || dy != 0) && free(dx, dy) && (dx == 0 || dy == 0 || (free(dx, 0) && free(0, dy))))
-                        add(dx, dy);
-        } else {
-            const GridNode pn = nodeOf(p);
-            const int32_t dx = (n.x > pn.x) - (n.x < pn.x);
-            const int32_t dy = (n.y > pn.y) - (n.y < pn.y);
-            if (dx != 0 && dy != 0) {
-                const bool fx = free(dx, 0), fy = free(0, dy);
-                if (fx) add(dx, 0);
-                if (fy) add(0, dy);
-                if (fx && fy && free(dx, dy)) add(dx, dy);
-            } else if (dx != 0) {
-                const bool next = free(dx, 0), up = free(0, 1), down = free(0, -1);
-                if (next) {
-                    add(dx, 0);
-                    if (up && free(dx, 1)) add(dx, 1);
-                    if (down && free(dx, -1)) add(dx, -1);
-                }
-                if (up) add(0, 1);
-                if (down) add(0, -1);
-            } else {
-                const bool next = free(0, dy), right = free(1, 0), left = free(-1, 0);
-                if (next) {
-                    add(0, dy);
-                    if (right && free(1, dy)) add(1, dy);
-                    if (left && free(-1, dy)) add(-1, dy);
-                }
-                if (right) add(1, 0);
-                if (left) add(-1, 0);
-            }
+        // The directions worth searching from here: every allowed step at the start, else those
+        // the arrival direction leaves open (natural and forced neighbours). With no corner cuts
+        // these are exactly the allowed steps among the arrival's pruning set.
+        unsigned arrival = 4;  // (dx + 1) * 3 + (dy + 1); 4: no parent, the start
+        if (rc.parent >= 0) {
+            const GridNode pn = nodeOf(rc.parent);
+            arrival = static_cast<unsigned>(((n.x > pn.x) - (n.x < pn.x) + 1) * 3 + (n.y > pn.y) - (n.y < pn.y) + 1);
         }
-
-        for (int k = 0; k < count; ++k) {
-            const int32_t j = jump(c + dirs[k].dx + dirs[k].dy * W, dirs[k].dx, dirs[k].dy, goal);
-            if (j < 0) continue;
-            const auto ji = static_cast<size_t>(j);
-            if (closedMark_[ji] == id) continue;
-            const GridNode m = nodeOf(j);
-            const float cost = g_[cur] + octile(n, m);
-            if (openMark_[ji] == id && g_[ji] <= cost) continue;
-            openMark_[ji] = id;
-            g_[ji] = cost;
-            parent_[ji] = c;
-            const float h = octile(m, goalNode);
-            heap_.push_back({heapKey(cost + h, h), j});
-            std::push_heap(heap_.begin(), heap_.end(), HeapLess{});
+        for (unsigned dirs = moves_[cur] & kPruned[arrival]; dirs != 0; dirs &= dirs - 1) {
+            const int k = std::countr_zero(dirs);
+            const int32_t next = c + offset[k];
+            if (k < 4) {
+                const int32_t j = jumpStraight(next, k, goal);
+                if (j >= 0) relax(c, n, rc.g, j);
+                continue;
+            }
+            // A diagonal run. A node on it where a straight run finds a jump point would be a jump
+            // point whose only successors are those and the diagonal onward (a diagonal step has no
+            // forced neighbours when corners are never cut), so they are taken from here and the
+            // node is only recorded, not queued.
+            const int32_t sx = kStepX[k], sy = kStepY[k] * W;
+            const int dirX = sx > 0 ? 0 : 1, dirY = sy > 0 ? 2 : 3;
+            int32_t from = c;
+            GridNode fromNode = n;
+            float gFrom = rc.g;
+            for (int32_t p = next;; p += sx + sy) {  // p is free: the step onto it is allowed
+                if (p == goal) {
+                    relax(from, fromNode, gFrom, p);
+                    break;
+                }
+                const int32_t jx = jumpStraight(p + sx, dirX, goal), jy = jumpStraight(p + sy, dirY, goal);
+                if (jx >= 0 || jy >= 0) {
+                    Record& rp = rec_[static_cast<size_t>(p)];
+                    const GridNode pn = nodeOf(p);
+                    const float gp = gFrom + octile(fromNode, pn);
+                    if (rp.mark == closed || (rp.mark == opened && rp.g <= gp)) break;  // reached as well already
+                    rp = {gp, from, opened};
+                    if (jx >= 0) relax(p, pn, gp, jx);
+                    if (jy >= 0) relax(p, pn, gp, jy);
+                    from = p;
+                    fromNode = pn;
+                    gFrom = gp;
+                }
+                if (!at(p + sx) || !at(p + sy) || !at(p + sx + sy)) break;  // no corner cuts
+            }
         }
     }
     return false;
@@ -409,8 +493,8 @@ std::vector<Vector2> GridGraph::findPath(Vector2 from, Vector2 to, bool* partial
     // Jump points, goal first, then every node between them (runs are straight or diagonal).
     std::vector<int32_t> nodes;
     nodes.push_back(t);
-    for (int32_t i = t; parent_[static_cast<size_t>(i)] != -1;) {
-        const int32_t p = parent_[static_cast<size_t>(i)];
+    for (int32_t i = t; rec_[static_cast<size_t>(i)].parent != -1;) {
+        const int32_t p = rec_[static_cast<size_t>(i)].parent;
         const GridNode a = nodeOf(i), b = nodeOf(p);
         const int32_t dx = (b.x > a.x) - (b.x < a.x), dy = (b.y > a.y) - (b.y < a.y);
         for (GridNode c{a.x + dx, a.y + dy};; c = {c.x + dx, c.y + dy}) {

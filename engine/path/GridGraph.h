@@ -93,14 +93,15 @@ private:
     void labelAreas();
     std::optional<GridNode> nearestWalkableInArea(Vector2 p, int32_t area) const;
     bool at(int32_t i) const { return walkable_[static_cast<size_t>(i)] != 0; }
-    // Jump point search: A* over the nodes where a path may turn. Fills parent_ with jump points.
+    // Jump point search: A* over the nodes where a path may turn. Leaves in each reached node's
+    // record the jump point it was reached from.
     bool searchNodes(int32_t start, int32_t goal) const;
-    int32_t jump(int32_t from, int32_t dx, int32_t dy, int32_t goal) const;
     // Straight runs: 0 = +x, 1 = -x, 2 = +y, 3 = -y.
     int32_t jumpStraight(int32_t from, int dir, int32_t goal) const;
     // f then h in one key: the bits of non-negative floats order as the floats do.
     static uint64_t heapKey(float f, float h);
     void precomputeRuns();
+    void precomputeMoves();
 
     // Authored settings.
     int32_t width_ = 1, height_ = 1;
@@ -117,16 +118,21 @@ private:
     std::vector<uint8_t> walkable_;
     std::vector<int16_t> col_, row_;  // padded column and row of each index
     std::vector<int32_t> area_;  // connected region of each walkable node, -1 when blocked
-    // For each node and straight direction, found at scan time: the first jump point of the run
-    // starting at the node (-1 when the run meets a wall first), and the run's last free node.
-    std::vector<int32_t> runJump_[4];
-    std::vector<int32_t> runEnd_[4];
+    // For each node and straight direction (at node * 4 + direction), found at scan time: the first
+    // jump point of the run starting at the node, or, when the run meets a wall first, ~ its last
+    // free node (~ the node itself for a blocked one). All four directions of a node share a line.
+    std::vector<int32_t> run_;
+    // The steps allowed from each node, bit k for step k (see kStepX/kStepY); corner cuts left out.
+    std::vector<uint8_t> moves_;
 
-    // A* scratch, reused between searches; `mark_` tells which entries belong to this search.
-    mutable std::vector<float> g_;
-    mutable std::vector<int32_t> parent_;
-    mutable std::vector<uint32_t> openMark_;
-    mutable std::vector<uint32_t> closedMark_;
+    // A* scratch, reused between searches; the marks tell which entries belong to this search.
+    // One record per node, so that a search touches one cache line for a node, not four.
+    struct Record {
+        float g = 0;
+        int32_t parent = -1;
+        uint32_t mark = 0;  // which search last saw the node, and whether it closed it
+    };
+    mutable std::vector<Record> rec_;
     mutable uint32_t searchId_ = 0;
     struct HeapItem {
         uint64_t key;  // heapKey(f, h)
