@@ -43,7 +43,7 @@ struct Shelves {
         for (std::size_t c = 0; c < kClasses; ++c)
             while (FreeBlock* b = head[c]) {
                 head[c] = b->next;
-                ::operator delete(b, blockSize(c));
+                ::operator delete(b);
             }
     }
 };
@@ -68,12 +68,12 @@ void giveBlock(void* p, std::size_t size) noexcept {
     if (!p) return;
     const std::size_t c = classOf(size);
     if (!kKeepBlocks || c >= kClasses) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     Shelves& s = t_shelves;
     if (s.closed || s.count[c] >= kKeepPerClass) {
-        ::operator delete(p, blockSize(c));
+        ::operator delete(p);
         return;
     }
     auto* b = static_cast<FreeBlock*>(p);
