@@ -45,7 +45,7 @@ public:
     static void updateMagicRune(HeroSkillId skillId, int32_t amount, bool alsoSave = true);
 
     // The price of the step from `level` to `level + 1`: the sum over n = 0..level of
-    // unit x (n / 5 + 1), unit 500 in gold and 75 in runes (a negative level prices as 0).
+    // unit x (n / 5 + 1), unit 500 in gold and 75 in runes (a negative level prices as level 0).
     static int32_t getLevelUpPriceGold(int32_t level);
     static int32_t getLevelUpPriceRune(int32_t level);
     static bool isSkillUnlocked(const SkillUpgradeAsset& upgradeAsset, HeroSkillId skillId);
