@@ -40,22 +40,9 @@ public:
     virtual void setVolume(VoiceId voice, float volume) = 0;
 };
 
-class RecordingAudioBackend;
-
-class Audio {
-public:
-    static AudioBackend& backend();
-    // Installs a fresh recording backend (closing the one before) and returns it.
-    static RecordingAudioBackend& useRecordingBackend();
-    // Opens the sound device through SDL_mixer. False, with a notice, when there is none; the
-    // recording backend then stays.
-    static bool useMixerBackend();
-    // The installed recording backend, or none when another backend plays.
-    static RecordingAudioBackend* recorder();
-    static VoiceId nextVoiceId();
-};
-
 }  // namespace engine
 
-// The recording backend has its own header; it stays reachable through this one.
+// The recording backend and the installed-backend facade have headers of their own; they stay
+// reachable through this one.
+#include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"

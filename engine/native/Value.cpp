@@ -11,17 +11,6 @@ namespace {
 
 }  // namespace
 
-NativeObject NativeObject::make(std::string className) {
-    NativeObject o;
-    o.d_ = std::make_shared<const Data>(Data{std::move(className)});
-    return o;
-}
-
-const std::string& NativeObject::className() const {
-    static const std::string none;
-    return d_ ? d_->className : none;
-}
-
 std::optional<std::string> Value::asText() const {
     if (isNull()) return std::nullopt;
     if (kind() != Kind::Text) wrongKind(Kind::Text, kind());

@@ -39,24 +39,6 @@ public:
     virtual bool isLayoutGroup() const { return false; }
 };
 
-// The sizes of an element as its layout sources report them together.
-class LayoutUtility {
-public:
-    static float minSize(const RectTransform* rt, int axis);
-    static float preferredSize(const RectTransform* rt, int axis);
-    static float flexibleSize(const RectTransform* rt, int axis);
-    // True when an enabled LayoutElement takes the element out of layout.
-    static bool ignoresLayout(const RectTransform* rt);
-};
-
-class LayoutRebuilder {
-public:
-    // Rebuilds the layout below `rt` (and `rt`'s own fitters) now, with `rt` as the root.
-    static void forceRebuildLayoutImmediate(RectTransform* rt);
-    // Rebuilds every active layout tree; the UI system runs it once a frame.
-    static void rebuildAll();
-};
-
 // Engine-internal: how layout components join their object's cache and the frame's rebuild.
 namespace layout_detail {
 void addElement(RectTransform* rt, Behaviour* owner, LayoutElementSource* e);
@@ -67,5 +49,8 @@ void removeController(RectTransform* rt, LayoutController* c);
 
 }  // namespace engine
 
-// The layout element has its own header; it stays reachable through this one.
+// The layout element, the size queries and the rebuilder have headers of their own; they stay
+// reachable through this one.
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
 
 #include <atomic>
 
