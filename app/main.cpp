@@ -27,7 +27,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/SdlEvents.h"
 #include "native/perlix/PerlixStandIn.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiConstants.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "App/GameContent.h"
-#include "Game/Enemy.h"
-#include "Game/EnemyAsset.h"
-#include "Game/GameController.h"
-#include "Game/Hero.h"
-#include "Game/SkillAsset/SkillEnums.h"
-#include "Game/SkillDirector/ArcaneMissile.h"
+#include "Game/Day/Enemy.h"
+#include "Records/EnemyAsset.h"
+#include "Game/Day/GameController.h"
+#include "Game/Day/Hero.h"
+#include "Records/SkillAsset/SkillEnums.h"
+#include "Game/Day/SkillDirector/ArcaneMissile.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 

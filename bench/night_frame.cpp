@@ -10,10 +10,10 @@
 #include <iterator>
 
 #include "App/GameContent.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimMap.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"

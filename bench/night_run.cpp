@@ -24,10 +24,10 @@
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimMap.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Core.h"
 

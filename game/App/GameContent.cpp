@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "Game/FeedbackTemplates.h"
+#include "Game/Shared/FeedbackTemplates.h"
 #include "Game/Home/ShopTemplates.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/UI/ResourceTemplates.h"
 #include "Popup/MetaPopupTemplates.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
-#include "Game/RoomItemTemplates.h"
-#include "Game/SurvivorTemplates.h"
+#include "Game/Night/RoomItemTemplates.h"
+#include "Game/Night/SurvivorTemplates.h"
 #include "Popup/PopupReviveDoor.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiTemplates.h"

@@ -22,7 +22,7 @@
 #include "App/HomeScene.h"
 #include "App/NightAutoplay.h"
 #include "Game/Home/MainUIPanel.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"

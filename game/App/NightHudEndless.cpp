@@ -4,8 +4,8 @@
 #include <string>
 
 #include "App/NightHud.h"
-#include "Game/Hud/HudTexts.h"
-#include "Game/Hud/UiDirectorEndlessTimer.h"
+#include "Game/Night/Hud/HudTexts.h"
+#include "Game/Night/Hud/UiDirectorEndlessTimer.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/CanvasGroup.h"

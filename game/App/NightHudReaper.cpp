@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "App/NightHud.h"
-#include "Game/BossInteractionCover.h"
-#include "Game/Hud/HudTexts.h"
-#include "Game/Hud/ILvBossShortcut.h"
-#include "Game/Hud/UiButtonMainBossSkill.h"
-#include "Game/Hud/UiDirectorBossShortcut.h"
-#include "Game/Hud/UiDirectorReaperLevel.h"
+#include "Game/Night/BossInteractionCover.h"
+#include "Game/Night/Hud/HudTexts.h"
+#include "Game/Night/Hud/ILvBossShortcut.h"
+#include "Game/Night/Hud/UiButtonMainBossSkill.h"
+#include "Game/Night/Hud/UiDirectorBossShortcut.h"
+#include "Game/Night/Hud/UiDirectorReaperLevel.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ObjectPooler.h"

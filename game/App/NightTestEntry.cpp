@@ -5,12 +5,12 @@
 
 #include "App/AutoplayPointer.h"
 #include "App/TutorialOverlayAnswer.h"
-#include "Game/JoystickSources.h"
-#include "Game/PlayerMain.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimMap.h"
+#include "Game/Night/JoystickSources.h"
+#include "Game/Night/PlayerMain.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimMap.h"
 #include "engine/core/Core.h"
 
 namespace vessim {

@@ -6,7 +6,7 @@
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
 #include "App/TdAutoplay.h"
-#include "Game/Hud/HudTemplates.h"
+#include "Game/Night/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdController.h"

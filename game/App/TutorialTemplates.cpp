@@ -2,7 +2,7 @@
 
 #include "Game/Brakkan/TutorialSvvMeta.h"
 #include "Game/TowerDefense/TutorialTdMeta.h"
-#include "Game/TutorialVessimMeta.h"
+#include "Game/Night/TutorialVessimMeta.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/TouchDownOneTime.h"
 #include "Kestrum/UI/UiBuild.h"

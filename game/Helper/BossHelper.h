@@ -4,7 +4,7 @@
 // from one level to the next).
 #include <cstdint>
 
-#include "Game/SoulReaperAsset.h"
+#include "Records/SoulReaperAsset.h"
 
 struct BossLevelStat {
     int64_t hp = 0;

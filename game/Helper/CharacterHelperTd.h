@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Helper/Currency.h"
 
 struct CharacterInfoVc {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/EnemyAsset.h"
-#include "Game/GameController.h"
-#include "Game/RoomItemAsset.h"
-#include "Game/StageAssetNight.h"
-#include "Game/VessimCitadelController.h"
+#include "Records/EnemyAsset.h"
+#include "Game/Day/GameController.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/StageAssetNight.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/RoomItemType.h"
-#include "Game/SkillAsset/SkillAsset.h"
-#include "Game/StageGameOption.h"
+#include "Records/RoomItemType.h"
+#include "Records/SkillAsset/SkillAsset.h"
+#include "Records/StageGameOption.h"
 #include "Game/TowerDefense/TdRoomItemType.h"
 #include "Helper/GameMode.h"
 #include "Helper/GemBuff.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Helper/Currency.h"
 
 struct HeroAsset {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Helper/GameMode.h"
 #include "Helper/HeroAsset.h"
 

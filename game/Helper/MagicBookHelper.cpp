@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/SkillAsset/LightningChainAsset.h"
+#include "Records/SkillAsset/LightningChainAsset.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"
 #include "Helper/InventoryConstants.h"

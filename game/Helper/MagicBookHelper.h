@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Helper/ResourceHelper.h"
 
 // One stat of a skill as the book computes it.

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/SkillAsset/SkillAsset.h"
-#include "Game/SoulReaperAsset.h"
-#include "Game/TalentAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
+#include "Records/SoulReaperAsset.h"
+#include "Records/TalentAsset.h"
 #include "Helper/AchievementAsset.h"
 #include "Helper/HeroAsset.h"
 #include "Helper/ProductPackageAsset.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/GearType.h"
 #include "Helper/GemGrade.h"
 #include "Helper/ProductPackageAsset.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 
 class TalentHelperTd {
 public:

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/PlayerBuff.h"
-#include "Game/TalentAsset.h"
+#include "Records/PlayerBuff.h"
+#include "Records/TalentAsset.h"
 
 class TalentStore {
 public:

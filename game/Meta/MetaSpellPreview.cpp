@@ -1,6 +1,6 @@
 #include "Meta/MetaSpellPreview.h"
 
-#include "Game/GameController.h"
+#include "Game/Day/GameController.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 

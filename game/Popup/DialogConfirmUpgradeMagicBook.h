@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Kestrum/UI/Dialog.h"
 
 class DialogConfirmUpgradeMagicBook : public Dialog {

@@ -1,8 +1,8 @@
 #include "Popup/ILvRoomItem.h"
 
-#include "Game/Player.h"
-#include "Game/TurretAsset.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Player.h"
+#include "Records/TurretAsset.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"
 #include "Kestrum/UI/ButtonItemPrice.h"

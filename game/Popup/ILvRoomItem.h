@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "Game/RoomItemAsset.h"
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/RoomItemType.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPurchase.h"

@@ -1,6 +1,6 @@
 #include "Popup/ILvRoomItemAd.h"
 
-#include "Game/Player.h"
+#include "Game/Night/Player.h"
 #include "Popup/RoomItemRowTexts.h"
 #include "engine/ui/Button.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/PlayerMain.h"
-#include "Game/RoomTile.h"
+#include "Game/Night/PlayerMain.h"
+#include "Game/Night/RoomTile.h"
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Helper/AdHelper.h"

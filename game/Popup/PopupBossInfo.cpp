@@ -1,6 +1,6 @@
 #include "Popup/PopupBossInfo.h"
 
-#include "Game/SoulReaperAsset.h"
+#include "Records/SoulReaperAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/Device.h"
 #include "Helper/LocalizationHelper.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Game/GameController.h"
-#include "Game/Hero.h"
+#include "Game/Day/GameController.h"
+#include "Game/Day/Hero.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/GameRandom.h"

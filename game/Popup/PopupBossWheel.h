@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/SkillAsset/SkillUpgradeAsset.h"
+#include "Records/SkillAsset/SkillUpgradeAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/SoundBuilder.h"
 #include "engine/core/Routine.h"

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "Game/Hud/UiDirectorIngameEnergy.h"
-#include "Game/Hud/UiDirectorIngameGold.h"
-#include "Game/PlayerMain.h"
-#include "Game/RoomItemAsset.h"
-#include "Game/RoomItemType.h"
+#include "Game/Night/Hud/UiDirectorIngameEnergy.h"
+#include "Game/Night/Hud/UiDirectorIngameGold.h"
+#include "Game/Night/PlayerMain.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/RoomItemType.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRecords.h"
 #include "Game/TowerDefense/TdRoom.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/UI/UiBuild.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "Game/AssetHolderVc.h"
-#include "Game/EndlessBuffRules.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/AssetHolderVc.h"
+#include "Game/Night/EndlessBuffRules.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/LocalizationHelper.h"

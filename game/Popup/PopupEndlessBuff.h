@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/EndlessBuffAsset.h"
+#include "Records/EndlessBuffAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

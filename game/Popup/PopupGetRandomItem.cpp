@@ -1,9 +1,9 @@
 #include "Popup/PopupGetRandomItem.h"
 
-#include "Game/Player.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Player.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/CollectionX.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/RoomItemAsset.h"
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/RoomItemType.h"
 #include "Kestrum/UI/Popup.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "Popup/PopupMonsterInfo.h"
 
-#include "Game/EnemyAsset.h"
+#include "Records/EnemyAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"

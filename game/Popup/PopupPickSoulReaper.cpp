@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/LocalizationHelper.h"

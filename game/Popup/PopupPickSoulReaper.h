@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/SoulReaperAsset.h"
+#include "Records/SoulReaperAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

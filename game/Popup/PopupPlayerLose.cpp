@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AchievementHelper.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"

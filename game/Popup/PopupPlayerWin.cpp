@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Game/TowerDefense/TdController.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/StageHelper.h"

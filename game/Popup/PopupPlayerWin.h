@@ -4,7 +4,7 @@
 // too: there it credits nothing of a night and names the level cleared.
 #include <string_view>
 
-#include "Game/WinningReason.h"
+#include "Game/Shared/WinningReason.h"
 #include "Popup/PopupResultNight.h"
 
 class PopupPlayerWin : public PopupResultNight {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupTryCharacter.h"
 

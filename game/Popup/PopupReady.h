@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/StageAssetNight.h"
+#include "Records/StageAssetNight.h"
 #include "Popup/ReadyWindow.h"
 
 class PopupReady : public LentHeroReadyWindow {

@@ -1,6 +1,6 @@
 #include "Popup/PopupReadyEndless.h"
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Popup/PopupTryCharacter.h"
 #include "engine/ui/LayoutGroup.h"
 

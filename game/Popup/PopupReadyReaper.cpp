@@ -1,6 +1,6 @@
 #include "Popup/PopupReadyReaper.h"
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/BossHelper.h"
 
 PopupReadyReaper::PopupReadyReaper()

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Boss.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Boss.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/LocalizationHelper.h"

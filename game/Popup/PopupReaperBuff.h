@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/ReaperBuffAsset.h"
+#include "Records/ReaperBuffAsset.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/EventManager.h"

@@ -1,6 +1,6 @@
 #include "Popup/PopupRemoveItem.h"
 
-#include "Game/RoomTile.h"
+#include "Game/Night/RoomTile.h"
 #include "Popup/ILvRoomItemRemove.h"
 #include "Popup/RoomItemPopupTemplates.h"
 

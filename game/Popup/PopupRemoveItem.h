@@ -3,7 +3,7 @@
 // button clears the tile and refunds half of the record's gold and energy prices.
 #include <string_view>
 
-#include "Game/RoomItemAsset.h"
+#include "Records/RoomItemAsset.h"
 #include "Kestrum/UI/Popup.h"
 
 class ILvRoomItemRemove;

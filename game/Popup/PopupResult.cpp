@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/GameController.h"
-#include "Game/Hero.h"
-#include "Game/Wall.h"
+#include "Game/Day/GameController.h"
+#include "Game/Day/Hero.h"
+#include "Game/Day/Wall.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/AdHelper.h"
 #include "Helper/GameMode.h"

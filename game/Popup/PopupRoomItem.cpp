@@ -1,8 +1,8 @@
 #include "Popup/PopupRoomItem.h"
 
-#include "Game/Player.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Player.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/ILvRoomItem.h"

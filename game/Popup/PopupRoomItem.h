@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemType.h"
 #include "Kestrum/UI/Popup.h"
 
 class ILvRoomItem;

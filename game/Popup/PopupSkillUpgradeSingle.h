@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Game/SkillAsset/SkillUpgradeAsset.h"
+#include "Records/SkillAsset/SkillUpgradeAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Hero.h"
-#include "Game/SkillDirector/SkillDirector.h"
-#include "Game/StageAsset.h"
-#include "Game/StageAssetNight.h"
+#include "Game/Day/Hero.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Records/StageAsset.h"
+#include "Records/StageAssetNight.h"
 #include "Helper/StageHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupMonsterInfo.h"

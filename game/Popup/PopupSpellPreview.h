@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Game/Hud/HudTemplates.h"
-#include "Game/Hud/UiDirectorBossPiece.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Hud/HudTemplates.h"
+#include "Game/Night/Hud/UiDirectorBossPiece.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AdHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/BossPieceHelper.h"

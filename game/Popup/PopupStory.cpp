@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/StageGameOption.h"
+#include "Records/StageGameOption.h"
 #include "Helper/GameMode.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/UI/UiBuild.h"

@@ -1,9 +1,9 @@
 #include "Popup/PopupUpgradeItem.h"
 
-#include "Game/Player.h"
-#include "Game/RoomItem.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Player.h"
+#include "Game/Night/RoomItem.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/EnumNames.h"
 #include "Kestrum/Utility/SoundManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/RoomItemAsset.h"
+#include "Records/RoomItemAsset.h"
 #include "Kestrum/UI/Popup.h"
 
 class ILvRoomItem;

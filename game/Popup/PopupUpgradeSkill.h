@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/SkillAsset/SkillUpgradeAsset.h"
+#include "Records/SkillAsset/SkillUpgradeAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 #include "engine/ui/CanvasGroup.h"

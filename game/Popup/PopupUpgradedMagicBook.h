@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "Popup/PopupMagicBook.h"
 #include "Popup/PopupResearchMagicBook.h"

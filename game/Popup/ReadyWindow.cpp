@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/UI/CanvasGlobal.h"

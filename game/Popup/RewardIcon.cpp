@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Game/Home/GemItems.h"
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
 #include "Kestrum/UI/UiBuild.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/RoomItemAsset.h"
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/RoomItemType.h"
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiBuild.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "Game/Player.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Player.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
 
 float RoomItemPurchase::discountFor(const Player* player, RoomItemType type, bool isUpgrade) {
     if (!player) return 0.f;

@@ -6,8 +6,8 @@
 // purchase made by a tap and one made by the brain cost and deliver the same.
 #include <cstdint>
 
-#include "Game/RoomItemAsset.h"
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemAsset.h"
+#include "Records/RoomItemType.h"
 
 class Player;
 class RoomTile;

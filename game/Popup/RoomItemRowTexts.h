@@ -4,7 +4,7 @@
 // names.
 #include <string_view>
 
-#include "Game/RoomItemType.h"
+#include "Records/RoomItemType.h"
 
 namespace RoomItemRowTexts {
 

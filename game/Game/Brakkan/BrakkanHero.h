@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Game/Brakkan/SvvRecords.h"
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

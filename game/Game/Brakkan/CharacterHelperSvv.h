@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Game/Brakkan/SvvRecords.h"
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Helper/Currency.h"
 
 struct CharacterInfoSvv {

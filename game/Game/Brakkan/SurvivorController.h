@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Game/Brakkan/SvvRecords.h"
-#include "Game/GameStateVessim.h"
+#include "Game/Shared/GameStateVessim.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/SessionRecorder.h"

@@ -5,7 +5,7 @@ namespace engine {
 class GameObject;
 }
 
-// (SvvTemplates, not SurvivorTemplates: that name is the night survivors' templates, game/Game/SurvivorTemplates.h.)
+// (SvvTemplates, not SurvivorTemplates: that name is the night survivors' templates, game/Game/Night/SurvivorTemplates.h.)
 namespace SvvTemplates {
 // Registers every template of the mode once per process.
 void registerAll();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/SoulReaperAsset.h"
+#include "Records/SoulReaperAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/PersistenceAsset.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/EnemyAsset.h"
+#include "Records/EnemyAsset.h"
 #include "Game/Home/ItemStageInfo.h"
 #include "Helper/BossHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -9,7 +9,7 @@
 
 #include "Game/Home/ILvTalentSingle.h"
 #include "Game/Home/PanelTalentDetail.h"
-#include "Game/TalentAsset.h"
+#include "Records/TalentAsset.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 

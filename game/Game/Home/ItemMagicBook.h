@@ -4,7 +4,7 @@
 // the next level-up. It follows every magic book level change while shown.
 #include <memory>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"

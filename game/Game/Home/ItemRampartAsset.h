@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/RampartHelper.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "engine/core/Core.h"

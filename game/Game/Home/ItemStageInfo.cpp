@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Game/Home/HomeTexts.h"
-#include "Game/StageAsset.h"
-#include "Game/StageAssetNight.h"
+#include "Records/StageAsset.h"
+#include "Records/StageAssetNight.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/EventRegister.h"

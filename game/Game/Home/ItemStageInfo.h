@@ -7,7 +7,7 @@
 
 #include "Game/Home/ILvStageMonster.h"
 #include "Game/Home/ItemStageProgression.h"
-#include "Game/StageAsset.h"
+#include "Records/StageAsset.h"
 #include "Helper/GameMode.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/EventManager.h"

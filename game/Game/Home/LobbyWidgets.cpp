@@ -1,7 +1,7 @@
 #include "Game/Home/LobbyWidgets.h"
 
 #include "Game/Home/HomeTexts.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/DatabaseLists.h"
 #include "Helper/GameSetting.h"

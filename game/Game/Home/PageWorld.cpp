@@ -1,7 +1,7 @@
 #include "Game/Home/PageWorld.h"
 
 #include "Game/Home/HomeTexts.h"
-#include "Game/StageGameOption.h"
+#include "Records/StageGameOption.h"
 #include "Helper/DatabaseLists.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Game/TalentAsset.h"
+#include "Records/TalentAsset.h"
 #include "Helper/EnumNames.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Game/Home/PanelTalentDetail.h"
-#include "Game/TalentAsset.h"
+#include "Records/TalentAsset.h"
 #include "engine/core/Core.h"
 
 template <class Base, class Row>

@@ -1,8 +1,8 @@
 #include "Game/Home/UiButtonRaid.h"
 
 #include "Game/Home/HomeTexts.h"
-#include "Game/StageAsset.h"
-#include "Game/StageAssetNight.h"
+#include "Records/StageAsset.h"
+#include "Records/StageAssetNight.h"
 #include "Helper/AdHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/RaidHelper.h"

@@ -12,7 +12,7 @@
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomTile.h"
-#include "Game/WinningReason.h"
+#include "Game/Shared/WinningReason.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "Game/GameStateVessim.h"
+#include "Game/Shared/GameStateVessim.h"
 #include "Game/TowerDefense/GameplayListenerTd.h"
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Game/TowerDefense/TdRecords.h"

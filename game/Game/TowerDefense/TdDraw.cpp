@@ -1,6 +1,6 @@
 #include "Game/TowerDefense/TdDraw.h"
 
-#include "Game/HpBarNc.h"
+#include "Game/Shared/HpBarNc.h"
 
 namespace TdDraw {
 

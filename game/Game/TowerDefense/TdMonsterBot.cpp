@@ -1,6 +1,6 @@
 #include "Game/TowerDefense/TdMonsterBot.h"
 
-#include "Game/HpBarNc.h"
+#include "Game/Shared/HpBarNc.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdPlayer.h"

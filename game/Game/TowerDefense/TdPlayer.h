@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Game/TowerDefense/TdRecords.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Kestrum/Utility/EventManager.h"

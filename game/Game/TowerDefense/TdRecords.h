@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/TowerDefense/TdRoomItemType.h"
-#include "Game/TurretAsset.h"
+#include "Records/TurretAsset.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/RecordCheck.h"
 

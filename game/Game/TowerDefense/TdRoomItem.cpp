@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/HpBarNc.h"
+#include "Game/Shared/HpBarNc.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdPlayer.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Game/HpBarNc.h"
+#include "Game/Shared/HpBarNc.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdDraw.h"
 #include "Game/TowerDefense/TdFloatText.h"

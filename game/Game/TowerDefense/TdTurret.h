@@ -4,7 +4,7 @@
 // its level record and the owner's bonuses; with an ATM every shot pays gold.
 #include <cstdint>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Game/TowerDefense/TdRoomItem.h"
 #include "Kestrum/Utility/SoundBuilder.h"
 #include "engine/core/Core.h"

@@ -31,7 +31,7 @@
 #include "Popup/PopupSurvivalPass.h"
 #include "Popup/PopupWheel.h"
 #include "Popup/PopupWorkshop.h"
-#include "Game/WinningReason.h"
+#include "Game/Shared/WinningReason.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<CanvasGlobal> CanvasGlobal::instance_;

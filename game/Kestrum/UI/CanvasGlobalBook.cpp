@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/MagicBookHelper.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Popup/DialogConfirmUpgradeMagicBook.h"

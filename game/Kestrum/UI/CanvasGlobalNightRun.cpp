@@ -2,7 +2,7 @@
 // Each opener registers its window's template on first use.
 #include "Kestrum/UI/CanvasGlobal.h"
 
-#include "Game/WinningReason.h"
+#include "Game/Shared/WinningReason.h"
 #include "Helper/AirdropKind.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "Game/RoomItemAsset.h"
+#include "Records/RoomItemAsset.h"
 #include "Popup/PopupGetRandomItem.h"
 #include "Popup/PopupRemoveItem.h"
 #include "Popup/PopupRoomItem.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Game/RoomItemType.h"
-#include "Game/StageAssetNight.h"
-#include "Game/StageAssetNightEndless.h"
-#include "Game/VessimMapAsset.h"
+#include "Records/RoomItemType.h"
+#include "Records/StageAssetNight.h"
+#include "Records/StageAssetNightEndless.h"
+#include "Records/VessimMapAsset.h"
 #include "Helper/PackageRewardType.h"
 
 std::string ResourceLoader::join(std::string_view left, std::string_view right) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "engine/render/Camera.h"

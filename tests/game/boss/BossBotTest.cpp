@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BossFixture.h"
-#include "Game/BossBot.h"
+#include "Game/Night/BossBot.h"
 #include "Kestrum/Utility/EventManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A night of rooms (see RoomFixture) in which the stage's own monsters never come: the tests place
 // theirs, from a reaper record they shape.
 #include "../night/RoomFixture.h"
-#include "Game/Boss.h"
+#include "Game/Night/Boss.h"
 #include "Kestrum/Utility/EventManager.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BossFixture.h"
-#include "Game/Boss.h"
+#include "Game/Night/Boss.h"
 #include "Helper/BossHelper.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/physics/Collider2D.h"

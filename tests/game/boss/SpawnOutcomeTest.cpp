@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../ui/WindowRequests.h"
-#include "Game/Boss.h"
-#include "Game/PlayerMain.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimCitadelSettings.h"
-#include "Game/WinningReason.h"
+#include "Game/Night/Boss.h"
+#include "Game/Night/PlayerMain.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelSettings.h"
+#include "Game/Shared/WinningReason.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SessionRecorder.h"

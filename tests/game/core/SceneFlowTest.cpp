@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "App/GameContent.h"
-#include "Game/GameController.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Day/GameController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

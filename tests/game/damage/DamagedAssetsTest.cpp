@@ -14,11 +14,11 @@
 #include <unistd.h>
 
 #include "App/GameContent.h"
-#include "Game/BossTemplates.h"
+#include "Game/Night/BossTemplates.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
-#include "Game/EnemyAsset.h"
+#include "Records/EnemyAsset.h"
 #include "Game/Home/PageWorld.h"
-#include "Game/SurvivorTemplates.h"
+#include "Game/Night/SurvivorTemplates.h"
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Game/TowerDefense/TdMapHelper.h"
 #include "Helper/BossHelper.h"

@@ -1,9 +1,9 @@
 // The day records: wave counts, the stage checks, the enemy table's checks, the effect key, and the
 // authored stages and enemies themselves.
 #include "DayTestSupport.h"
-#include "Game/DayTemplates.h"
-#include "Game/EffectLinker.h"
-#include "Game/StageAsset.h"
+#include "Game/Day/DayTemplates.h"
+#include "Game/Day/EffectLinker.h"
+#include "Records/StageAsset.h"
 #include "Helper/PersistenceAsset.h"
 #include "Popup/PopupKit.h"
 

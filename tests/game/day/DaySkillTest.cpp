@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "DayTestSupport.h"
-#include "Game/DayHud.h"
-#include "Game/SkillAsset/LightningBallAsset.h"
+#include "Game/Day/DayHud.h"
+#include "Records/SkillAsset/LightningBallAsset.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "Game/SkillDirector/FlameSphere.h"
-#include "Game/SkillDirector/Hurricane.h"
-#include "Game/SkillDirector/IceBolt.h"
-#include "Game/SkillDirector/LightningChain.h"
-#include "Game/SkillDirector/Meteorite.h"
-#include "Game/SkillDirector/RollingLog.h"
+#include "Game/Day/SkillDirector/FlameSphere.h"
+#include "Game/Day/SkillDirector/Hurricane.h"
+#include "Game/Day/SkillDirector/IceBolt.h"
+#include "Game/Day/SkillDirector/LightningChain.h"
+#include "Game/Day/SkillDirector/Meteorite.h"
+#include "Game/Day/SkillDirector/RollingLog.h"
 #include "SkillsATestSupport.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
-#include "Game/DayHud.h"
-#include "Game/Hero.h"
+#include "Game/Day/DayHud.h"
+#include "Game/Day/Hero.h"
 #include "engine/ui/Image.h"
 #include "support/Pictures.h"
 

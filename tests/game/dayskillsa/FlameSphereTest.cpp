@@ -2,7 +2,7 @@
 // upgrade 209, and the burst an ignited enemy sets off when it dies after upgrade 203.
 #include <ostream>
 
-#include "Game/SkillDirector/FlameSphere.h"
+#include "Game/Day/SkillDirector/FlameSphere.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"

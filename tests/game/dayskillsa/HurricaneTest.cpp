@@ -2,7 +2,7 @@
 // upgrade 1301, and the ring that pulls the live enemies inside toward a whirlwind's centre.
 #include <ostream>
 
-#include "Game/SkillDirector/Hurricane.h"
+#include "Game/Day/SkillDirector/Hurricane.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "Game/SkillDirector/IceBolt.h"
+#include "Game/Day/SkillDirector/IceBolt.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "Game/SkillDirector/LightningChain.h"
+#include "Game/Day/SkillDirector/LightningChain.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

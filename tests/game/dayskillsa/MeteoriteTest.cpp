@@ -3,7 +3,7 @@
 // fall, the bursts and the stun.
 #include <ostream>
 
-#include "Game/SkillDirector/Meteorite.h"
+#include "Game/Day/SkillDirector/Meteorite.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

@@ -3,7 +3,7 @@
 // does to a hit.
 #include <ostream>
 
-#include "Game/SkillDirector/RollingLog.h"
+#include "Game/Day/SkillDirector/RollingLog.h"
 #include "Helper/GameplayHelper.h"
 #include "SkillsATestSupport.h"
 

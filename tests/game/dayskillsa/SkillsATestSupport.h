@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/day/DayTestSupport.h"
-#include "Game/SkillDirector/SkillDirector.h"
-#include "Game/SkillDirector/SkillExplosion.h"
-#include "Game/SkillDirector/SkillProjectile.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
+#include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 
 namespace skills_a_test {

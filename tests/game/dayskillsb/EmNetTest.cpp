@@ -3,7 +3,7 @@
 // strengthen the push.
 #include <cmath>
 
-#include "Game/SkillDirector/EmNet.h"
+#include "Game/Day/SkillDirector/EmNet.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

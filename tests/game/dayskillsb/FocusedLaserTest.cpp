@@ -1,7 +1,7 @@
 // FocusedLaser on the day field: a beam that follows its target, swings to the nearest enemy at
 // 3 units per second of the day clock when the target dies, pulses on the engine clock, holds the
 // skill's cooldown while it lives, and the pulse and sub-beam upgrades.
-#include "Game/SkillDirector/FocusedLaser.h"
+#include "Game/Day/SkillDirector/FocusedLaser.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

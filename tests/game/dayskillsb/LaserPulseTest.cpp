@@ -1,7 +1,7 @@
 // LaserPulse on the day field: a beam that stays where it was fired and pulses its count on the day
 // clock, its hit areas three steps long; the pulse upgrades, the slow, the wide beam, the sub-pulse
 // bursts, and the stored damage-taken values.
-#include "Game/SkillDirector/LaserPulse.h"
+#include "Game/Day/SkillDirector/LaserPulse.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/SkillAsset/EmNetAsset.h"
-#include "Game/SkillAsset/FocusedLaserAsset.h"
-#include "Game/SkillAsset/FrostnovaAsset.h"
-#include "Game/SkillAsset/LaserPulseAsset.h"
-#include "Game/SkillAsset/TornadoAsset.h"
-#include "Game/SkillDirector/SkillPulse.h"
+#include "Records/SkillAsset/EmNetAsset.h"
+#include "Records/SkillAsset/FocusedLaserAsset.h"
+#include "Records/SkillAsset/FrostnovaAsset.h"
+#include "Records/SkillAsset/LaserPulseAsset.h"
+#include "Records/SkillAsset/TornadoAsset.h"
+#include "Game/Day/SkillDirector/SkillPulse.h"
 #include "Helper/PersistenceAsset.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Game/DayTemplates.h"
-#include "Game/SkillDirector/SkillDirector.h"
+#include "Game/Day/DayTemplates.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"

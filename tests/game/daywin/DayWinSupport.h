@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Game/DayTemplates.h"
-#include "Game/SkillDirector/SkillDirector.h"
+#include "Game/Day/DayTemplates.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "game/day/DayTestSupport.h"

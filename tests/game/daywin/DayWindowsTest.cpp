@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Game/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/StageHelper.h"

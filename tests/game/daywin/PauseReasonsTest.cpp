@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "Game/DayHud.h"
+#include "Game/Day/DayHud.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Meta/MetaSpellPreview.h"

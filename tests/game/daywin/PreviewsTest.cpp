@@ -5,7 +5,7 @@
 
 #include "Game/Home/HomePages.h"
 #include "Game/Home/PageCastle.h"
-#include "Game/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Meta/MetaSpellPreview.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Boss.h"
-#include "Game/EndlessBuffAsset.h"
-#include "Game/EndlessBuffRules.h"
+#include "Game/Night/Boss.h"
+#include "Records/EndlessBuffAsset.h"
+#include "Game/Night/EndlessBuffRules.h"
 #include "Popup/PopupEndlessBuff.h"
 #include "game/night/RoomFixture.h"
 

@@ -15,9 +15,9 @@
 
 #include "../ui/WindowRequests.h"
 #include "App/NightHud.h"
-#include "Game/Boss.h"
-#include "Game/Hud/UiDirectorEndlessTimer.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/Boss.h"
+#include "Game/Night/Hud/UiDirectorEndlessTimer.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Popup/PopupEndlessBuff.h"
 #include "engine/core/Resources.h"

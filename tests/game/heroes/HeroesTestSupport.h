@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Game/SoulReaperAsset.h"
+#include "Records/SoulReaperAsset.h"
 #include "Helper/Currency.h"
 #include "Helper/HeroAsset.h"
 #include "game/popups/PopupsTestSupport.h"

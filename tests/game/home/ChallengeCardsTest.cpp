@@ -3,7 +3,7 @@
 // stamina while that window cannot open); the reaper card opens the monster choice once the seventh
 // night is cleared.
 #include "Game/Home/LobbyWidgets.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/StaminaHelper.h"
 #include "HomeTestSupport.h"
 #include "Popup/PopupPickSoulReaper.h"

@@ -3,7 +3,7 @@
 #include "Game/Home/ILvWorkshopReward.h"
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/UiStageDayNight.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/ClientUser.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/ProductPackageHelper.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/NightSprites.h"
-#include "Game/RoomItemType.h"
+#include "Game/Night/NightSprites.h"
+#include "Records/RoomItemType.h"
 #include "Helper/GearType.h"
 #include "Helper/GemGrade.h"
 #include "Helper/PackageRewardType.h"
 #include "Helper/PersistenceAsset.h"
-#include "Game/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAsset.h"
 #include "Popup/RewardIcon.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"

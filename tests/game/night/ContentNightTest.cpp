@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "Game/NightSprites.h"
-#include "Game/StageAssetNight.h"
-#include "Game/StageAssetNightEndless.h"
-#include "Game/VessimMapAsset.h"
+#include "Game/Night/NightSprites.h"
+#include "Records/StageAssetNight.h"
+#include "Records/StageAssetNightEndless.h"
+#include "Records/VessimMapAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "App/GameContent.h"
-#include "Game/AssetHolderVc.h"
-#include "Game/SkillEffectSingle.h"
-#include "Game/StageAssetNight.h"
-#include "Game/TutorialVessimMeta.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimCitadelSettings.h"
+#include "Game/Night/AssetHolderVc.h"
+#include "Game/Shared/SkillEffectSingle.h"
+#include "Records/StageAssetNight.h"
+#include "Game/Night/TutorialVessimMeta.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimCitadelSettings.h"
 #include "Helper/BossHelper.h"
 #include "Helper/GameMode.h"
 #include "Helper/HeroHelper.h"

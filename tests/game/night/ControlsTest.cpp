@@ -7,9 +7,9 @@
 
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
-#include "Game/GameplayListenerVessim.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimMap.h"
+#include "Game/Night/GameplayListenerVessim.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/path/Pathfinder.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/AssetHolderVc.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/AssetHolderVc.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "engine/core/Resources.h"
 #include "support/Headless.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/StageAssetNight.h"
-#include "Game/VessimMapAsset.h"
+#include "Records/StageAssetNight.h"
+#include "Records/VessimMapAsset.h"
 #include "engine/path/GridGraph.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/NightMapBuilder.h"
-#include "Game/Room.h"
-#include "Game/RoomTile.h"
-#include "Game/VessimCitadelController.h"
-#include "Game/VessimMap.h"
+#include "Game/Night/NightMapBuilder.h"
+#include "Game/Night/Room.h"
+#include "Game/Night/RoomTile.h"
+#include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/DragReceiver.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../ui/WindowRequests.h"
-#include "Game/PlayerBot.h"
-#include "Game/PlayerMain.h"
-#include "Game/VessimCitadelController.h"
+#include "Game/Night/PlayerBot.h"
+#include "Game/Night/PlayerMain.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameMode.h"
 #include "Helper/PackageRewardType.h"
 #include "Helper/StageHelper.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/JoystickSources.h"
-#include "Game/SurvivorTemplates.h"
+#include "Game/Night/JoystickSources.h"
+#include "Game/Night/SurvivorTemplates.h"
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Meta/Airdrop.h"
 #include "Popup/PopupAirdrop.h"

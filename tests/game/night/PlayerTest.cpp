@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/PlayerBot.h"
-#include "Game/SurvivorTemplates.h"
-#include "Game/TileEffectType.h"
+#include "Game/Night/PlayerBot.h"
+#include "Game/Night/SurvivorTemplates.h"
+#include "Game/Night/TileEffectType.h"
 #include "Kestrum/UI/TwoStateObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/NightTemplateAsset.h"
+#include "Game/Night/NightTemplateAsset.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "support/Headless.h"
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Game/BossCounter.h"
-#include "Game/GameStateVessim.h"
-#include "Game/StageAssetNight.h"
-#include "Game/StageAssetNightEndless.h"
-#include "Game/VessimCitadelSettings.h"
-#include "Game/VessimMapAsset.h"
-#include "Game/WaveAsset.h"
-#include "Game/RoomItemType.h"
+#include "Game/Night/BossCounter.h"
+#include "Game/Shared/GameStateVessim.h"
+#include "Records/StageAssetNight.h"
+#include "Records/StageAssetNightEndless.h"
+#include "Game/Night/VessimCitadelSettings.h"
+#include "Records/VessimMapAsset.h"
+#include "Records/WaveAsset.h"
+#include "Records/RoomItemType.h"
 #include "Helper/PackageRewardType.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/RoomItem.h"
+#include "Game/Night/RoomItem.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/night/RoomFixture.h"

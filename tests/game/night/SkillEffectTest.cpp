@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/SkillEffectSingle.h"
-#include "Game/SkillEffectSingleMapper.h"
+#include "Game/Shared/SkillEffectSingle.h"
+#include "Game/Shared/SkillEffectSingleMapper.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/StageAssetNight.h"
+#include "Records/StageAssetNight.h"
 #include "Helper/EnumNames.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"

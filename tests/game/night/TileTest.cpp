@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/RoomItem.h"
+#include "Game/Night/RoomItem.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
 #include "Kestrum/Utility/GameEvent.h"

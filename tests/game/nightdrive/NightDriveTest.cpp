@@ -17,7 +17,7 @@
 
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
-#include "Game/JoystickSources.h"
+#include "Game/Night/JoystickSources.h"
 #include "App/TutorialTemplates.h"
 #include "engine/path/Pathfinder.h"
 #include "support/ReturningPlayer.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/SoulReaperAsset.h"
-#include "Game/VessimCitadelController.h"
+#include "Records/SoulReaperAsset.h"
+#include "Game/Night/VessimCitadelController.h"
 #include "Helper/HeroHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -6,9 +6,9 @@
 #include <vector>
 #include <unistd.h>
 
-#include "Game/SkillAsset/HurricaneAsset.h"
-#include "Game/SkillAsset/LightningBallAsset.h"
-#include "Game/SkillAsset/LightningChainAsset.h"
+#include "Records/SkillAsset/HurricaneAsset.h"
+#include "Records/SkillAsset/LightningBallAsset.h"
+#include "Records/SkillAsset/LightningChainAsset.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"

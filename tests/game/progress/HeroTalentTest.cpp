@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Game/PlayerBuff.h"
+#include "Records/PlayerBuff.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Helper/DiamondHelper.h"

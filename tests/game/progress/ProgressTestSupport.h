@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/SkillAsset/ArcaneMissileAsset.h"
+#include "Records/SkillAsset/ArcaneMissileAsset.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "engine/core/Core.h"

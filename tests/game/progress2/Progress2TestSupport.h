@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/SkillAsset/ArcaneMissileAsset.h"
-#include "Game/SkillAsset/FlameSphereAsset.h"
+#include "Records/SkillAsset/ArcaneMissileAsset.h"
+#include "Records/SkillAsset/FlameSphereAsset.h"
 #include "Game/Home/ShopTemplates.h"
-#include "Game/SkillAsset/LightningChainAsset.h"
+#include "Records/SkillAsset/LightningChainAsset.h"
 #include "Helper/GemDatabase.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Game/SkillAsset/SkillEnums.h"
+#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/BlueprintHelper.h"
 #include "Helper/ClientUser.h"
 #include "Helper/CrystalHelper.h"

@@ -2,7 +2,7 @@
 // discounts included), the same payment and nothing paid for what is not placed.
 #include <gtest/gtest.h>
 
-#include "Game/SurvivorBrain.h"
+#include "Game/Night/SurvivorBrain.h"
 #include "game/shop/ShopFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Game/PlayerMain.h"
+#include "Game/Night/PlayerMain.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"
 #include "Kestrum/Utility/TUtils.h"

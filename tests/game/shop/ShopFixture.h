@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Game/RoomItemAsset.h"
+#include "Records/RoomItemAsset.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
 #include "Popup/ILvRoomItem.h"
 #include "Popup/ILvRoomItemAd.h"

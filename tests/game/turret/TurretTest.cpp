@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Boss.h"
-#include "Game/Turret.h"
-#include "Game/TurretProjectile.h"
+#include "Game/Night/Boss.h"
+#include "Game/Night/Turret.h"
+#include "Game/Night/TurretProjectile.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Game/FeedbackTemplates.h"
-#include "Game/FxWow.h"
+#include "Game/Shared/FeedbackTemplates.h"
+#include "Game/Shared/FxWow.h"
 #include "Game/Home/ScrollIntCtrl.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GoldHelper.h"

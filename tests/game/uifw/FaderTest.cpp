@@ -2,8 +2,8 @@
 // way in) and the intro director's groups.
 #include <vector>
 
-#include "Game/ControllerFader.h"
-#include "Game/UiDirectorScene.h"
+#include "Game/Shared/ControllerFader.h"
+#include "Game/Shared/UiDirectorScene.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/audio/Audio.h"

@@ -2,8 +2,8 @@
 // task through the claim window, stored progress, and the nights in which it removes itself.
 #include <vector>
 
-#include "Game/UiNoviceGuide.h"
-#include "Game/FeedbackTexts.h"
+#include "Game/Night/UiNoviceGuide.h"
+#include "Game/Shared/FeedbackTexts.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/MissionHelper.h"
 #include "Kestrum/UI/UiBuild.h"

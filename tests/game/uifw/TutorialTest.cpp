@@ -6,7 +6,7 @@
 #include "Game/Home/MetaTutorialLobby.h"
 #include "Game/Home/TutorialHomeOtherMode.h"
 #include "Game/TowerDefense/TutorialTdMeta.h"
-#include "Game/TutorialVessimMeta.h"
+#include "Game/Night/TutorialVessimMeta.h"
 #include "Kestrum/UI/MainPanelLink.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/MetaFeaturing.h"

@@ -1,0 +1,80 @@
+#pragma once
+// ArcaneMissile: each shot is a missile from the hero at the front target, optionally flanked by a
+// fan of extra missiles; upgrades make the missiles burst into sub-missiles where they hit.
+// Sub-missiles come from their own pool, never split again and never hit the enemy they came from.
+#include <cstdint>
+#include <memory>
+
+#include "Records/SkillAsset/ArcaneMissileAsset.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
+#include "Game/Day/SkillDirector/SkillProjectile.h"
+
+struct ArcaneMissileProjectileData {
+    int32_t splitMissileCount = 0;    // sub-missiles aimed at random enemies on each hit
+    int32_t scatterMissileCount = 0;  // sub-missiles in random directions on each hit
+    void reset() { splitMissileCount = scatterMissileCount = 0; }
+};
+
+class ArcaneMissileDirector : public SkillDirector {
+public:
+    static constexpr int32_t UPGRADE_FAN_A = 105;
+    static constexpr int32_t UPGRADE_FAN_B = 106;
+    static constexpr int32_t UPGRADE_SUB_DAMAGE = 110;
+    static constexpr int32_t UPGRADE_SPLIT = 111;
+    static constexpr int32_t UPGRADE_SCATTER = 113;
+    static constexpr int32_t UPGRADE_BURST = 115;
+    static constexpr int32_t SPLIT_COUNT = 2;
+    static constexpr int32_t SCATTER_COUNT = 8;
+    static constexpr float BURST_RANGE = 0.25f;
+    static constexpr float FAN_STEP_DEGREES = 5.f;
+
+    static ArcaneMissileDirector* instance() { return instance_.get(); }
+
+    engine::Ref<ObjectPooler> subMissilePooler;
+
+    void setData(std::shared_ptr<SkillAsset> skillAsset) override;
+    std::shared_ptr<SkillAsset> getCastedAsset(const SkillAsset& originalSkillAsset) const override;
+    void applyUpgrade(const SkillUpgradeAsset& upgradeAsset) override;
+    void refreshStats() override;
+    void attack(Enemy* enemy) override;
+    void prepareProjectile(SkillProjectile* projectile) override;
+
+    // The angle of the i-th fan missile (from 0): +5, -5, +10, -10, ...
+    static float fanAngle(int32_t i);
+
+    int32_t extraMissileCount() const { return extraMissileCount_; }
+    const std::shared_ptr<ArcaneMissileProjectileData>& projectileData() const { return projectileData_; }
+    const std::shared_ptr<SkillAsset>& subProjectileAsset() const { return subProjectileAsset_; }
+    float subProjectileDamageBuff() const { return subProjectileDamageBuff_; }
+
+    const char* typeName() const override { return "ArcaneMissileDirector"; }
+
+protected:
+    void awake() override { instance_ = this; }
+
+private:
+    static inline engine::Ref<ArcaneMissileDirector> instance_;
+    int32_t extraMissileCount_ = 0;
+    std::shared_ptr<ArcaneMissileProjectileData> projectileData_ = std::make_shared<ArcaneMissileProjectileData>();
+    std::shared_ptr<SkillAsset> subProjectileAsset_;
+    float subProjectileDamageBuff_ = 0;
+};
+
+class ArcaneMissileProjectile : public SkillProjectile {
+public:
+    // The director's data on main missiles; none on sub-missiles.
+    std::shared_ptr<ArcaneMissileProjectileData> projectileData;
+
+    void onHitEnemy(Enemy* enemy) override;
+
+    const char* typeName() const override { return "ArcaneMissileProjectile"; }
+
+private:
+    void splitOnHit(Enemy* enemy);
+};
+
+class ArcaneMissileExplosion : public SkillExplosion {
+public:
+    const char* typeName() const override { return "ArcaneMissileExplosion"; }
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Meteorite: each shot calls a meteor down on the spot where the targeted enemy stands. It falls
+// for its effect's lifetime (shorter with upgrades), and `explosionDelay` after landing it bursts
+// once where it fell, damaging and stunning every enemy in the radius; with an upgrade a stronger
+// centre burst goes off at the same spot. All on the day clock, so a paused day holds the meteor.
+#include <cstdint>
+#include <memory>
+
+#include "Game/Day/EffectLinker.h"
+#include "Records/SkillAsset/MeteoriteAsset.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
+#include "Game/Day/SkillDirector/SkillProjectile.h"
+#include "engine/render/ParticleSystem.h"
+
+class MeteoriteDirector : public SkillDirector {
+public:
+    static inline const EffectLinker effectStun = EffectLinker::make(StatusEffectType::Stun, EffectSourceSkill::Meteorite);
+    static constexpr float BASE_STUNNED_DURATION = 1.5f;
+    static constexpr float FALLING_DURATION = 1.0f;
+    static constexpr int32_t UPGRADE_BIG = 1008;
+    static constexpr int32_t UPGRADE_FAST = 1009;
+    static constexpr int32_t UPGRADE_CENTRE = 1010;
+    static constexpr int32_t UPGRADE_LONG_STUN = 1011;
+
+    static MeteoriteDirector* instance() { return instance_.get(); }
+
+    engine::Ref<ObjectPooler> explosionPooler2;  // the centre bursts
+
+    void setData(std::shared_ptr<SkillAsset> skillAsset) override;
+    std::shared_ptr<SkillAsset> getCastedAsset(const SkillAsset& originalSkillAsset) const override;
+    void applyUpgrade(const SkillUpgradeAsset& upgradeAsset) override;
+    void refreshStats() override;
+    void placeProjectile(SkillProjectile* projectile, Enemy* enemy) override;
+
+    float stunDuration() const { return stunDuration_; }
+    float falling() const { return falling_; }
+    bool damageCenter() const { return damageCenter_; }
+    float damageExplosion2Buff() const { return damageExplosion2Buff_; }
+    int32_t stunBuffDuration() const { return stunBuffDuration_; }
+    float fallingBuff() const { return fallingBuff_; }
+    float meteorSizeBuff() const { return meteorSizeBuff_; }
+
+    const char* typeName() const override { return "MeteoriteDirector"; }
+
+protected:
+    void awake() override { instance_ = this; }
+
+private:
+    static inline engine::Ref<MeteoriteDirector> instance_;
+    float stunDuration_ = BASE_STUNNED_DURATION;
+    float falling_ = FALLING_DURATION;
+    bool damageCenter_ = false;
+    float damageExplosion2Buff_ = 0;
+    int32_t stunBuffDuration_ = 0;
+    float fallingBuff_ = 0;
+    float meteorSizeBuff_ = 0;
+};
+
+class MeteoriteProjectile : public SkillProjectile {
+public:
+    engine::Ref<engine::ParticleSystem> vfx;
+
+    SkillProjectile* setData(SkillDirector* skillDirector, std::shared_ptr<SkillAsset> projectileSkillAsset,
+                             std::shared_ptr<SkillAsset> explosionAsset) override;
+    using SkillProjectile::attack;
+    void attack(Enemy* enemy) override;
+    void onGameplayFrame() override;
+    void returnToPool() override;
+    void spawnExplosion(Enemy* enemy) override;
+
+    float landingTime() const { return landingTime_; }
+    float explosionDelay() const { return explosionDelay_; }
+    bool exploded() const { return exploded_; }
+    Enemy* target() const { return target_.get(); }
+
+    const char* typeName() const override { return "MeteoriteProjectile"; }
+
+private:
+    // The main burst, then the centre one when the director has it.
+    void explodeAt(engine::Vector3 at);
+
+    float vfxTime_ = 0;
+    float landingTime_ = 0;
+    float explosionDelay_ = 0;
+    engine::Ref<Enemy> target_;
+    bool exploded_ = false;
+    float baseStartLifetime_ = 0;
+    float baseSpeedModifier_ = 1;
+    bool hasBase_ = false;
+};
+
+class MeteoriteExplosion1 : public SkillExplosion {
+public:
+    void onHitEnemy(Enemy* enemy) override;
+    const char* typeName() const override { return "MeteoriteExplosion1"; }
+};
+
+class MeteoriteExplosion2 : public SkillExplosion {
+public:
+    void hitEnemy(Enemy* enemy) override;
+    void onHitEnemy(Enemy* enemy) override;
+    const char* typeName() const override { return "MeteoriteExplosion2"; }
+};

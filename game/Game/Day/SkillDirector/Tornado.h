@@ -1,0 +1,117 @@
+#pragma once
+// Tornado: each shot raises a tornado on the target. It wanders from enemy to enemy, hits
+// everything inside its damage circle at a fixed rhythm of the day clock and drags the enemies
+// inside a wider pulling circle toward its centre. With an upgrade a main tornado, once its ticks
+// are spent, grows into a stationary major tornado for twelve more; with one hero's perk every shot
+// also raises a sub-tornado on a random enemy.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Records/SkillAsset/TornadoAsset.h"
+#include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Game/Day/SkillDirector/SkillProjectile.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+
+class TornadoDirector : public SkillDirector {
+public:
+    static constexpr float BASE_PULL_FORCE = 0.4f;
+    static constexpr int32_t SUB_DAMAGE_TIMES = 24;
+    static constexpr float SUB_DAMAGE_INTERVAL = 0.3f;
+    static constexpr float SUB_DAMAGE_RANGE = 0.3f;
+    static constexpr float SUB_DAMAGE_SHARE = 1.5f;  // a sub-tornado hits for the damage divided by this
+    static constexpr int32_t UPGRADE_PULL = 1105;
+    static constexpr int32_t UPGRADE_TICKS = 1106;
+    static constexpr int32_t UPGRADE_MAJOR = 1107;
+    static constexpr int32_t UPGRADE_MANY_TICKS = 1108;
+    static constexpr int32_t UPGRADE_RADIUS = 1109;
+
+    static TornadoDirector* instance() { return instance_.get(); }
+
+    engine::Ref<ObjectPooler> subTornadoPooler;
+
+    void setData(std::shared_ptr<SkillAsset> skillAsset) override;
+    std::shared_ptr<SkillAsset> getCastedAsset(const SkillAsset& originalSkillAsset) const override;
+    void applyUpgrade(const SkillUpgradeAsset& upgradeAsset) override;
+    void refreshStats() override;
+    void placeProjectile(SkillProjectile* projectile, Enemy* enemy) override;
+    // Raises `subProjectileCount` sub-tornadoes, each on a random enemy; `enemy` is not used.
+    void checkToGenerateSubTornadoProjectile(Enemy* enemy, int32_t subProjectileCount);
+
+    const std::shared_ptr<TornadoAsset>& subProjectileAsset() const { return subProjectileAsset_; }
+    float pullForce() const { return pullForce_; }
+    float radiusBuff() const { return radiusBuff_; }
+    bool majorTornado() const { return majorTornado_; }
+    float damageTimesBuff() const { return damageTimesBuff_; }
+    float pullForceBuff() const { return pullForceBuff_; }
+
+    const char* typeName() const override { return "TornadoDirector"; }
+
+protected:
+    void awake() override { instance_ = this; }
+
+private:
+    static inline engine::Ref<TornadoDirector> instance_;
+    std::shared_ptr<TornadoAsset> subProjectileAsset_;
+    float pullForce_ = BASE_PULL_FORCE;
+    float radiusBuff_ = 0;
+    bool majorTornado_ = false;
+    float damageTimesBuff_ = 0;
+    float pullForceBuff_ = 0;
+};
+
+// The tornado's pulling circle, on a child of the tornado: it reports the live enemies staying in
+// it and leaving it.
+class TornadoPullingCollider : public engine::Behaviour {
+public:
+    static constexpr float BASE_RADIUS = 0.65f;
+
+    engine::Ref<engine::CircleCollider2D> Collider;
+    std::function<void(Enemy*)> onEnemyStayCallback;
+    std::function<void(Enemy*)> onEnemyExitCallback;
+
+    const char* typeName() const override { return "TornadoPullingCollider"; }
+
+protected:
+    void start() override;
+    void onTriggerStay2D(const engine::Contact2D& contact) override;
+    void onTriggerExit2D(const engine::Contact2D& contact) override;
+};
+
+class TornadoProjectile : public SkillProjectile {
+public:
+    static constexpr int32_t BASE_DAMAGE_TIMES_MAJOR_TORNADO = 12;
+    static constexpr float MAJOR_SCALE = 1.5f;
+    static constexpr float ARRIVED_SQR = 0.05f;
+
+    engine::Ref<engine::ParticleSystem> vfx;  // may be absent
+    engine::Ref<engine::CircleCollider2D> circleCollider;
+    engine::Ref<TornadoPullingCollider> pullingCollider;
+    bool isSubProjectile = false;
+
+    void attack(engine::Vector3 direction) override;
+    using SkillProjectile::attack;
+    void onGameplayFrame() override;
+    void returnToPool() override;
+
+    float ticksLeft() const { return ticksLeft_; }
+    int32_t majorTicksLeft() const { return majorTicksLeft_; }
+    engine::Vector3 wanderTarget() const { return wanderTarget_; }
+
+    const char* typeName() const override { return "TornadoProjectile"; }
+
+protected:
+    void start() override;
+
+private:
+    bool tick(float interval);
+    void pull(Enemy* enemy);
+    static void release(Enemy* enemy);
+
+    float ticksLeft_ = 0;
+    int32_t majorTicksLeft_ = 0;
+    float lastTickTime_ = -1e30f;  // a fresh tornado ticks on its first step
+    float vfxTime_ = 0;
+    engine::Vector3 wanderTarget_{};
+};

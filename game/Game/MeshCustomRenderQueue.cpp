@@ -1,6 +1,0 @@
-#include "Game/MeshCustomRenderQueue.h"
-
-void MeshCustomRenderQueue::apply() {
-    if (!meshRenderer) meshRenderer = getComponent<engine::Renderer>();
-    if (engine::Renderer* r = meshRenderer.get()) r->material().renderQueue = renderQueue;
-}

@@ -1,0 +1,8 @@
+#include "Game/Night/TutorialVessimMeta.h"
+
+#include "Kestrum/UI/CanvasLocal.h"
+#include "Kestrum/Utility/ModeTutorial.h"
+
+void TutorialVessimMeta::start() {
+    ModeTutorial::start(RESOURCE_NAME, ControlledMode::VessimCitadel, CanvasLocal::instanceTransform());
+}

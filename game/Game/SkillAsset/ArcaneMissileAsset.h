@@ -1,5 +1,0 @@
-#pragma once
-// The record of the ArcaneMissile skill; it has no fields beyond the shared ones.
-#include "Game/SkillAsset/SkillAsset.h"
-
-class ArcaneMissileAsset : public SkillAssetOf<ArcaneMissileAsset> {};

@@ -1,9 +1,0 @@
-#pragma once
-// The record of the EmNet skill: each net pulses `damageTimes` times. The magic book's hit-count and
-// interval lines of this skill read 0.
-#include "Game/SkillAsset/SkillAsset.h"
-
-class EmNetAsset : public RepeatedHitSkillAsset<EmNetAsset, false> {
-public:
-    bool hitsInPulses() const override { return true; }
-};

@@ -1,6 +1,0 @@
-#pragma once
-// The record of the Hurricane skill: several hits per cast. The magic book's hit-count and interval
-// lines of this skill read 0.
-#include "Game/SkillAsset/SkillAsset.h"
-
-class HurricaneAsset : public RepeatedHitSkillAsset<HurricaneAsset, false> {};

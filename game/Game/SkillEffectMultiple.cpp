@@ -1,6 +1,0 @@
-#include "Game/SkillEffectMultiple.h"
-
-#include <utility>
-
-SkillEffectMultiple::SkillEffectMultiple(TcGetter<float> timeGetter, TcGetter<float> deltaTimeGetter)
-    : timeGetter_(std::move(timeGetter)), deltaTimeGetter_(std::move(deltaTimeGetter)) {}

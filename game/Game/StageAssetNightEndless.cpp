@@ -1,5 +1,0 @@
-#include "Game/StageAssetNightEndless.h"
-
-void StageAssetNightEndless::validate(RecordCheck& check) const {
-    for (size_t i = 0; i < listWave.size(); ++i) listWave[i].validate(check, RecordCheck::item("listWave", i));
-}

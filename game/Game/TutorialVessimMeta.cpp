@@ -1,8 +1,0 @@
-#include "Game/TutorialVessimMeta.h"
-
-#include "Kestrum/UI/CanvasLocal.h"
-#include "Kestrum/Utility/ModeTutorial.h"
-
-void TutorialVessimMeta::start() {
-    ModeTutorial::start(RESOURCE_NAME, ControlledMode::VessimCitadel, CanvasLocal::instanceTransform());
-}

@@ -1,0 +1,53 @@
+#pragma once
+// The record of one kind of day enemy, and the table of them (assets/Day/EnemyAsset.json), looked
+// up by id. Authored as
+//   {"listEnemy": [{"id": 1, "displayName": "enemy_1", "attack": 10, "hp": 20, "attackRange": 0.3,
+//     "attackInterval": 2, "attackDelay": 0.4, "movementSpeed": 0.6, "isBoss": false,
+//     "mapSkillDmgResistanceFactor": {"Fire": -0.5}, "mapSkillEffectFactor": {"Stun": -1}}]}
+// A record that breaks a rule is refused with a message naming the file and field; the others load.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Records/SkillAsset/SkillEnums.h"
+#include "Records/StatusEffectType.h"
+#include "Kestrum/Utility/RecordCheck.h"
+
+struct EnemyAsset {
+    int32_t id = 0;
+    std::string displayName;
+    std::string description;
+    std::string icon;
+    int32_t attack = 0;
+    int32_t hp = 1;
+    float attackRange = 0.3f;  // half the side of the square attack zone
+    float attackInterval = 2;  // seconds between attack starts
+    float attackDelay = 0.4f;  // seconds from an attack's start to its hit
+    float movementSpeed = 0.5f;
+    bool isBoss = false;
+    bool canFly = false;
+    float dodgePercent = 0;
+    float pullForceFactor = 1;
+    std::map<SkillClass, float> mapSkillDmgResistanceFactor;
+    std::map<StatusEffectType, float> mapSkillEffectFactor;
+
+    void validate(RecordCheck& check, std::string_view field) const;
+};
+
+class EnemyDatabase {
+public:
+    static constexpr std::string_view PATH = "Day/EnemyAsset";
+
+    // The table of the run: the installed one, else the one read from the asset root (once).
+    static const std::vector<EnemyAsset>& listEnemy();
+    // The first record with that id; none when no record has it.
+    static const EnemyAsset* find(int32_t id);
+    // Tests install a table of their own; an empty pointer goes back to the authored one.
+    static void setInstance(std::shared_ptr<std::vector<EnemyAsset>> table);
+    static std::vector<EnemyAsset> fromJson(const nlohmann::json& j, std::string_view source);
+};

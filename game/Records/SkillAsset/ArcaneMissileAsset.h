@@ -1,0 +1,5 @@
+#pragma once
+// The record of the ArcaneMissile skill; it has no fields beyond the shared ones.
+#include "Records/SkillAsset/SkillAsset.h"
+
+class ArcaneMissileAsset : public SkillAssetOf<ArcaneMissileAsset> {};

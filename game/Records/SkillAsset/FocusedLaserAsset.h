@@ -1,0 +1,9 @@
+#pragma once
+// The record of the FocusedLaser skill: each beam pulses `damageTimes` times, which the magic book
+// shows.
+#include "Records/SkillAsset/SkillAsset.h"
+
+class FocusedLaserAsset : public RepeatedHitSkillAsset<FocusedLaserAsset, true> {
+public:
+    bool hitsInPulses() const override { return true; }
+};

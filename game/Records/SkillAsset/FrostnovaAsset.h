@@ -1,0 +1,9 @@
+#pragma once
+// The record of the Frostnova skill: its frost field pulses `damageTimes` times, which the magic book
+// shows. `damage` is the burst's hit and `rangeDamage` one field hit.
+#include "Records/SkillAsset/SkillAsset.h"
+
+class FrostnovaAsset : public RepeatedHitSkillAsset<FrostnovaAsset, true> {
+public:
+    bool hitsInPulses() const override { return true; }
+};

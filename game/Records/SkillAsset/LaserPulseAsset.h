@@ -1,0 +1,9 @@
+#pragma once
+// The record of the LaserPulse skill: each beam pulses `damageTimes` times, which the magic book
+// shows.
+#include "Records/SkillAsset/SkillAsset.h"
+
+class LaserPulseAsset : public RepeatedHitSkillAsset<LaserPulseAsset, true> {
+public:
+    bool hitsInPulses() const override { return true; }
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The record of the LightningStrike skill; it has no fields beyond the shared ones.
+#include "Records/SkillAsset/SkillAsset.h"
+
+class LightningStrikeAsset : public SkillAssetOf<LightningStrikeAsset> {};
