@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/PackageItem.h"
 
 enum class AchievementId : int32_t {

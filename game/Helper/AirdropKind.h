@@ -2,7 +2,7 @@
 // What an airdrop crate offers; the crate, its window and the main players that drop it share it.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class AirdropKind : int32_t { IngameGold = 0, IngameEnergy = 1, Turret = 2, Diamond = 3 };
 

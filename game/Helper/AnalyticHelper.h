@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 // The value names callers pass as a mode or identifier text (the name, not the number).
 enum class AnalyticFeature : int32_t {

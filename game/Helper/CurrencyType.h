@@ -2,7 +2,7 @@
 // What a price or a reward is paid in; the values are stored as integers.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class CurrencyType : int32_t {
     Diamond = 0,

@@ -2,7 +2,7 @@
 // The two stage ladders of the home screen: the day mode and the night mode.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class GameMode : int32_t {
     None = 0,

@@ -2,7 +2,7 @@
 // The six pieces of gear a hero wears; None fits any piece.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class GearType : int32_t {
     None = 0,

@@ -3,7 +3,7 @@
 // the gem records of the game database.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class GemEffect : int32_t {
     None = 0,

@@ -2,7 +2,7 @@
 // The grade of a gem, from the most common to the rarest; None means no grade is fixed.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class GemGrade : int32_t {
     None = 0,

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/GemGrade.h"
 #include "Helper/PackageItem.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"

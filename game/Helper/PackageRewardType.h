@@ -3,7 +3,7 @@
 // types plus 10; GemCommon..GemMythic are one kind per gem grade.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class PackageRewardType : int32_t {
     Blueprint = 0,

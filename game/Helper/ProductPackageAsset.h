@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Helper/CurrencyType.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/PackageItem.h"
 
 enum class PackageType : int32_t {

@@ -2,7 +2,7 @@
 // The rampart level of the day mode, which unlocks ramparts, and its prices.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class RampartType : int32_t { None = 0, Earthen = 1, RockFort = 2, SteelBarrier = 3, MagicScreen = 4 };
 

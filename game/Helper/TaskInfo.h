@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class TaskType : int32_t {
     FindBed = 0,

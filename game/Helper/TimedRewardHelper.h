@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class TimedStyle : int32_t { FixedHour = 0, Interval = 1 };
 enum class TimedCycle : int32_t { Daily = 0, Weekly = 1 };

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "Helper/AirdropKind.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Helper/AchievementHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/GemGrade.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/PersistenceAsset.h"

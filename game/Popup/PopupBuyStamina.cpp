@@ -4,7 +4,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/DiamondHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"

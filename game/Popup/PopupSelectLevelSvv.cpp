@@ -4,7 +4,7 @@
 
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvRecords.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"

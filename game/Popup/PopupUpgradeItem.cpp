@@ -5,7 +5,7 @@
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/AnalyticHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/ILvRoomItemAd.h"

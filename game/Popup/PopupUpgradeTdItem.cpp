@@ -5,7 +5,7 @@
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Helper/AnalyticHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"

@@ -5,7 +5,7 @@
 
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/GameSetting.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Helper/DiamondHelper.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/TUtils.h"

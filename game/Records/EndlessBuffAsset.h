@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class EndlessBuffType : int32_t {
     BedLevel = 0,

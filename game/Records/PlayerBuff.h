@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class PlayerBuffType : int32_t {
     DoorHp = 0,

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class ReaperBuffType : int32_t {
     None = 0,

@@ -3,7 +3,7 @@
 // Bed, Door, Turret and EnergyTower are the upgradable ones.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class RoomItemType : int32_t {
     None = 0,

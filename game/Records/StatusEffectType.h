@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class StatusEffectType : int32_t {
     None = 0,

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/MinMax.h"
 
 enum class SvvDifficulty : int32_t { Easy = 0, Normal = 1, Hard = 2 };

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Records/TalentAsset.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -24,7 +24,7 @@
 #include "Game/Shared/SkillEffectSingle.h"
 #include "Game/Shared/SkillEffectSingleMapper.h"
 #include "Records/SoulReaperAsset.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"

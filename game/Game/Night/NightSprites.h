@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Records/RoomItemType.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 class NightSprites {
 public:

@@ -3,7 +3,7 @@
 // the tile's item from working.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class TileEffectType : int32_t { None = 0, Shock = 1, VineLocking = 2 };
 

@@ -33,7 +33,7 @@
 #include "Game/Night/BossCounter.h"
 #include "Records/VessimMapAsset.h"
 #include "Game/Shared/WinningReason.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/UI/TransitionOption.h"
 #include "Helper/PackageItem.h"
 #include "Kestrum/Utility/SessionRecorder.h"

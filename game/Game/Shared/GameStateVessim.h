@@ -3,7 +3,7 @@
 // (time-up, a reaper outcome, or every monster dead). A night never returns to playing.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class GameStateVessim : int32_t { Waiting = 0, Playing = 1, Ended = 2 };
 

@@ -3,7 +3,7 @@
 // text per reason.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class WinningReason : int32_t { DefeatBosses = 0, Timeup = 1 };
 

@@ -2,7 +2,7 @@
 // The kinds of item a room tile of the tower-defence mode can hold; the numbers are stored in records.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class TdRoomItemType : int32_t {
     None = 0,

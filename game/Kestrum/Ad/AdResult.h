@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/GameEvent.h"
 
 // What an adapter reports about one format.

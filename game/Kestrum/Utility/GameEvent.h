@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Screen.h"

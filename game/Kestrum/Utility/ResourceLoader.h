@@ -14,7 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/RecordCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

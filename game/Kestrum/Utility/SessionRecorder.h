@@ -4,7 +4,7 @@
 // of it is saved. The first recorder created is the instance; later copies are ignored.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "engine/core/Core.h"
 
 enum class GameplayType : int32_t { None = 0, VessimCitadel = 1, Survivor = 2, TowerDefense = 3 };

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/TextFormat.h"
 #include "Kestrum/Utility/UtilityConstants.h"
 #include "engine/core/Math.h"

@@ -3,7 +3,7 @@
 // raises, and the sources that key an enemy's timed status effects.
 #include <cstdint>
 
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 
 enum class HeroSkillId : int32_t {
     None = 0,

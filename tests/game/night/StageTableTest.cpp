@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Records/StageAssetNight.h"
-#include "Helper/EnumNames.h"
+#include "Kestrum/Utility/EnumNames.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "support/Headless.h"
