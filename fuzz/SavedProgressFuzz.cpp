@@ -19,10 +19,17 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Game/Brakkan/TalentHelperSvv.h"
+#include "Game/Brakkan/ThemeHelperSurvivor.h"
+#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/ClientUser.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GameSetting.h"
 #include "Helper/GoldHelper.h"
+#include "Helper/HelperConstants.h"
+#include "Helper/NicknameRule.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"
@@ -107,8 +114,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(claimed >= -1 && claimed <= lastTier, "a claimed pass level lies outside the pass");
     check(SurvivalPassHelper::spentStamina() >= 0, "the pass's spent stamina is negative");
     check(OnlineTimeHelper::getSignedDay() >= 0 && OnlineTimeHelper::getSignedDay() < INT_MAX, "the signed day lies outside its count");
-    check(SvvDifficultyHelper::reached() >= 1 && SvvDifficultyHelper::reached() <= SvvDifficultyHelper::MAX_LEVEL,
+    // One past the last level: the last was won.
+    check(SvvDifficultyHelper::reached() >= 1 && SvvDifficultyHelper::reached() <= SvvDifficultyHelper::MAX_LEVEL + 1,
           "the survivor difficulty lies outside its levels");
+    check(TdLevelHelper::reached() >= 1 && TdLevelHelper::reached() <= TdLevelHelper::MAX_LEVEL + 1,
+          "the tower-defence level lies outside its levels");
+    for (const UpgradeSingleTypeAsset& track : TalentHelperSvv::listTalentSvv()) {
+        const int32_t next = TalentHelperSvv::getNextTalentIndex(track.type);
+        check(next >= 0 && next <= static_cast<int32_t>(track.listStep.size()), "a survivor talent lies outside its steps");
+    }
+    check(CharacterHelperSvv::getPlayerInfo(CharacterHelperSvv::currentPlayerId()) != nullptr, "the survivor hero is none of the roster");
+    check(ThemeHelperSurvivor::currentThemeId() >= 0, "the survivor theme id is negative");
+    if (const ClientUser* user = ClientUser::mainUser())
+        check(user->userName == HelperText::DEFAULT_USER_NAME || NicknameRule::isValid(user->userName), "the player's name breaks the name rule");
     check(StageHelper::getReachedIndex(GameMode::Day) >= 0 && StageHelper::getReachedIndex(GameMode::Night) >= 0,
           "a reached stage is negative");
     check(GameSetting::soundFx() >= 0.f && GameSetting::soundFx() <= 1.f && GameSetting::music() >= 0.f && GameSetting::music() <= 1.f,

@@ -1,6 +1,7 @@
 #include "Helper/AdHelper.h"
 
 #include "Helper/AnalyticHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GameToast.h"
 #include "Helper/ProductPackageHelper.h"
@@ -10,6 +11,8 @@
 
 void AdHelper::showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
                                           std::function<void()> onFailed) {
+    // What an ad pays for comes from the game's data: while it is damaged neither a ticket nor an ad goes.
+    if (refusedForDamagedData("a rewarded ad")) return;
     // A ticket first: tickets exist to skip ads, whatever else holds.
     if (FreeAdTicketHelper::value() >= 1) {
         FreeAdTicketHelper::update(-1, true);

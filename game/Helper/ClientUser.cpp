@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "Helper/HelperConstants.h"
+#include "Helper/NicknameRule.h"
 #include "Helper/StaticReset.h"
 #include "Helper/UserHelper.h"
 #include "Helper/UserLevelHelper.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/TUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
 namespace {
@@ -23,6 +25,20 @@ std::unique_ptr<ClientUser>& mainUserSlot() {
 }
 
 void resetMainUser() { mainUserSlot().reset(); }
+
+// The stored name as the name window would have taken it. One that breaks the rule (an editor, a
+// damaged disk) reads as the default name; the entry stays as it was, so nothing is lost if the
+// rule ever widens.
+std::string storedUserName() {
+    const std::string fallback(HelperText::DEFAULT_USER_NAME);
+    if (!engine::Prefs::hasKey(KEY_NAME)) return fallback;
+    std::string name = engine::Prefs::getString(KEY_NAME, fallback);
+    if (NicknameRule::isValid(name)) return name;
+    engine::Log::notice("saved progress: '" + KEY_NAME + "' is not a name of " + std::to_string(NicknameRule::MIN_LENGTH) +
+                        " to " + std::to_string(NicknameRule::MAX_LENGTH) + " letters or digits (" +
+                        std::to_string(name.size()) + " bytes); it reads as \"" + fallback + "\"");
+    return fallback;
+}
 
 int64_t saturatingAdd64(int64_t a, int64_t b) {
     if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
@@ -46,7 +62,7 @@ void ClientUser::loadMainUser() {
     if (mainUserSlot()) return;
     whenRestarted<ClientUser>(&resetMainUser);
     auto user = std::make_unique<ClientUser>();
-    user->userName = engine::Prefs::getString(KEY_NAME, std::string(HelperText::DEFAULT_USER_NAME));
+    user->userName = storedUserName();
     user->assignXp(storedXp());
     mainUserSlot() = std::move(user);
 }

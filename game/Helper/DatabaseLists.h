@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Helper/DamagedDataGate.h"
+
 // The database record at `path`; none, with a notice naming the file and saying `withoutIt` (what
 // the game goes on without), when it is missing or is no JSON.
 std::optional<nlohmann::json> loadDatabaseRecord(std::string_view path, std::string_view withoutIt);
@@ -24,12 +26,6 @@ bool gameDatabaseDamaged();
 // Reads the record again at its next use (a test that rewrites the file, a database installed and
 // then dropped).
 void forgetGameDatabaseRecord();
-// The player's message for that.
-inline constexpr std::string_view GAME_DATA_DAMAGED_MESSAGE =
-    "The game's data is damaged: no mode can be played. Please reinstall the game. Your progress is kept.";
-// True, with that message as a toast and a notice naming `what`, when the game database is damaged:
-// every way into a mode asks this before it takes anything (stamina, a ticket) or loads a scene.
-bool refusedForDamagedData(std::string_view what);
 
 // The notice of one refused part of the database read from `source`.
 void refuseDatabaseRecord(std::string_view source, const std::string& what);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Helper/BlueprintHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/InventoryConstants.h"
@@ -74,6 +75,7 @@ int32_t GearHelper::increaseGearLevel(GearType type) {
 }
 
 void GearHelper::quickUpgradeGear(GearType gearType) {
+    if (refusedForDamagedData("a gear upgrade")) return;
     if (isPiece(gearType)) {
         int32_t level = getGearLevel(gearType);
         int32_t price = getUpgradeGoldPrice(level);

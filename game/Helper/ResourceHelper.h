@@ -3,7 +3,8 @@
 // store's own key ("resource_" followed by T's TYPE_NAME). The balance is always read from the
 // stored preferences, which hold it in memory: no copy of it can be stale, whatever the order in
 // which the start-up loads the stores. Spending goes through
-// tryToConsume, which shows the insufficient-funds toast itself and redraws the store's counters;
+// tryToConsume, which shows the insufficient-funds toast itself and redraws the store's counters
+// (and spends nothing while the game's data is damaged);
 // gaining goes through update, after which the caller redraws (refreshUi).
 //
 // Balances are 32-bit. Sums are computed in 64 bits and saturate at the 32-bit limits, so no amount
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/HelperConstants.h"
 #include "Helper/SaturatingMath.h"
@@ -67,6 +69,7 @@ public:
             engine::Log::error(std::string(T::TYPE_NAME) + ".tryToConsume refuses a negative amount " + std::to_string(amount));
             return false;
         }
+        if (refusedForDamagedData(std::string("a spend of ") + std::string(T::TYPE_NAME))) return false;
         if (value() < amount) {
             showInsufficientToast();
             return false;

@@ -59,8 +59,14 @@ bool RewardJournal::hasPending() { return engine::Prefs::hasKey(kList) || engine
 
 std::vector<PackageItem> RewardJournal::pending() {
     std::vector<PackageItem> stored;
+    const std::string text = engine::Prefs::getString(kList, "[]");
+    if (text.size() > MAX_STORED_TEXT) {
+        engine::Log::notice("saved progress: '" + kList + "' holds " + std::to_string(text.size()) + " bytes, more than " +
+                            std::to_string(MAX_STORED_TEXT) + "; the pending result reward is dropped");
+        return {};
+    }
     try {
-        stored = nlohmann::json::parse(engine::Prefs::getString(kList, "[]")).get<std::vector<PackageItem>>();
+        stored = nlohmann::json::parse(text).get<std::vector<PackageItem>>();
     } catch (const std::exception& e) {
         engine::Log::error(std::string("the pending result reward does not read and is dropped: ") + e.what());
         return {};

@@ -11,6 +11,7 @@
 //
 // A reward may also be owed: stored when the result shows, credited when the player claims it (once
 // or doubled by an ad), and credited as stored by the next start when the run was cut off first.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The largest amount one journal entry may carry; a stored entry beyond it, of an unknown kind or
     // negative is dropped at read with a log line (the rest is still credited).
     static constexpr int32_t MAX_AMOUNT = 100'000'000;
+    // The longest stored list text read (a result's list is a few hundred bytes, a few KiB with
+    // every gem of a long run); a longer one is dropped at read with a notice.
+    static constexpr size_t MAX_STORED_TEXT = 64 * 1024;
 
     // Credits a list exactly once, even across a kill; a pending one is finished first.
     static void credit(const std::vector<PackageItem>& list);

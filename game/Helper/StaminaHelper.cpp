@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/ProgressConstants.h"
@@ -53,6 +54,7 @@ bool StaminaHelper::tryToConsume(int32_t amount, bool buyOnInsufficient) {
         engine::Log::error("StaminaHelper.tryToConsume refuses a negative amount " + std::to_string(amount));
         return false;
     }
+    if (refusedForDamagedData("a spend of stamina")) return false;
     if (stamina() < amount) {
         showInsufficientToast();
         if (buyOnInsufficient)

@@ -31,6 +31,17 @@ inline int32_t storedCount(const std::string& key, int32_t def = 0) {
     return storedInt(key, def, 0, std::numeric_limits<int32_t>::max());
 }
 
+// A stored id that must name a record of a list the code fixes (a roster, not authored data that a
+// damaged file could empty): one that names none reads as `def`, with a notice.
+template <class IsKnown>
+int32_t storedId(const std::string& key, int32_t def, IsKnown isKnown) {
+    const int32_t id = engine::Prefs::getInt(key, def);
+    if (isKnown(id)) return id;
+    engine::Log::notice("saved progress: '" + key + "' is " + std::to_string(id) + ", which names none; it reads as " +
+                        std::to_string(def));
+    return def;
+}
+
 // A stored share such as a volume or the cleared part of a stage: within [0, 1]; a value that is no
 // number reads as `def`.
 inline float storedShare(const std::string& key, float def) {

@@ -7,6 +7,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/CurrencyType.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -85,6 +86,7 @@ void PopupCharacterInfoSvv::onClickButtonBuyWithDiamond() {
 }
 
 void PopupCharacterInfoSvv::onClickButtonBuyWithBiscuit() {
+    if (refusedForDamagedData("a hero")) return;
     if (!playerInfo_ || !playerInfo_->currency || CharacterHelperSvv::isOwned(playerInfo_->id)) return;
     const int32_t price = playerInfo_->currency->value;
     if (BiscuitHelper::biscuits() < price) {

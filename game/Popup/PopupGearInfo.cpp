@@ -4,6 +4,7 @@
 
 #include "Game/Home/GemPanels.h"
 #include "Helper/BlueprintHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/GearHelper.h"
 #include "Helper/GemHelper.h"
@@ -83,6 +84,7 @@ void PopupGearInfo::updateItemsInlaid() {
 }
 
 void PopupGearInfo::onClickButtonUpgrade() {
+    if (refusedForDamagedData("a gear upgrade")) return;
     if (GoldHelper::value() < priceGold) {
         GoldHelper::showInsufficientToast();
         return;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Game/Home/PanelTalentDay.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/LocalizationHelper.h"
@@ -233,6 +234,7 @@ void PopupMagicBook::onClickButtonUpgrade() {
 }
 
 void PopupMagicBook::tryUpgrade() {
+    if (refusedForDamagedData("a magic book upgrade")) return;
     if (!skillAsset_) return;
     const HeroSkillId id = skillAsset_->skillId;
     if (GoldHelper::value() < priceGold) {

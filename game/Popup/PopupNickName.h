@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "Helper/NicknameRule.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/InputField.h"
 
 class PopupNickName : public Popup {
 public:
     static constexpr std::string_view TYPE_NAME = "PopupNickName";
-    static constexpr int32_t MIN_LENGTH = 3;
-    static constexpr int32_t MAX_LENGTH = 20;
+    static constexpr int32_t MIN_LENGTH = NicknameRule::MIN_LENGTH;
+    static constexpr int32_t MAX_LENGTH = NicknameRule::MAX_LENGTH;
 
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::GameObject> notiInvalid;
@@ -22,11 +23,8 @@ public:
     void onInputValueChanged();
     bool onBackPress() override { return false; }
 
-    // 3 to 20 characters as a reader counts them, each a letter or a decimal digit with the marks
-    // written on it; malformed UTF-8 is refused.
+    // The name rule every stored name follows (NicknameRule).
     static bool isInputFieldValid(std::string_view text);
-    // Letters and decimal digits of every script, by Unicode general category (L*, Nd).
-    static bool isLetterOrDigit(char32_t c);
 
     static void registerTemplate();
     const char* typeName() const override { return "PopupNickName"; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Helper/AdHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/PackageItem.h"
 #include "Helper/PersistenceAsset.h"
@@ -93,6 +94,7 @@ void PopupResearchMagicBook::updatePrice() {
 }
 
 void PopupResearchMagicBook::onClickButtonResearch() {
+    if (refusedForDamagedData("a magic book research")) return;
     // A second tap while the window closes researches nothing.
     if (researched_ || listItem.empty()) return;
     if (MagicBookHelper::value() < priceScroll) {

@@ -12,6 +12,7 @@
 #include "Helper/CurrencyType.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/PackageRewardType.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Ad/AdManager.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
@@ -43,7 +44,8 @@ int32_t PopupResultSurvivor::computeReward(float level, int32_t killedCount, int
 }
 
 int32_t PopupResultSurvivor::pendingReward() {
-    int64_t sum = engine::Prefs::getInt(std::string(RewardJournal::KEY_LEGACY_SURVIVOR), 0);
+    // As the start-up credits it: never more than one journal entry may carry.
+    int64_t sum = storedInt(std::string(RewardJournal::KEY_LEGACY_SURVIVOR), 0, 0, RewardJournal::MAX_AMOUNT);
     for (const PackageItem& item : RewardJournal::pending())
         if (item.rewardType == PackageRewardType::Diamond) sum += item.amount;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));

@@ -5,6 +5,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -42,6 +43,7 @@ void PopupReviveDoor::onClickButtonReviveAd() {
 
 void PopupReviveDoor::onClickButtonReviveDiamond() {
     if (answered_) return;
+    if (refusedForDamagedData("a revive")) return;
     if (DiamondHelper::value() < DIAMOND_PRICE) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance())
             canvas->showToast(LocalizationHelper::getLocalizedText(TERM_NOT_ENOUGH_DIAMOND), TOAST_SECONDS);

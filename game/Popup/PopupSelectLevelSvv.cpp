@@ -4,12 +4,14 @@
 
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvRecords.h"
+#include "Helper/DamagedDataGate.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"
 
 void PopupSelectLevelSvv::onClickDifficulty(int32_t index) {
+    if (refusedForDamagedData("a survivor run")) return;
     if (index < 0 || index > static_cast<int32_t>(SvvDifficulty::Hard)) return;
     if (SvvDifficultyHelper::isLocked(index + 1)) return;
     if (SurvivorController::enterRun(static_cast<SvvDifficulty>(index))) Close();

@@ -2,11 +2,13 @@
 
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Popup/PopupKit.h"
 
 void PopupSelectLevelTd::onClickLevel(int32_t level) {
+    if (refusedForDamagedData("a tower-defence level")) return;  // before the level is recorded
     if (starting_ || TdLevelHelper::isLocked(level)) return;
     starting_ = true;
     TdController::gameplayMapId = level;

@@ -8,6 +8,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/BossHelper.h"
 #include "Helper/BossPieceHelper.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -35,6 +36,7 @@ void PopupStartReaperGame::refresh() {
 
 void PopupStartReaperGame::onClickButtonStartPiece() {
     if (started_) return;
+    if (refusedForDamagedData("a reaper night")) return;
     const int32_t bossId = BossHelper::currentBossId();
     if (!BossPieceHelper::isEnoughPieceForPlaying(bossId)) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance())

@@ -5,6 +5,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -51,7 +52,7 @@ std::vector<CharacterInfoSvv> buildRoster() {
 
 void CharacterHelperSvv::init() {
     whenRestarted<CharacterHelperSvv>(&reset);
-    currentPlayerId_ = engine::Prefs::getInt(KEY_CURRENT, DEFAULT_PLAYER_ID);
+    currentPlayerId_ = storedId(KEY_CURRENT, DEFAULT_PLAYER_ID, [](int32_t id) { return getPlayerInfo(id) != nullptr; });
 }
 
 const std::vector<CharacterInfoSvv>& CharacterHelperSvv::listPlayerInfo() {

@@ -4,6 +4,7 @@
 
 #include "Game/Brakkan/SvvConstants.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Prefs.h"
 
@@ -36,7 +37,9 @@ void TalentHelperSvv::reset() {
 void TalentHelperSvv::init() {
     whenRestarted<TalentHelperSvv>(&reset);
     talentIndexes_.clear();
-    for (const auto& track : listTalentSvv()) talentIndexes_[track.type] = std::max(0, engine::Prefs::getInt(keyOf(track.type), 0));
+    // A track's next step lies between its first and one past its last (maxed).
+    for (const auto& track : listTalentSvv())
+        talentIndexes_[track.type] = storedInt(keyOf(track.type), 0, 0, static_cast<int32_t>(track.listStep.size()));
     loaded_ = true;
 }
 

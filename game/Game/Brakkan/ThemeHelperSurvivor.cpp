@@ -5,6 +5,7 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/SvvConstants.h"
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
 
@@ -15,7 +16,8 @@ std::string unlockedKey(int32_t id) { return std::string(SvvText::KEY_THEME_UNLO
 
 void ThemeHelperSurvivor::init() {
     whenRestarted<ThemeHelperSurvivor>(&reset);
-    currentThemeId_ = engine::Prefs::getInt(KEY_ID, 0);
+    // Ids are never negative; one no theme has reads as the first theme where it is used.
+    currentThemeId_ = storedCount(KEY_ID, 0);
 }
 
 void ThemeHelperSurvivor::setCurrentThemeId(int32_t id) {

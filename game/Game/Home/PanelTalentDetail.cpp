@@ -5,6 +5,7 @@
 #include "Game/TowerDefense/TdLevelHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
+#include "Helper/DamagedDataGate.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TalentHelperTd.h"
@@ -47,6 +48,7 @@ void PanelTalentDetail::setTalent(GameModeKind mode, const TalentSingle& talent,
 }
 
 void PanelTalentDetail::onClickButtonPay() {
+    if (refusedForDamagedData("a talent")) return;
     if (gameMode != GameModeKind::VessimCitadel && gameMode != GameModeKind::TowerDefense) return;
     if (isOwnedIn(gameMode, talentSingle.id)) return;
     const int32_t price = talentSingle.price;

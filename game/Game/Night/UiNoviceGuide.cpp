@@ -6,6 +6,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/MissionHelper.h"
+#include "Helper/StoredValue.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Popup/PopupClaimReward.h"
@@ -35,7 +36,9 @@ void UiNoviceGuide::leaveHost() {
 }
 
 void UiNoviceGuide::loadTaskIndex() {
-    currentTaskIndex = engine::Prefs::getInt(std::string(FeedbackText::KEY_NOVICE_TASK_INDEX), 0);
+    // One past the last task: the guide is done.
+    currentTaskIndex = storedInt(std::string(FeedbackText::KEY_NOVICE_TASK_INDEX), 0, 0,
+                                 static_cast<int32_t>(MissionHelper::listTask().size()));
 }
 
 void UiNoviceGuide::saveTaskIndex() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Helper/StaticReset.h"
+#include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 
 void TdLevelHelper::reset() {
@@ -12,8 +13,9 @@ void TdLevelHelper::reset() {
 
 void TdLevelHelper::init() {
     whenRestarted<TdLevelHelper>(&TdLevelHelper::reset);
-    // A damaged or hand-edited value below 1 still leaves level 1 open.
-    reached_ = std::max(1, engine::Prefs::getInt(KEY_REACHED, 1));
+    // A damaged or hand-edited value below 1 still leaves level 1 open; past the last level, the
+    // last was won.
+    reached_ = storedInt(KEY_REACHED, 1, 1, MAX_LEVEL + 1);
     loaded_ = true;
 }
 

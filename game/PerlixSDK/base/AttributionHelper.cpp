@@ -36,9 +36,15 @@ void AttributionHelper::CallOnce() {
 
 std::optional<AttributionInfo> AttributionHelper::GetAttributionInfo() {
     const std::string key = PerlixSDKConstants::kAttributionPrefKey;
-    if (!info_ && engine::Prefs::hasKey(key)) {
+    // Read once a run: a stored text that does not fit is said once, not at every question.
+    if (!info_ && !storedTextRead_ && engine::Prefs::hasKey(key)) {
+        storedTextRead_ = true;
         const std::string stored = engine::Prefs::getString(key, PerlixSDKConstants::kDefaultText);
-        if (!sdkIsBlank(stored)) {
+        if (stored.size() > MAX_STORED_TEXT) {
+            engine::Log::notice(std::string(PerlixSDKConstants::kLogPrefix) + "the stored attribution holds " +
+                                std::to_string(stored.size()) + " bytes, more than " + std::to_string(MAX_STORED_TEXT) +
+                                "; taken as none");
+        } else if (!sdkIsBlank(stored)) {
             try {
                 info_ = AttributionInfo::FromJson(stored);
             } catch (const SdkRecordError& e) {

@@ -5,6 +5,7 @@
 //
 // The last attribution message is stored in the preferences (by the callback receiver), so that
 // GetAttributionInfo knows it again after a restart without a new message.
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -22,8 +23,12 @@ public:
     void SetAttributionInfo(const std::optional<AttributionInfo>& info);
     // Calls the listener with whatever is held (possibly none), when none was called yet.
     void CallOnce();
+    // The longest stored attribution text read: a record is five short texts, well under 1 KiB.
+    static constexpr size_t MAX_STORED_TEXT = 16 * 1024;
+
     // The held info; when none is held, the stored attribution text is read into it first (that
-    // load calls nobody). Stored text that is blank or does not read as a record counts as none.
+    // load calls nobody). Stored text that is blank, longer than MAX_STORED_TEXT or does not read
+    // as a record counts as none; the stored entry stays as it was.
     std::optional<AttributionInfo> GetAttributionInfo();
 
     bool listenerCalled() const { return listenerCalled_; }
@@ -35,4 +40,5 @@ private:
     std::optional<AttributionInfo> info_;
     Listener listener_;
     bool listenerCalled_ = false;
+    bool storedTextRead_ = false;
 };

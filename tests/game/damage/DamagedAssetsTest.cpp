@@ -2,6 +2,7 @@
 // the file and the fault once and falls back; nothing aborts, hangs or rewrites the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,23 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Records/EnemyAsset.h"
 #include "Game/Home/PageWorld.h"
+#include "Game/Home/LobbyWidgets.h"
+#include "Game/Home/UiButtonRaid.h"
+#include "Helper/AdHelper.h"
+#include "Helper/BiscuitHelper.h"
+#include "Helper/BossPieceHelper.h"
+#include "Helper/CrystalHelper.h"
+#include "Helper/DiamondHelper.h"
+#include "Helper/FreeAdTicketHelper.h"
+#include "Helper/SoulStoneHelper.h"
+#include "Helper/StageHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupReviveDoor.h"
+#include "Popup/PopupSelectLevelSvv.h"
+#include "Popup/PopupSelectLevelTd.h"
+#include "Popup/PopupStartReaperGame.h"
+#include "Popup/PopupSurvivalPass.h"
 #include "Game/Night/SurvivorTemplates.h"
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Game/TowerDefense/TdMapHelper.h"
@@ -254,6 +272,135 @@ TEST_F(DamagedDatabaseHomeTest, TheHomeSaysTheDataIsDamagedOpensNoModeAndLeavesT
         SCOPED_TRACE(key);
         ASSERT_TRUE(after.contains(key)) << "a stored entry was dropped";
         EXPECT_EQ(after.at(key), value);
+    }
+}
+
+// Every way of spending, on a damaged database: each is refused with the one message and takes
+// nothing from any balance, and the game stays at home.
+class DamagedDataSpendTest : public vessim::test::ReturningPlayerTest {
+protected:
+    struct Balances {
+        int32_t stamina, diamonds, gold, crystals, soulStones, tickets, biscuits, deathPieces;
+        bool operator==(const Balances&) const = default;
+    };
+    static Balances balances() {
+        return {StaminaHelper::stamina(),   DiamondHelper::value(),      GoldHelper::value(),
+                CrystalHelper::value(),     SoulStoneHelper::value(),    FreeAdTicketHelper::value(),
+                BiscuitHelper::biscuits(),  BossPieceHelper::deathPieces()};
+    }
+    template <class W>
+    static W* window() {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        if (!canvas || !canvas->canvasTransform) return nullptr;
+        const auto all = canvas->canvasTransform->gameObject()->getComponentsInChildren<W>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (!(*it)->gameObject()->isDestroying()) return *it;
+        return nullptr;
+    }
+    template <class C>
+    static C* onHome() {
+        engine::GameObject* lobby = engine::GameObject::find("Lobby");
+        if (!lobby) return nullptr;
+        const auto all = lobby->getComponentsInChildren<C>(true);
+        return all.empty() ? nullptr : all.front();
+    }
+};
+
+TEST_F(DamagedDataSpendTest, EveryWayOfSpendingIsRefusedWithTheMessageAndTakesNothing) {
+    returningPlayer("-damaged-spend");
+    restoreSaved();
+    bootGame();
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(vessim::firstSceneName()));
+    seconds(8.f);
+    // Enough of everything for any of the ways below to take something.
+    StaminaHelper::setStamina(30);
+    DiamondHelper::update(5000, false);
+    GoldHelper::update(5000, false);
+    CrystalHelper::update(5000, false);
+    SoulStoneHelper::update(500, false);
+    FreeAdTicketHelper::update(3, false);
+    BiscuitHelper::update(500);
+    BossPieceHelper::updateDeathPiece(500);
+    StageHelper::setReached(GameMode::Day, 3);
+    h.quitAndRestart();
+
+    AssetCopy assets;
+    assets.write("Data/PersistenceAsset.json", "{\"listSurvivalPass\": [");
+    h.restart();
+    assets.use();
+    bootGame();
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(vessim::firstSceneName()));
+    seconds(8.f);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    ASSERT_NE(canvas, nullptr);
+
+    struct Way {
+        const char* name;
+        std::function<void()> tap;
+    };
+    const Way ways[] = {
+        {"the play page's Start", [] { onHome<PageWorld>()->onClickButtonEnter(); }},
+        {"the endless card", [] { onHome<CardEndlessChallenge>()->onClick(); }},
+        {"a raid", [] { onHome<UiButtonRaid>()->onClick(); }},
+        {"the survivor difficulty start",
+         [canvas] {
+             canvas->showPopupSelectLevelSvv();
+             window<PopupSelectLevelSvv>()->onClickDifficulty(0);
+         }},
+        {"the tower-defence level start",
+         [canvas] {
+             canvas->showPopupSelectLevelTd();
+             window<PopupSelectLevelTd>()->onClickLevel(1);
+         }},
+        {"a reaper night by pieces",
+         [canvas] {
+             canvas->showPopupStartReaperGame();
+             window<PopupStartReaperGame>()->onClickButtonStartPiece();
+         }},
+        {"a reaper night by an ad (a ticket)",
+         [canvas] {
+             canvas->showPopupStartReaperGame();
+             window<PopupStartReaperGame>()->onClickButtonStartAd();
+         }},
+        {"a revive by diamonds",
+         [canvas] {
+             canvas->showPopupReviveDoor();
+             window<PopupReviveDoor>()->onClickButtonReviveDiamond();
+         }},
+        {"a revive by an ad (a ticket)",
+         [canvas] {
+             canvas->showPopupReviveDoor();
+             window<PopupReviveDoor>()->onClickButtonReviveAd();
+         }},
+        {"stamina bought with diamonds",
+         [canvas] {
+             canvas->showPopupBuyStamina();
+             window<PopupBuyStamina>()->onClickButtonBuyWithDiamond();
+         }},
+        {"the pass's VIP pack",
+         [canvas] {
+             canvas->showPopupSurvivalPass();
+             window<PopupSurvivalPass>()->onClickButtonPurchaseVipPack();
+         }},
+        {"any store's spend", [] { EXPECT_FALSE(DiamondHelper::tryToConsume(1)); }},
+        {"a spend of stamina", [] { EXPECT_FALSE(StaminaHelper::tryToConsume(1, false)); }},
+        {"a rewarded ad", [] { AdHelper::showRewardedVideoValidated("test", [] { ADD_FAILURE() << "paid while damaged"; }, nullptr); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const Balances before = balances();
+        ToastRecorder toasts;
+        way.tap();
+        seconds(2.f);
+        EXPECT_TRUE(balances() == before) << "something was taken";
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+        const bool told = std::any_of(toasts.toasts.begin(), toasts.toasts.end(),
+                                      [](const RecordedToast& t) { return t.message == GAME_DATA_DAMAGED_MESSAGE; });
+        EXPECT_TRUE(told) << "the refusal says why";
+        for (Popup* open : canvas->canvasTransform->gameObject()->getComponentsInChildren<Popup>())
+            if (open->gameObject()->activeInHierarchy() && !open->gameObject()->isDestroying()) open->Close();
+        seconds(1.f);
     }
 }
 
