@@ -147,7 +147,7 @@ TEST_P(ModesGallery, TheReaperNight) {
     shootWindow<PopupReaperLose>("PopupReaperLose", [this] { global()->showPopupReaperLose(); }, 1.5f);
 }
 
-// The hero's badge stands on the wall's middle: the wall's state word keeps clear of it, and
+// The hero's badge stands on the wall's middle: the wall's state mark keeps clear of it, and
 // within what the device shows of the field.
 void expectWallWordClearOfTheHero() {
     Wall* wall = Wall::instance();
@@ -156,8 +156,8 @@ void expectWallWordClearOfTheHero() {
     ASSERT_GE(shown, 0);
     engine::SpriteRenderer* word = nullptr;
     for (engine::SpriteRenderer* r : wall->listWall[static_cast<size_t>(shown)]->getComponentsInChildren<engine::SpriteRenderer>())
-        if (r->sprite().data() && !r->sprite().data()->label.empty()) word = r;
-    ASSERT_NE(word, nullptr) << "the shown wall picture has no state word";
+        if (r->sprite().valid() && r->sprite().name().starts_with("day/wallState/")) word = r;
+    ASSERT_NE(word, nullptr) << "the shown wall picture has no state mark";
     Hero* hero = Hero::instance();
     ASSERT_TRUE(hero && hero->modelPoint);
     const auto badges = hero->modelPoint->gameObject()->getComponentsInChildren<engine::SpriteRenderer>();
@@ -172,7 +172,7 @@ void expectWallWordClearOfTheHero() {
     for (const engine::SpriteRenderer* badge : badges) {
         const engine::Rect b = onScreen(badge);
         const bool apart = w.xMax() <= b.x || b.xMax() <= w.x || w.yMax() <= b.y || b.yMax() <= w.y;
-        EXPECT_TRUE(apart) << "the hero's badge (" << b.x << ".." << b.xMax() << ") covers the wall's word (" << w.x << ".."
+        EXPECT_TRUE(apart) << "the hero's badge (" << b.x << ".." << b.xMax() << ") covers the wall's state mark (" << w.x << ".."
                            << w.xMax() << ")";
     }
     EXPECT_GE(w.x, 0.f);

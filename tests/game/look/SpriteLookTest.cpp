@@ -7,14 +7,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Game/Night/AssetHolderVc.h"
 #include "Game/Night/NightSprites.h"
 #include "Records/RoomItemType.h"
 #include "Helper/GearType.h"
+#include "Helper/GemEffect.h"
 #include "Helper/GemGrade.h"
+#include "Helper/LanguageHelper.h"
 #include "Helper/PackageRewardType.h"
 #include "Helper/PersistenceAsset.h"
 #include "Records/SkillAsset/SkillAsset.h"
@@ -41,17 +45,14 @@ const std::vector<std::string> kDrawnFamilies = {
     "night/survivor/", "night/survivorLying/", "night/reaper/", "night/reaperMain/", "night/monster/", "night/item/",
     "day/hero/", "day/enemy/", "Svv/Hero/", "Svv/Monster/", "Svv/Coin", "Svv/Heart", "td/hero/", "td/building/",
     "td/monster/", "td/door", "td/portal", "World/Item/", "World/Enemy/", "World/Boss/",
-    // The day's skills (the other skill icons, the reaper's and the endless night's, still carry words) and the
-    // survivor run's.
-    "Icons/Skill/ArcaneMissile", "Icons/Skill/FlameSphere", "Icons/Skill/IceBolt", "Icons/Skill/LightningStrike",
-    "Icons/Skill/RollingLog", "Icons/Skill/LaserPulse", "Icons/Skill/FocusedLaser", "Icons/Skill/Frostnova",
-    "Icons/Skill/LightningChain", "Icons/Skill/Meteorite", "Icons/Skill/Tornado", "Icons/Skill/EmNet",
-    "Icons/Skill/Hurricane", "Icons/Skill/LightningBall", "svv-skills/Icon/",
+    // Every skill: the day's, the reaper's cards, the endless night's cards, the survivor run's; the gems' effects.
+    "Icons/Skill/", "svv-skills/Icon/", "Gems/Effect/",
     // Marks on the field.
     "night/airdrop", "night/recoverySpot", "night/sticker/", "night/fx/", "night/monsterFx/", "day/effect/", "day/skill/hurricane",
     "day/skill/rollingLog", "svv-skills/ThunderBomb", "svv-skills/Whirlwind",
-    // Stage and mode pictures.
-    "Images/Reaper/", "Images/Stage/",
+    // Stage and mode pictures, the wall's state, flags and the window marks that were words.
+    "Images/Reaper/", "Images/Stage/", "Icons/Mode/", "Icons/Flag/", "day/wallState/", "UI/Info", "UI/Float/Wow",
+    "day-windows/SpellButton", "day-windows/WallRepair", "Home/PageIcon/",
 };
 const std::vector<std::string> kLeftOut = {"night/item/level/"};
 
@@ -120,6 +121,19 @@ std::vector<std::string> namesTheGameAsksFor() {
                              "night/monsterFx/frenzy", "night/monsterFx/corrosion", "night/monsterFx/trap"})
         names.push_back(mark);
     for (const char* kind : {"Slime", "Skull", "Ogre"}) names.push_back(std::string("Svv/Monster/") + kind);
+    // The buff cards of the endless and reaper nights, as the night's records author them.
+    if (auto* holder = engine::GameObject::create("Assets")->addComponent<AssetHolderVc>()) {
+        for (const auto* list : {&holder->listEndlessBuffOrdinary, &holder->listEndlessBuffRare})
+            for (const EndlessBuffAsset& buff : *list) names.push_back(buff.sprite);
+        for (const ReaperBuffAsset& buff : holder->listReaperBuff) names.push_back(buff.sprite);
+    }
+    // A gem without an effect shows an empty mark on purpose.
+    for (const auto& [effect, name] : EnumNames<GemEffect>::table)
+        if (effect != GemEffect::None) names.push_back("Gems/Effect/" + std::string(name));
+    for (const LanguageInfo& language : LanguageHelper::listLanguage()) names.push_back("Icons/Flag/" + language.code);
+    for (int state = 0; state < 4; ++state) names.push_back("day/wallState/" + std::to_string(state));
+    for (int page = 0; page < 5; ++page) names.push_back("Home/PageIcon/" + std::to_string(page));
+    for (const char* mark : {"UI/Info", "UI/Float/Wow", "day-windows/SpellButton", "day-windows/WallRepair"}) names.push_back(mark);
     for (const char* c : {"Gold", "Diamond", "Energy", "Stamina", "Crystal", "Ticket", "Key", "MagicBook", "RefiningStone", "SoulStone"})
         names.push_back(std::string("Currency/") + c);
     std::sort(names.begin(), names.end());
@@ -130,6 +144,8 @@ std::vector<std::string> namesTheGameAsksFor() {
 TEST_F(SpriteLookTest, EveryNameTheGameAsksForIsDrawnWithoutWords) {
     const auto names = namesTheGameAsksFor();
     ASSERT_GT(names.size(), 100u);
+    for (const char* card : {"Icons/Skill/BedLevel", "Icons/Skill/StunBossDelayed", "Icons/Skill/Syringe"})
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), card)) << card << ": the night's buff records were not read";
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const auto s = Sprite::find(name);
@@ -156,6 +172,18 @@ TEST_F(SpriteLookTest, NoEntryOfADrawnFamilyDrawsAWord) {
     EXPECT_GT(drawn, 0);
 }
 
+// Beyond the drawn families: no entry of any table writes a word, a letter or a digit, but a level mark,
+// whose number is what it shows.
+TEST_F(SpriteLookTest, NoEntryOfAnyTableDrawsAWordButTheLevelMarks) {
+    for (const std::string& key : engine::SpriteLibrary::names()) {
+        if (std::any_of(kLeftOut.begin(), kLeftOut.end(), [&](const std::string& left) { return key.starts_with(left); })) continue;
+        const std::string path = key.ends_with("/*") ? key.substr(0, key.size() - 1) + "AnyMember" : key;
+        const auto s = Sprite::find(path);
+        ASSERT_TRUE(s) << key;
+        EXPECT_EQ(wordIn(*s->data()), "") << key;
+    }
+}
+
 // ---- telling icons apart --------------------------------------------------------------------
 
 constexpr int kCell = 48;  // icon side in pixels, as a phone shows a slot's icon
@@ -167,21 +195,47 @@ using Mask = std::vector<bool>;
 // A background no drawing uses, so that dark outlines count as covered.
 constexpr Uint32 kBackground = 0x00FF00u;
 
-// Draws `names` side by side offscreen on the background and reads back each one's covered pixels.
-std::vector<Mask> masksOf(const std::vector<std::string>& names, const std::filesystem::path& file) {
-    const int width = static_cast<int>(names.size()) * (kCell + kGap) + kGap, height = kCell + 2 * kGap;
+// A grid of drawings: each name at kCell pixels in its own cell, an optional caption under it.
+struct Grid {
+    int columns = 1;
+    int cellWidth = kCell + kGap, cellHeight = kCell + kGap;
+    float captionSize = 0;  // no captions when 0
+    engine::Color background = engine::Color::rgb(0, 255, 0);
+    // Where cell i's drawing starts, from the top-left of the picture: in the middle of its cell.
+    int left(size_t i) const {
+        return kGap + static_cast<int>(i % static_cast<size_t>(columns)) * cellWidth + (cellWidth - kGap - kCell) / 2;
+    }
+    int top(size_t i) const { return kGap + static_cast<int>(i / static_cast<size_t>(columns)) * cellHeight; }
+    int width() const { return kGap + columns * cellWidth; }
+    int height(size_t n) const { return kGap + static_cast<int>((n + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns)) * cellHeight; }
+};
+
+// Each drawing's pixels, row by row from the top, as the offscreen picture holds them.
+using Cells = std::vector<std::vector<Uint32>>;
+
+// Draws `names` offscreen on the grid, saves the picture to `file` and reads back each cell's drawing.
+Cells drawGrid(const std::vector<std::string>& names, const std::vector<std::string>& captions, const Grid& g,
+               const std::filesystem::path& file) {
+    const int width = g.width(), height = g.height(names.size());
     auto backend = engine::render::createOffscreen(width, height);
     if (!backend) return {};
     engine::render::install(std::move(backend));
-    engine::RenderQueue::add(engine::RenderStage::SceneCanvas, 0, [names](engine::Painter& p) {
-        p.fillRect({0, 0, p.size().x, p.size().y}, engine::Color::rgb(0, 255, 0));
+    engine::RenderQueue::add(engine::RenderStage::SceneCanvas, 0, [names, captions, g, height](engine::Painter& p) {
+        p.fillRect({0, 0, p.size().x, p.size().y}, g.background);
         for (size_t i = 0; i < names.size(); ++i) {
-            const float x = static_cast<float>(kGap + static_cast<int>(i) * (kCell + kGap));
+            const float x = static_cast<float>(g.left(i)), y = static_cast<float>(height - g.top(i) - kCell);
             // Drawn as a window shows it: the whole sprite inside the cell, in its own proportions.
             const Sprite s = Sprite::named(names[i]);
             const engine::Vector2 size = s.rect().size();
             const float k = kCell / std::max(size.x, size.y), w = size.x * k, hgt = size.y * k;
-            p.drawImage(s, {x + (kCell - w) / 2, kGap + (kCell - hgt) / 2, w, hgt});
+            p.drawImage(s, {x + (kCell - w) / 2, y + (kCell - hgt) / 2, w, hgt});
+            if (g.captionSize > 0 && i < captions.size()) {
+                engine::TextStyle caption;
+                caption.pixelSize = g.captionSize;
+                caption.alignH = engine::TextAlignH::Center;
+                const float side = (static_cast<float>(g.cellWidth - kGap) - kCell) / 2;
+                p.drawText(captions[i], {x - side, y - g.captionSize * 1.6f, static_cast<float>(g.cellWidth - kGap), g.captionSize * 1.5f}, caption);
+            }
         }
     });
     engine::Engine::runFrames(1);
@@ -192,15 +246,26 @@ std::vector<Mask> masksOf(const std::vector<std::string>& names, const std::file
     if (!raw) return {};
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    std::vector<Mask> masks(names.size(), Mask(kCell * kCell));
+    Cells cells(names.size(), std::vector<Uint32>(kCell * kCell));
     for (size_t i = 0; i < names.size(); ++i)
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {
-                const int px = kGap + static_cast<int>(i) * (kCell + kGap) + x, row = s->h - 1 - (kGap + y);
-                const Uint32 c = static_cast<const Uint32*>(s->pixels)[row * (s->pitch / 4) + px];
-                masks[i][static_cast<size_t>(y * kCell + x)] = (c & 0xFFFFFFu) != kBackground;
+                const Uint32 c = static_cast<const Uint32*>(s->pixels)[(g.top(i) + y) * (s->pitch / 4) + g.left(i) + x];
+                cells[i][static_cast<size_t>(y * kCell + x)] = c & 0xFFFFFFu;
             }
     SDL_FreeSurface(s);
+    return cells;
+}
+
+// Draws `names` side by side offscreen on the background and reads back each one's covered pixels.
+std::vector<Mask> masksOf(const std::vector<std::string>& names, const std::filesystem::path& file) {
+    Grid strip;
+    strip.columns = std::max<int>(1, static_cast<int>(names.size()));
+    std::vector<Mask> masks;
+    for (const auto& cell : drawGrid(names, {}, strip, file)) {
+        Mask& m = masks.emplace_back(cell.size());
+        for (size_t i = 0; i < cell.size(); ++i) m[i] = cell[i] != kBackground;
+    }
     return masks;
 }
 
@@ -222,6 +287,12 @@ struct Family {
 std::vector<std::string> numbered(const std::string& folder, std::initializer_list<int> ids) {
     std::vector<std::string> out;
     for (int id : ids) out.push_back(folder + std::to_string(id));
+    return out;
+}
+
+std::vector<std::string> skillIcons(std::initializer_list<const char*> ids) {
+    std::vector<std::string> out;
+    for (const char* id : ids) out.push_back(std::string("Icons/Skill/") + id);
     return out;
 }
 
@@ -256,6 +327,19 @@ std::vector<Family> families() {
         {"room items", items},
         {"survivor-run monsters", {"Svv/Monster/Slime", "Svv/Monster/Skull", "Svv/Monster/Ogre"}},
         {"tower-defence monsters", numbered("td/monster/", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})},
+        // A card's level is its text ("+10%"), so the leveled cards share their kind's drawing and one of each kind
+        // is measured here.
+        {"reaper cards", skillIcons({"Frenzy", "Shock", "Corrosion", "MovementSpeed30", "AtkDmg5", "AtkSpeed5", "Hp5", "Invincible4",
+                                     "LowerTurretAtkSpd", "RecoverHp05", "LowerDoorRepair30", "Rebirth", "Syringe"})},
+        {"endless cards", skillIcons({"BedLevel", "SleepRevX3", "PowerGenX3", "TurretDamage", "TurretAtkSpeed", "RecoverDoorHp",
+                                      "RecoverDoorHpSuper", "AllBuildingLevelup", "StunBossDelayed"})},
+        // Gem effects are drawn by kind (the element or the thing they strengthen); the window writes the effect.
+        {"gem effect kinds", {"Gems/Effect/AttackBoost", "Gems/Effect/CritDmg", "Gems/Effect/DmgBossBoost", "Gems/Effect/DebuffDuration",
+                              "Gems/Effect/SkillCd", "Gems/Effect/RandomDmg", "Gems/Effect/RampartStrength", "Gems/Effect/PhysicalDmg",
+                              "Gems/Effect/FireDmg", "Gems/Effect/IceDmg", "Gems/Effect/LightningDmg", "Gems/Effect/LaserDmg",
+                              "Gems/Effect/AnemoDmg", "Gems/Effect/ArcaneMissileDmg", "Gems/Effect/LearnRollingLogAtStart"}},
+        {"wall states", numbered("day/wallState/", {0, 1, 2, 3})},
+        {"lobby page icons", numbered("Home/PageIcon/", {0, 1, 2, 3, 4})},
         {"tower-defence bosses", numbered("td/monster/", {102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117})},
     };
 }
@@ -270,6 +354,50 @@ TEST_F(SpriteLookTest, IconsOfOneFamilyDifferInAFifthOfTheirPixelsAt48) {
         for (size_t i = 0; i < masks.size(); ++i)
             for (size_t j = i + 1; j < masks.size(); ++j)
                 EXPECT_GE(apart(masks[i], masks[j]), 0.2f) << f.icons[i] << " and " << f.icons[j] << " differ too little";
+    }
+}
+
+// ---- contact sheets ---------------------------------------------------------------------------
+
+// Every entry of the tables, one picture a family (the name up to its last '/'), each at 48 pixels with
+// its name under it, so that a reviewer sees every drawing of a family at once. The pictures go to
+// VESSIM_SHOT_DIR/sheets. An entry that covers no pixel of its cell draws nothing a player could see.
+TEST_F(SpriteLookTest, ContactSheetsShowEveryEntryAndEachDrawsSomething) {
+    std::map<std::string, std::vector<std::string>> families;
+    for (const std::string& key : engine::SpriteLibrary::names()) {
+        const size_t slash = key.rfind('/');
+        families[slash == std::string::npos ? std::string("top") : key.substr(0, slash)].push_back(key);
+    }
+    ASSERT_FALSE(families.empty());
+    const std::filesystem::path dir = vessim::test::shotDir() / "sheets";
+    std::filesystem::create_directories(dir);
+    Grid sheet;
+    sheet.columns = 8;
+    sheet.cellWidth = 150;
+    sheet.cellHeight = kCell + 30;
+    sheet.captionSize = 11;
+    sheet.background = engine::Color::rgb(0x80, 0x88, 0x90);
+    constexpr Uint32 kSheetBackground = 0x808890u;
+    for (const auto& [family, keys] : families) {
+        SCOPED_TRACE(family);
+        std::vector<std::string> paths, captions;
+        for (const std::string& key : keys) {
+            paths.push_back(key.ends_with("/*") ? key.substr(0, key.size() - 1) + "AnyMember" : key);
+            captions.push_back(key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1));
+        }
+        std::string file = family;
+        std::replace(file.begin(), file.end(), '/', '_');
+        const Cells cells = drawGrid(paths, captions, sheet, dir / (file + ".png"));
+        ASSERT_EQ(cells.size(), paths.size()) << "the sheet was not drawn";
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const engine::SpriteData* d = Sprite::named(paths[i]).data();
+            // A see-through entry (a cover that is clear until it is tinted, a gem without an effect) is meant to
+            // show nothing.
+            const bool clearOnPurpose = d && d->layers.empty() && d->color.a == 0 && d->outline.a == 0;
+            if (clearOnPurpose) continue;
+            const bool drawn = std::any_of(cells[i].begin(), cells[i].end(), [](Uint32 c) { return c != kSheetBackground; });
+            EXPECT_TRUE(drawn) << keys[i] << " covers no pixel at 48 px";
+        }
     }
 }
 
