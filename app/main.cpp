@@ -269,9 +269,10 @@ int main(int argc, char** argv) {
     }
     const std::string scene = o.scene.empty() ? vessim::firstSceneName() : o.scene;
     const bool nightEntry = !driver && scene == SceneHelper::SCENE_GAME_NIGHT;
-    // The night entered directly skips the loading scene, which loads the stores: loaded here, so
-    // the night shows the player's own data (the support id among them).
-    if (nightEntry) InitScript::initHelpers();
+    // A scene entered directly skips the loading scene, which runs the stores' start-up (and finishes
+    // a cut-off result): run here for every such entry, so each shows the player's own data and
+    // saves over nothing it has not read.
+    if (!driver && scene != vessim::firstSceneName()) InitScript::initHelpers();
     if (!o.nightMode.empty()) {
         VessimCitadelController::applyTestEntry(o.nightMode == "endless"  ? PlayMode::Endless
                                                 : o.nightMode == "reaper" ? PlayMode::Reaper

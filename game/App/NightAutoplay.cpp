@@ -639,7 +639,6 @@ private:
             if (user->doorReviveCount > revives_) {
                 revives_ = user->doorReviveCount;
                 revivedNow_ = true;
-                report->revives = revives_;
                 event(night, "revive", {{"count", revives_}});
             }
         }
@@ -767,8 +766,11 @@ private:
             answered_ = engine::Ref<engine::Behaviour>(revive);
             const bool pay = DiamondHelper::value() >= PopupReviveDoor::DIAMOND_PRICE;
             if (night) event(*night, "reviveOffer", {{"accepted", pay}, {"diamonds", DiamondHelper::value()}});
+            const int32_t diamonds = DiamondHelper::value();
             if (pay) revive->onClickButtonReviveDiamond();
             else revive->onClickButtonClose();
+            // Counted as paid at the tap, where the diamonds go, even when the night moves on before the door is raised.
+            if (DiamondHelper::value() < diamonds) report->revives = ++revivesPaid_;
             return;
         }
         if (auto* claim = shown<PopupClaimReward>(); claim && claim != answered_.get()) {
@@ -915,6 +917,7 @@ private:
     std::vector<SurvivorSeen> survivors_;
     bool survivorsTaken_ = false;
     int32_t revives_ = 0;
+    int32_t revivesPaid_ = 0;
     bool revivedNow_ = false;
     std::vector<Holding> holdings_;
     std::vector<BotSeen> bots_;

@@ -100,6 +100,7 @@ std::vector<int32_t> GemHelper::loadGemList(const std::string& key, bool slots) 
 }
 
 void GemHelper::reset() {
+    loaded_ = false;
     for (auto& list : listInventoryGems_) list.clear();
     currentFormationIndex_ = 0;
     listLockedGem_.clear();
@@ -109,6 +110,7 @@ void GemHelper::reset() {
 
 void GemHelper::init() {
     whenRestarted<GemHelper>(&reset);
+    loaded_ = true;
     for (int32_t i = 0; i < FORMATION_COUNT; ++i) {
         auto& list = listInventoryGems_[static_cast<size_t>(i)];
         list = loadGemList(inventoryKey(i), false);
@@ -126,6 +128,7 @@ void GemHelper::init() {
 }
 
 void GemHelper::setFormationIndex(int32_t index) {
+    loaded();
     if (!isPlan(index)) {
         engine::Log::error("setFormationIndex: there is no gem plan " + std::to_string(index));
         return;
@@ -141,6 +144,7 @@ void GemHelper::setFormationIndex(int32_t index) {
 // ---- inventories ---------------------------------------------------------------------------------
 
 void GemHelper::insertGem(int32_t inventoryIndex, int32_t gemId, bool markNew) {
+    loaded();
     auto& list = listInventoryGems_[static_cast<size_t>(inventoryIndex)];
     if (markNew && !contains(list, gemId)) addToListNewGem(gemId);
     list.push_back(gemId);
@@ -149,6 +153,7 @@ void GemHelper::insertGem(int32_t inventoryIndex, int32_t gemId, bool markNew) {
 }
 
 void GemHelper::addGemToInventory(int32_t inventoryIndex, int32_t gemId, bool isNewGem, bool alsoSave) {
+    loaded();
     if (!isPlan(inventoryIndex) || !isValidGemNumber(gemId)) {
         engine::Log::error("addGemToInventory: gem " + std::to_string(gemId) + " into plan " + std::to_string(inventoryIndex) +
                            " is refused");
@@ -161,6 +166,7 @@ void GemHelper::addGemToInventory(int32_t inventoryIndex, int32_t gemId, bool is
 }
 
 void GemHelper::addGemToAllInventories(int32_t gemId, bool isNewGem, bool alsoSave) {
+    loaded();
     if (!isValidGemNumber(gemId)) {
         engine::Log::error("addGemToAllInventories: " + std::to_string(gemId) + " is no gem");
         return;
@@ -172,9 +178,10 @@ void GemHelper::addGemToAllInventories(int32_t gemId, bool isNewGem, bool alsoSa
     if (alsoSave) engine::Prefs::save();
 }
 
-void GemHelper::addGemToCurrentInventory(int32_t gemId) { addGemToInventory(currentFormationIndex_, gemId, false, false); }
+void GemHelper::addGemToCurrentInventory(int32_t gemId) { loaded(); addGemToInventory(currentFormationIndex_, gemId, false, false); }
 
 bool GemHelper::removeGemFromInventory(int32_t inventoryIndex, int32_t gemId, bool alsoSave) {
+    loaded();
     if (!isPlan(inventoryIndex)) return false;
     auto& list = listInventoryGems_[static_cast<size_t>(inventoryIndex)];
     if (!removeFirst(list, gemId)) return false;
@@ -182,9 +189,10 @@ bool GemHelper::removeGemFromInventory(int32_t inventoryIndex, int32_t gemId, bo
     return true;
 }
 
-bool GemHelper::removeGemFromCurrentInventory(int32_t gemId) { return removeGemFromInventory(currentFormationIndex_, gemId, false); }
+bool GemHelper::removeGemFromCurrentInventory(int32_t gemId) { loaded(); return removeGemFromInventory(currentFormationIndex_, gemId, false); }
 
 void GemHelper::saveInventory(int32_t inventoryIndex, const std::vector<int32_t>& list, bool alsoSave) {
+    loaded();
     if (!isPlan(inventoryIndex)) return;
     whenRestarted<GemHelper>(&reset);
     const std::vector<int32_t> copy = list;  // `list` may be the inventory itself
@@ -196,27 +204,32 @@ void GemHelper::saveInventory(int32_t inventoryIndex, const std::vector<int32_t>
 // ---- inlays --------------------------------------------------------------------------------------
 
 std::vector<int32_t> GemHelper::getInlaidGemInGear(int32_t formationIndex, GearType gear) {
+    loaded();
     if (!isPlan(formationIndex)) return {};
     return loadGemList(inlayKey(formationIndex, gear), true);
 }
 
 std::vector<int32_t> GemHelper::getInlaidGemInGearCurrentFormation(GearType gear) {
+    loaded();
     return getInlaidGemInGear(currentFormationIndex_, gear);
 }
 
 void GemHelper::setInlaidGemInGear(int32_t formationIndex, GearType gear, const std::vector<int32_t>& list) {
+    loaded();
     if (!isPlan(formationIndex)) return;
     PlayerPrefsX::SetIntArray(inlayKey(formationIndex, gear), list);
     engine::Prefs::save();
 }
 
 void GemHelper::setInlaidGemInGearCurrentFormation(GearType gear, const std::vector<int32_t>& list) {
+    loaded();
     setInlaidGemInGear(currentFormationIndex_, gear, list);
     GameplayHelper::rebuildGemBuff();
     GearHelper::updatePowerPoint();
 }
 
 bool GemHelper::removeInlaidGemFromGear(int32_t formationIndex, GearType gear, int32_t gemId, bool returnToInventory) {
+    loaded();
     std::vector<int32_t> slots = getInlaidGemInGear(formationIndex, gear);
     const auto it = std::find(slots.begin(), slots.end(), gemId);
     if (gemId == 0 || it == slots.end()) return false;
@@ -231,10 +244,12 @@ bool GemHelper::removeInlaidGemFromGear(int32_t formationIndex, GearType gear, i
 }
 
 bool GemHelper::returnInlaidGemInGearCurrentFormation(GearType gear, int32_t gemId) {
+    loaded();
     return removeInlaidGemFromGear(currentFormationIndex_, gear, gemId, true);
 }
 
 void GemHelper::replaceInlaidGemInGear(GearType gear, int32_t from, int32_t to) {
+    loaded();
     std::vector<int32_t> slots = getInlaidGemInGearCurrentFormation(gear);
     const auto it = std::find(slots.begin(), slots.end(), from);
     if (from == 0 || it == slots.end()) return;
@@ -245,6 +260,7 @@ void GemHelper::replaceInlaidGemInGear(GearType gear, int32_t from, int32_t to) 
 }
 
 bool GemHelper::inlayGemCurrentFormation(GearType gear, int32_t gemId) {
+    loaded();
     const GemId gem = rawDataToGemId(gemId);
     if (!isValidGemNumber(gemId) || gear == GearType::None || (gem.gear != GearType::None && gem.gear != gear)) return false;
     if (!contains(listCurrentInventoryGem(), gemId)) return false;
@@ -270,6 +286,7 @@ bool GemHelper::inlayGemCurrentFormation(GearType gear, int32_t gemId) {
 }
 
 std::vector<std::vector<GemId>> GemHelper::getUniqueEffectInlaidGems() {
+    loaded();
     std::vector<std::vector<GemId>> groups;
     for (GearType gear : kPieces) {
         for (int32_t raw : getInlaidGemInGearCurrentFormation(gear)) {
@@ -287,6 +304,7 @@ std::vector<std::vector<GemId>> GemHelper::getUniqueEffectInlaidGems() {
 // ---- locked and new ------------------------------------------------------------------------------
 
 void GemHelper::addToListLockedGem(int32_t gemId) {
+    loaded();
     whenRestarted<GemHelper>(&reset);
     if (contains(listLockedGem_, gemId)) return;
     listLockedGem_.push_back(gemId);
@@ -295,31 +313,35 @@ void GemHelper::addToListLockedGem(int32_t gemId) {
 }
 
 void GemHelper::removeFromListLockedGem(int32_t gemId) {
+    loaded();
     if (!removeFirst(listLockedGem_, gemId)) return;
     PlayerPrefsX::SetIntArray(std::string(InventoryText::KEY_GEM_LOCKED), listLockedGem_);
     engine::Prefs::save();
 }
 
-bool GemHelper::isGemLocked(int32_t gemId) { return contains(listLockedGem_, gemId); }
+bool GemHelper::isGemLocked(int32_t gemId) { loaded(); return contains(listLockedGem_, gemId); }
 
 void GemHelper::addToListNewGem(int32_t gemId) {
+    loaded();
     whenRestarted<GemHelper>(&reset);
     if (!contains(listNewGem_, gemId)) listNewGem_.push_back(gemId);
 }
 
-void GemHelper::removeFromListNewGem(int32_t gemId) { removeFirst(listNewGem_, gemId); }
+void GemHelper::removeFromListNewGem(int32_t gemId) { loaded(); removeFirst(listNewGem_, gemId); }
 
-bool GemHelper::isNewGem(int32_t gemId) { return contains(listNewGem_, gemId); }
+bool GemHelper::isNewGem(int32_t gemId) { loaded(); return contains(listNewGem_, gemId); }
 
 // ---- combining -----------------------------------------------------------------------------------
 
 bool GemHelper::isAlreadyInlaidInOtherPlan(int32_t gemId) {
+    loaded();
     for (int32_t plan = 0; plan < FORMATION_COUNT; ++plan)
         if (plan != currentFormationIndex_ && !contains(listInventoryGems_[static_cast<size_t>(plan)], gemId)) return true;
     return false;
 }
 
 void GemHelper::deleteGemOnCombined(int32_t gemId) {
+    loaded();
     for (int32_t plan = 0; plan < FORMATION_COUNT; ++plan) {
         if (removeGemFromInventory(plan, gemId, false)) continue;
         for (GearType gear : kPieces)
@@ -328,6 +350,7 @@ void GemHelper::deleteGemOnCombined(int32_t gemId) {
 }
 
 int32_t GemHelper::combineGems(const std::vector<int32_t>& group) {
+    loaded();
     if (group.empty() || !isValidGemNumber(group.front())) return 0;
     const GemId first = rawDataToGemId(group.front());
     if (gradeOf(first) >= GEM_GRADE_HIGHEST) return 0;

@@ -19,6 +19,7 @@
 #include "Helper/GameMode.h"
 #include "Helper/GemRecords.h"
 #include "Helper/PackageItem.h"
+#include "Helper/StoreStartup.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 
 class GemHelper {
@@ -27,12 +28,16 @@ public:
     static constexpr int32_t SLOT_COUNT = 5;
 
     // ---- loading and plans ----
+    // Loads (again) what is stored. The store also loads itself at its first use after a boot,
+    // whoever comes first, so no order of use can read or save over gems not yet loaded.
     static void init();
-    static int32_t currentFormationIndex() { return currentFormationIndex_; }
-    static const std::vector<int32_t>& listCurrentInventoryGem() { return listInventoryGems_[static_cast<size_t>(currentFormationIndex_)]; }
-    static const std::array<std::vector<int32_t>, FORMATION_COUNT>& listInventoryGems() { return listInventoryGems_; }
-    static const std::vector<int32_t>& listLockedGem() { return listLockedGem_; }
-    static const std::vector<int32_t>& listNewGem() { return listNewGem_; }
+    static int32_t currentFormationIndex() { return loaded(), currentFormationIndex_; }
+    static const std::vector<int32_t>& listCurrentInventoryGem() {
+        return loaded(), listInventoryGems_[static_cast<size_t>(currentFormationIndex_)];
+    }
+    static const std::array<std::vector<int32_t>, FORMATION_COUNT>& listInventoryGems() { return loaded(), listInventoryGems_; }
+    static const std::vector<int32_t>& listLockedGem() { return loaded(), listLockedGem_; }
+    static const std::vector<int32_t>& listNewGem() { return loaded(), listNewGem_; }
     // Selects a plan (0..2; others refused), saves, rebuilds the buffs and the power point.
     static void setFormationIndex(int32_t index);
 
@@ -119,7 +124,12 @@ private:
     static void insertGem(int32_t inventoryIndex, int32_t gemId, bool markNew);
     static std::vector<int32_t> loadGemList(const std::string& key, bool slots);
     static void reset();
+    static void loaded() {
+        StoreStartup::require("GemHelper");
+        if (!loaded_) init();
+    }
 
+    static inline bool loaded_ = false;
     static inline std::array<std::vector<int32_t>, FORMATION_COUNT> listInventoryGems_;
     static inline int32_t currentFormationIndex_ = 0;
     static inline std::vector<int32_t> listLockedGem_;

@@ -5,7 +5,6 @@
 #include "Helper/LocalizationHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/StaticReset.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Log.h"
@@ -16,14 +15,11 @@ const std::string KEY_CURRENT(ProgressText::KEY_HERO_CURRENT);
 std::string ownedKey(int32_t id) { return std::string(ProgressText::KEY_HERO_OWNED_PREFIX) + std::to_string(id); }
 }  // namespace
 
-void HeroHelper::init() {
-    whenRestarted<HeroHelper>(&reset);
-    currentPlayerId_ = engine::Prefs::getInt(KEY_CURRENT, DEFAULT_HERO_ID);
-}
+void HeroHelper::init() {}
+
+int32_t HeroHelper::currentPlayerId() { return engine::Prefs::getInt(KEY_CURRENT, DEFAULT_HERO_ID); }
 
 void HeroHelper::setCurrentPlayerId(int32_t id) {
-    whenRestarted<HeroHelper>(&reset);
-    currentPlayerId_ = id;
     engine::Prefs::setInt(KEY_CURRENT, id);
     engine::Prefs::save();
 }

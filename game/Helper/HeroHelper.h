@@ -14,7 +14,8 @@ public:
     static constexpr int32_t DEFAULT_HERO_ID = 5;
 
     static void init();
-    static int32_t currentPlayerId() { return currentPlayerId_; }
+    // Read from the stored preferences at every call: no copy to be stale or lost.
+    static int32_t currentPlayerId();
     static void setCurrentPlayerId(int32_t id);
 
     // The first hero of the database with that id, or none. Valid while the database is.
@@ -33,8 +34,4 @@ public:
     static std::string getHeroDescription(const HeroAsset& hero, GameMode gameMode);
     // The skill every day-mode hero starts with.
     static std::shared_ptr<const SkillAsset> getInitialSkillAsset();
-
-private:
-    static void reset() { currentPlayerId_ = DEFAULT_HERO_ID; }
-    static inline int32_t currentPlayerId_ = DEFAULT_HERO_ID;
 };

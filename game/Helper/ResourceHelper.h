@@ -40,8 +40,7 @@ public:
 
     static int32_t value() {
         StoreStartup::require(T::TYPE_NAME);
-        const int32_t stored = engine::Prefs::getInt(key(), 0);
-        return stored < 0 ? 0 : stored;
+        return quietStoredCount(key());
     }
 
     static const std::string& key() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Helper/ProgressConstants.h"
-#include "Helper/StaticReset.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
@@ -33,70 +32,61 @@ std::function<bool()>& dayRunCheck() {
     return f;
 }
 
-void storeInt(const std::string& key, int32_t& field, int32_t value) {
-    field = value;
-    Prefs::setInt(key, value);
+GameMode storedMode() {
+    return static_cast<GameMode>(quietStoredInt(KEY_SELECTING_MODE, static_cast<int32_t>(GameMode::Night),
+                                                static_cast<int32_t>(GameMode::Day), static_cast<int32_t>(GameMode::Night)));
 }
 }  // namespace
 
-void StageHelper::reset() {
-    reachedDayIndex_ = reachedNightIndex_ = selectingDayIndex_ = selectingNightIndex_ = 0;
-    selectingGameMode_ = GameMode::Night;
+void StageHelper::init() {
+    // Nothing is kept: the start-up's read only says once which stored entry is out of its range.
+    (void)storedCount(KEY_REACHED_DAY);
+    (void)storedCount(KEY_REACHED_NIGHT);
+    (void)storedCount(KEY_SELECTING_DAY);
+    (void)storedCount(KEY_SELECTING_NIGHT);
+    (void)storedInt(KEY_SELECTING_MODE, static_cast<int32_t>(GameMode::Night), static_cast<int32_t>(GameMode::Day),
+                    static_cast<int32_t>(GameMode::Night));
 }
 
-void StageHelper::init() {
-    whenRestarted<StageHelper>(&reset);
-    reachedDayIndex_ = storedCount(KEY_REACHED_DAY);
-    reachedNightIndex_ = storedCount(KEY_REACHED_NIGHT);
-    selectingDayIndex_ = storedCount(KEY_SELECTING_DAY);
-    selectingNightIndex_ = storedCount(KEY_SELECTING_NIGHT);
-    selectingGameMode_ = static_cast<GameMode>(storedInt(KEY_SELECTING_MODE, static_cast<int32_t>(GameMode::Night),
-                                                                static_cast<int32_t>(GameMode::Day),
-                                                                static_cast<int32_t>(GameMode::Night)));
-}
+GameMode StageHelper::selectingGameMode() { return storedMode(); }
 
 int32_t StageHelper::getReachedIndex(GameMode gameMode) {
     switch (gameMode) {
-        case GameMode::Day: return reachedDayIndex_;
-        case GameMode::Night: return reachedNightIndex_;
+        case GameMode::Day: return quietStoredCount(KEY_REACHED_DAY);
+        case GameMode::Night: return quietStoredCount(KEY_REACHED_NIGHT);
         default: return 0;
     }
 }
 
 int32_t StageHelper::getSelectingStage(GameMode gameMode) {
     switch (gameMode) {
-        case GameMode::Day: return selectingDayIndex_;
-        case GameMode::Night: return selectingNightIndex_;
+        case GameMode::Day: return quietStoredCount(KEY_SELECTING_DAY);
+        case GameMode::Night: return quietStoredCount(KEY_SELECTING_NIGHT);
         default: return 0;
     }
 }
 
 void StageHelper::setSelectingGameMode(GameMode gameMode) {
-    whenRestarted<StageHelper>(&reset);
-    selectingGameMode_ = gameMode;
     Prefs::setInt(KEY_SELECTING_MODE, static_cast<int32_t>(gameMode));
     Prefs::save();
 }
 
 void StageHelper::setSelectingStageIndex(GameMode gameMode, int32_t index) {
-    whenRestarted<StageHelper>(&reset);
-    selectingGameMode_ = gameMode;
     Prefs::setInt(KEY_SELECTING_MODE, static_cast<int32_t>(gameMode));
-    if (gameMode == GameMode::Day) storeInt(KEY_SELECTING_DAY, selectingDayIndex_, index);
-    else if (gameMode == GameMode::Night) storeInt(KEY_SELECTING_NIGHT, selectingNightIndex_, index);
+    if (gameMode == GameMode::Day) Prefs::setInt(KEY_SELECTING_DAY, index);
+    else if (gameMode == GameMode::Night) Prefs::setInt(KEY_SELECTING_NIGHT, index);
     Prefs::save();
 }
 
 void StageHelper::setReached(GameMode gameMode, int32_t index) {
-    whenRestarted<StageHelper>(&reset);
-    if (gameMode == GameMode::Day) storeInt(KEY_REACHED_DAY, reachedDayIndex_, index);
-    else if (gameMode == GameMode::Night) storeInt(KEY_REACHED_NIGHT, reachedNightIndex_, index);
+    if (gameMode == GameMode::Day) Prefs::setInt(KEY_REACHED_DAY, index);
+    else if (gameMode == GameMode::Night) Prefs::setInt(KEY_REACHED_NIGHT, index);
     Prefs::save();
 }
 
 bool StageHelper::isModeDaySelected(bool includeTesting) {
     if (includeTesting && dayRunCheck() && dayRunCheck()()) setSelectingGameMode(GameMode::Day);
-    return selectingGameMode_ == GameMode::Day;
+    return selectingGameMode() == GameMode::Day;
 }
 
 void StageHelper::setDayRunCheck(std::function<bool()> isDayRunPlaying) { dayRunCheck() = std::move(isDayRunPlaying); }
@@ -106,7 +96,7 @@ float StageHelper::getStageRetainedPercent(int32_t stageIndex, GameMode gameMode
 }
 
 void StageHelper::setStageRetainedPercent(int32_t stageIndex, float percent) {
-    Prefs::setFloat(retainedKey(stageIndex, selectingGameMode_), percent);
+    Prefs::setFloat(retainedKey(stageIndex, selectingGameMode()), percent);
     Prefs::save();
 }
 
@@ -115,7 +105,7 @@ bool StageHelper::isStageProgressionChestClaimed(int32_t stageIndex, int32_t che
 }
 
 void StageHelper::setIsStageProgressionChestClaimed(int32_t stageIndex, int32_t chestIndex) {
-    PlayerPrefsX::SetBool(chestKey(stageIndex, chestIndex, selectingGameMode_), true);
+    PlayerPrefsX::SetBool(chestKey(stageIndex, chestIndex, selectingGameMode()), true);
     Prefs::save();
 }
 

@@ -17,15 +17,17 @@ class StageHelper {
 public:
     static void init();
 
-    static int32_t reachedDayIndex() { return reachedDayIndex_; }
-    static int32_t reachedNightIndex() { return reachedNightIndex_; }
-    static int32_t selectingDayIndex() { return selectingDayIndex_; }
-    static int32_t selectingNightIndex() { return selectingNightIndex_; }
-    static GameMode selectingGameMode() { return selectingGameMode_; }
-    static int32_t reachedDayNumber() { return reachedDayIndex_ + 1; }
-    static int32_t reachedNightNumber() { return reachedNightIndex_ + 1; }
-    static int32_t totalStageCleared() { return reachedDayIndex_ + reachedNightIndex_; }
-    static int32_t selectingStageIndex() { return getSelectingStage(selectingGameMode_); }
+    // Read from the stored preferences at every call (they hold them in memory): no copy can be
+    // stale or lost, whatever the order in which the stores are first used.
+    static int32_t reachedDayIndex() { return getReachedIndex(GameMode::Day); }
+    static int32_t reachedNightIndex() { return getReachedIndex(GameMode::Night); }
+    static int32_t selectingDayIndex() { return getSelectingStage(GameMode::Day); }
+    static int32_t selectingNightIndex() { return getSelectingStage(GameMode::Night); }
+    static GameMode selectingGameMode();
+    static int32_t reachedDayNumber() { return reachedDayIndex() + 1; }
+    static int32_t reachedNightNumber() { return reachedNightIndex() + 1; }
+    static int32_t totalStageCleared() { return reachedDayIndex() + reachedNightIndex(); }
+    static int32_t selectingStageIndex() { return getSelectingStage(selectingGameMode()); }
 
     static int32_t getReachedIndex(GameMode gameMode);
     static int32_t getSelectingStage(GameMode gameMode);
@@ -44,12 +46,12 @@ public:
     static void setDayRunCheck(std::function<bool()> isDayRunPlaying);
 
     static float getStageRetainedPercent(int32_t stageIndex, GameMode gameMode);
-    static float getStageRetainedPercent(int32_t stageIndex) { return getStageRetainedPercent(stageIndex, selectingGameMode_); }
+    static float getStageRetainedPercent(int32_t stageIndex) { return getStageRetainedPercent(stageIndex, selectingGameMode()); }
     static void setStageRetainedPercent(int32_t stageIndex, float percent);
 
     static bool isStageProgressionChestClaimed(int32_t stageIndex, int32_t chestIndex, GameMode gameMode);
     static bool isStageProgressionChestClaimed(int32_t stageIndex, int32_t chestIndex) {
-        return isStageProgressionChestClaimed(stageIndex, chestIndex, selectingGameMode_);
+        return isStageProgressionChestClaimed(stageIndex, chestIndex, selectingGameMode());
     }
     static void setIsStageProgressionChestClaimed(int32_t stageIndex, int32_t chestIndex);
     // The retained share a day chest needs: none for chest 0 (and in the night), half for chest 1,
@@ -66,13 +68,4 @@ public:
     static const std::vector<float>& survivedPlayersByStage();
     // The survivor figure of a stage; 0 past either end of the table.
     static float getSurvivedPlayers(int32_t stageIndex);
-
-private:
-    static void reset();
-
-    static inline int32_t reachedDayIndex_ = 0;
-    static inline int32_t reachedNightIndex_ = 0;
-    static inline int32_t selectingDayIndex_ = 0;
-    static inline int32_t selectingNightIndex_ = 0;
-    static inline GameMode selectingGameMode_ = GameMode::Night;
 };

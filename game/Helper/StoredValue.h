@@ -21,6 +21,17 @@ T clampedAtRead(const std::string& key, T value, T lo, T hi) {
 }
 }  // namespace storedvalue
 
+// The same ranges read quietly, for a value read at every use (a balance drawn each frame): a
+// damaged entry is said once, where the store's start-up step reads it with the functions below.
+inline int32_t quietStoredInt(const std::string& key, int32_t def, int32_t lo, int32_t hi) {
+    const int32_t value = engine::Prefs::getInt(key, def);
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
+inline int32_t quietStoredCount(const std::string& key, int32_t def = 0) {
+    return quietStoredInt(key, def, 0, std::numeric_limits<int32_t>::max());
+}
+
 // A stored whole number within [lo, hi].
 inline int32_t storedInt(const std::string& key, int32_t def, int32_t lo, int32_t hi) {
     return storedvalue::clampedAtRead(key, engine::Prefs::getInt(key, def), lo, hi);

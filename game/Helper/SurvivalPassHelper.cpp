@@ -7,7 +7,6 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
 #include "Helper/SaturatingMath.h"
-#include "Helper/StaticReset.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
@@ -20,61 +19,49 @@ const std::string KEY_PREMIUM(ProgressText::KEY_PASS_LAST_PREMIUM);
 const std::string KEY_VIP_UNLOCKED(ProgressText::KEY_PASS_VIP_UNLOCKED);
 const std::string KEY_PREMIUM_UNLOCKED(ProgressText::KEY_PASS_PREMIUM_UNLOCKED);
 
-void store(const std::string& key, int32_t& field, int32_t value) {
-    field = value;
+void store(const std::string& key, int32_t value) {
     engine::Prefs::setInt(key, value);
     engine::Prefs::save();
 }
+
+constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+
+// A claimed index names a level of the pass (-1: none claimed yet). Without the pass's levels (a
+// damaged database) nothing can be claimed, and the stored entries stay as they are.
+int32_t lastLevel() {
+    const auto levels = static_cast<int32_t>(std::min<size_t>(PersistenceAsset::instance().listSurvivalPass.size(), kMost));
+    return std::max(-1, levels - 1);
+}
 }  // namespace
 
-void SurvivalPassHelper::reset() {
-    spentStamina_ = 0;
-    lastClaimedPassFreeIndex_ = lastClaimedPassVipIndex_ = lastClaimedPassPremiumIndex_ = -1;
-    derive();
-}
-
-void SurvivalPassHelper::derive() {
-    nextPassIndex_ = static_cast<float>(spentStamina_) / STAMINA_PER_LEVEL;
-    nextPassIndexRounded_ = spentStamina_ / STAMINA_PER_LEVEL;
-    currentLevelStaminaProgress_ = spentStamina_ % STAMINA_PER_LEVEL;
-}
-
 void SurvivalPassHelper::init() {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    constexpr int32_t most = std::numeric_limits<int32_t>::max();
-    spentStamina_ = storedInt(KEY_SPENT, 0, 0, most);
-    // A claimed index names a level of the pass (-1: none claimed yet). Without the pass's levels
-    // (a damaged database) nothing can be claimed, and the stored entries stay as they are.
-    const auto levels = static_cast<int32_t>(std::min<size_t>(PersistenceAsset::instance().listSurvivalPass.size(), most));
-    const int32_t lastLevel = std::max(-1, levels - 1);
-    lastClaimedPassFreeIndex_ = storedInt(KEY_FREE, -1, -1, lastLevel);
-    lastClaimedPassVipIndex_ = storedInt(KEY_VIP, -1, -1, lastLevel);
-    lastClaimedPassPremiumIndex_ = storedInt(KEY_PREMIUM, -1, -1, lastLevel);
-    derive();
+    // Nothing is kept: the start-up's read only says once which stored entry is out of its range.
+    (void)storedInt(KEY_SPENT, 0, 0, kMost);
+    for (const std::string* key : {&KEY_FREE, &KEY_VIP, &KEY_PREMIUM}) (void)storedInt(*key, -1, -1, lastLevel());
 }
+
+int32_t SurvivalPassHelper::spentStamina() { return quietStoredInt(KEY_SPENT, 0, 0, kMost); }
+int32_t SurvivalPassHelper::lastClaimedPassFreeIndex() { return quietStoredInt(KEY_FREE, -1, -1, lastLevel()); }
+int32_t SurvivalPassHelper::lastClaimedPassVipIndex() { return quietStoredInt(KEY_VIP, -1, -1, lastLevel()); }
+int32_t SurvivalPassHelper::lastClaimedPassPremiumIndex() { return quietStoredInt(KEY_PREMIUM, -1, -1, lastLevel()); }
 
 int32_t SurvivalPassHelper::claimableLevelCount() {
     const auto levels = PersistenceAsset::instance().listSurvivalPass.size();
-    return static_cast<int32_t>(std::min<int64_t>(nextPassIndexRounded_, static_cast<int64_t>(levels)));
+    return static_cast<int32_t>(std::min<int64_t>(nextPassIndexRounded(), static_cast<int64_t>(levels)));
 }
 
 void SurvivalPassHelper::onSpendStamina(int32_t amount) {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    store(KEY_SPENT, spentStamina_, saturatingAdd(spentStamina_, amount));
-    derive();
+    store(KEY_SPENT, saturatingAdd(spentStamina(), amount));
 }
 
 void SurvivalPassHelper::setLastClaimedPassFreeIndex(int32_t index) {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    store(KEY_FREE, lastClaimedPassFreeIndex_, index);
+    store(KEY_FREE, index);
 }
 void SurvivalPassHelper::setLastClaimedPassVipIndex(int32_t index) {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    store(KEY_VIP, lastClaimedPassVipIndex_, index);
+    store(KEY_VIP, index);
 }
 void SurvivalPassHelper::setLastClaimedPassPremiumIndex(int32_t index) {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    store(KEY_PREMIUM, lastClaimedPassPremiumIndex_, index);
+    store(KEY_PREMIUM, index);
 }
 
 bool SurvivalPassHelper::isPurchasedVipPack() { return PlayerPrefsX::GetBool(KEY_VIP_UNLOCKED, false); }
@@ -91,14 +78,10 @@ void SurvivalPassHelper::setPurchasedPremiumPack() {
 }
 
 void SurvivalPassHelper::resetSurvivalPass() {
-    whenRestarted<SurvivalPassHelper>(&reset);
-    spentStamina_ = 0;
-    lastClaimedPassFreeIndex_ = lastClaimedPassVipIndex_ = lastClaimedPassPremiumIndex_ = -1;
     engine::Prefs::setInt(KEY_SPENT, 0);
     engine::Prefs::setInt(KEY_FREE, -1);
     engine::Prefs::setInt(KEY_VIP, -1);
     engine::Prefs::setInt(KEY_PREMIUM, -1);
-    derive();
     engine::Prefs::deleteKey(KEY_VIP_UNLOCKED);
     engine::Prefs::deleteKey(KEY_PREMIUM_UNLOCKED);
     engine::Prefs::save();

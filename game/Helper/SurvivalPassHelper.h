@@ -17,21 +17,23 @@ public:
 
     static void init();
 
-    static int32_t spentStamina() { return spentStamina_; }
-    static float nextPassIndex() { return nextPassIndex_; }
-    static int32_t nextPassIndexRounded() { return nextPassIndexRounded_; }  // levels reached
-    static int32_t currentLevelStaminaProgress() { return currentLevelStaminaProgress_; }
-    static int32_t lastClaimedPassFreeIndex() { return lastClaimedPassFreeIndex_; }
-    static int32_t lastClaimedPassVipIndex() { return lastClaimedPassVipIndex_; }
-    static int32_t lastClaimedPassPremiumIndex() { return lastClaimedPassPremiumIndex_; }
+    // Read from the stored preferences at every call (they hold them in memory): no copy to be
+    // stale or lost, whatever the order in which the stores are first used.
+    static int32_t spentStamina();
+    static float nextPassIndex() { return static_cast<float>(spentStamina()) / STAMINA_PER_LEVEL; }
+    static int32_t nextPassIndexRounded() { return spentStamina() / STAMINA_PER_LEVEL; }  // levels reached
+    static int32_t currentLevelStaminaProgress() { return spentStamina() % STAMINA_PER_LEVEL; }
+    static int32_t lastClaimedPassFreeIndex();
+    static int32_t lastClaimedPassVipIndex();
+    static int32_t lastClaimedPassPremiumIndex();
     // Levels that can be claimed at all: the levels reached, but no more than the pass has levels.
     static int32_t claimableLevelCount();
 
     static void onSpendStamina(int32_t amount);
 
-    static int32_t getPassFreeRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassFreeIndex_); }
-    static int32_t getPassVipRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassVipIndex_); }
-    static int32_t getPassPremiumRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassPremiumIndex_); }
+    static int32_t getPassFreeRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassFreeIndex()); }
+    static int32_t getPassVipRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassVipIndex()); }
+    static int32_t getPassPremiumRewardStatus(int32_t passIndex) { return statusOf(passIndex, lastClaimedPassPremiumIndex()); }
 
     static void setLastClaimedPassFreeIndex(int32_t index);
     static void setLastClaimedPassVipIndex(int32_t index);
@@ -48,16 +50,6 @@ public:
 private:
     static int32_t statusOf(int32_t passIndex, int32_t lastClaimed) {
         if (passIndex <= lastClaimed) return STATUS_CLAIMED;
-        return passIndex < nextPassIndexRounded_ ? STATUS_CLAIMABLE : STATUS_LOCKED;
+        return passIndex < nextPassIndexRounded() ? STATUS_CLAIMABLE : STATUS_LOCKED;
     }
-    static void derive();
-    static void reset();
-
-    static inline int32_t spentStamina_ = 0;
-    static inline float nextPassIndex_ = 0;
-    static inline int32_t nextPassIndexRounded_ = 0;
-    static inline int32_t currentLevelStaminaProgress_ = 0;
-    static inline int32_t lastClaimedPassFreeIndex_ = -1;
-    static inline int32_t lastClaimedPassVipIndex_ = -1;
-    static inline int32_t lastClaimedPassPremiumIndex_ = -1;
 };

@@ -7,12 +7,9 @@ class SvvDifficultyHelper {
 public:
     static constexpr int32_t MAX_LEVEL = 3;
     static void init();
-    static int32_t reached() { return reached_; }
+    // Read from the stored preferences at every call: no copy to be stale or lost.
+    static int32_t reached();
     // Raises only; stored and saved at once.
     static void setReachedLevel(int32_t level);
     static bool isLocked(int32_t level);
-
-private:
-    static void reset() { reached_ = 1; }
-    static inline int32_t reached_ = 1;
 };

@@ -181,11 +181,14 @@ void SurvivorController::onGameWin() {
     EventManager::TriggerEvent<int>(EVENT_TIME_UP);
     engine::Ref<SurvivorController> self(this);
     engine::Tween::delayedCall(RESULT_DELAY_SECONDS, [self] {
-        if (!self.get()) return;
+        SurvivorController* run = self.get();
+        if (!run) return;
+        // The next difficulty opens in the frame the result's reward is owed: a kill during the
+        // delay must not keep the one without the other.
+        SvvDifficultyHelper::setReachedLevel(static_cast<int32_t>(run->difficulty_) + 2);
         if (CanvasGlobal* canvas = CanvasGlobal::instance())
             PopupResultSurvivor::takeResult(canvas->showPopupResultSurvivor(GameResult::Win), GameResult::Win);
     }).setLink(gameObject());
-    SvvDifficultyHelper::setReachedLevel(static_cast<int32_t>(difficulty_) + 2);
 }
 
 void SurvivorController::onGameLose() {

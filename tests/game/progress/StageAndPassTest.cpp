@@ -42,7 +42,8 @@ TEST_F(StageAndPassTest, FreshProfileAndSelection) {
     StageHelper::setReached(GameMode::None, 9);  // no ladder: nothing changes
     StageHelper::setSelectingStageIndex(GameMode::None, 7);
     EXPECT_EQ(StageHelper::getReachedIndex(GameMode::None), 0);
-    EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::None);
+    // No ladder is no selectable mode: it reads as the nearest one, now as at the next start.
+    EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::Day);
     StageHelper::setSelectingGameMode(GameMode::Day);
     StageHelper::setStageDefenseTime(2, 75);
 

@@ -14,11 +14,15 @@
 #include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
 #include "Helper/GoldHelper.h"
+#include "Helper/HeroHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/RewardJournal.h"
 #include "Helper/SoulStoneHelper.h"
+#include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/StoreStartup.h"
+#include "Helper/SurvivalPassHelper.h"
+#include "Helper/SvvDifficultyHelper.h"
 #include "ProgressSaveSupport.h"
 #include "engine/core/Prefs.h"
 
@@ -120,6 +124,60 @@ TEST_F(StartUpJournalTest, AStoreUsedDuringTheStartUpBeforeItsStepIsReported) {
     EXPECT_TRUE(h.logged("GoldHelper was used during the start-up"));
 }
 
+// Stores that keep what they read, used before their own start-up step: the use finds what was
+// stored (a store reads through the preferences or loads itself at its first use), so nothing saved
+// by that use can cover what was there; a store that loads itself reports the early use.
+struct EarlyUse {
+    const char* name;
+    std::function<void()> store;     // in an earlier session
+    std::function<void()> useEarly;  // during the start-up, before the store's step
+    std::function<int64_t()> read;
+    int64_t expected;
+    bool reported;
+};
+
+int32_t epicGem() { return gemIdToRawData(GemId(GemGrade::Epic, GearType::Robe, GemEffect::SkillDmg)); }
+
+TEST_F(StartUpJournalTest, AStoreUsedBeforeItsStepFindsWhatWasStoredAndSavesNothingOverIt) {
+    const EarlyUse cases[] = {
+        {"gems", [] { GemHelper::addGemToAllInventories(rareGem(), false, true); },
+         [] { GemHelper::addGemToAllInventories(epicGem(), false, true); },
+         [] { return countGem(rareGem()) + 10 * countGem(epicGem()); }, 11, true},
+        {"pass stamina", [] { SurvivalPassHelper::onSpendStamina(40); }, [] { SurvivalPassHelper::onSpendStamina(5); },
+         [] { return SurvivalPassHelper::spentStamina(); }, 45, false},
+        {"pass claims", [] { SurvivalPassHelper::setLastClaimedPassFreeIndex(2); }, [] { (void)SurvivalPassHelper::getPassFreeRewardStatus(0); },
+         [] { return SurvivalPassHelper::lastClaimedPassFreeIndex(); }, 2, false},
+        {"reached night", [] { StageHelper::setReached(GameMode::Night, 4); },
+         [] { StageHelper::setSelectingStageIndex(GameMode::Night, StageHelper::reachedNightIndex()); },
+         [] { return StageHelper::reachedNightIndex() * 100 + StageHelper::selectingNightIndex(); }, 404, false},
+        {"survivor difficulty", [] { SvvDifficultyHelper::setReachedLevel(3); }, [] { SvvDifficultyHelper::setReachedLevel(2); },
+         [] { return SvvDifficultyHelper::reached(); }, 3, false},
+        {"selected hero", [] { HeroHelper::setCurrentPlayerId(3); }, [] { (void)HeroHelper::isOwned(HeroHelper::currentPlayerId()); },
+         [] { return HeroHelper::currentPlayerId(); }, 3, false},
+    };
+    for (const EarlyUse& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::deleteAll();
+        engine::Prefs::flush();
+        h.restart();
+        startGame(h);
+        c.store();
+        engine::Prefs::flush();
+        h.restart();  // a new session: nothing loaded yet
+        StoreStartup::begin();
+        c.useEarly();
+        StoreStartup::end();
+        const std::vector<std::string> reported = engine::Engine::misuses();
+        engine::Engine::clearMisuses();  // made on purpose
+        EXPECT_EQ(!reported.empty(), c.reported);
+        EXPECT_EQ(c.read(), c.expected) << "read at once";
+        engine::Prefs::flush();
+        h.restart();
+        startGame(h);
+        EXPECT_EQ(c.read(), c.expected) << "after the next start";
+    }
+}
+
 TEST_F(StartUpJournalTest, TheRealStartUpUsesNoStoreBeforeItsStep) {
     engine::Prefs::setString(std::string(RewardJournal::KEY_LIST),
                              nlohmann::json(std::vector<PackageItem>{{PackageRewardType::Stamina, 5}}).dump());
@@ -130,28 +188,34 @@ TEST_F(StartUpJournalTest, TheRealStartUpUsesNoStoreBeforeItsStep) {
 }
 
 #ifdef VESSIM_PROGRAM
-// The program itself, on a save with 5000 gold and a cut-off night reward of 250 gold.
+// The program itself, on a save with 5000 gold and a cut-off night reward of 250 gold, started
+// as a player starts it and at each scene a test may enter directly.
 TEST_F(StartUpJournalTest, TheProgramFinishesACutOffRewardOverTheStoredBalance) {
-    const fs::path dir = h.dataDir() / "program";
-    fs::create_directories(dir);
-    {
-        std::ofstream out(dir / "prefs.json");
-        out << R"({"format":"vessim-prefs","version":1,"values":{)"
-            << R"("resource_GoldHelper":{"int":5000},"resource_CrystalHelper":{"int":40},)"
-            << R"("night_result_pending":{"string":"[{\"rewardType\":\"Gold\",\"amount\":250}]"},)"
-            << R"("night_result_pending_done":{"int":0}}})";
+    for (const char* entry : {"", "--scene Home", "--scene GameNight", "--scene GameDay", "--scene TowerDefense",
+                              "--scene Survivor", "--scene SdkDemo"}) {
+        SCOPED_TRACE(*entry ? entry : "the first scene");
+        const fs::path dir = h.dataDir() / "program";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            std::ofstream out(dir / "prefs.json");
+            out << R"({"format":"vessim-prefs","version":1,"values":{)"
+                << R"("resource_GoldHelper":{"int":5000},"resource_CrystalHelper":{"int":40},)"
+                << R"("night_result_pending":{"string":"[{\"rewardType\":\"Gold\",\"amount\":250}]"},)"
+                << R"("night_result_pending_done":{"int":0}}})";
+        }
+        const std::string cmd = std::string(VESSIM_PROGRAM) + " --headless --frames 60 " + entry + " --data-dir '" +
+                                dir.string() + "' > /dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::ifstream in(dir / "prefs.json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EXPECT_EQ(storedInt(ss.str(), "resource_GoldHelper"), 5250);
+        EXPECT_EQ(storedInt(ss.str(), "resource_CrystalHelper"), 40);
+        EXPECT_EQ(storedInt(ss.str(), "night_result_pending_done", -1), -1) << "the journal is gone";
     }
-    const std::string cmd = std::string(VESSIM_PROGRAM) + " --headless --frames 60 --data-dir '" + dir.string() +
-                            "' > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(dir / "prefs.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(storedInt(ss.str(), "resource_GoldHelper"), 5250);
-    EXPECT_EQ(storedInt(ss.str(), "resource_CrystalHelper"), 40);
-    EXPECT_EQ(storedInt(ss.str(), "night_result_pending_done", -1), -1) << "the journal is gone";
 }
 #endif
 

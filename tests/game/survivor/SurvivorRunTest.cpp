@@ -372,14 +372,15 @@ TEST_F(SurvivorRunTest, AnEasyRunIsWonAtTenMinutesAndUnlocksNormal) {
     ASSERT_FALSE(events.heard.empty());
     EXPECT_EQ(events.heard.back().first, SurvivorController::EVENT_TIME_UP);
     EXPECT_EQ(events.heard[events.heard.size() - 2].first, SurvivorController::EVENT_PAUSE);
-    EXPECT_GE(SvvDifficultyHelper::reached(), 2);
     const int32_t kills = c->killedCount();
     engine::GameObject* window = nullptr;
     frames(int(3.9f * 60));
     EXPECT_EQ(engine::GameObject::find(PopupResultSurvivor::TYPE_NAME), nullptr) << "the result waits 4 s";
+    EXPECT_LT(SvvDifficultyHelper::reached(), 2) << "Normal opens with the result's reward, not before";
     frames(12);
     window = engine::GameObject::find(PopupResultSurvivor::TYPE_NAME);
     ASSERT_NE(window, nullptr);
+    EXPECT_GE(SvvDifficultyHelper::reached(), 2);
     EXPECT_EQ(window->getComponent<PopupResultSurvivor>()->gameResult(), GameResult::Win);
     EXPECT_TRUE(monsters().empty()) << "every monster died at time up";
     EXPECT_EQ(c->killedCount(), kills);
