@@ -9,39 +9,19 @@
 // (paused_share) and the day seconds played; it fails when the clock did not move or the run ended.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
-#include "App/GameContent.h"
+#include "ModeBoot.h"
+#include "TimedFrames.h"
 #include "Game/Day/Enemy.h"
 #include "Records/EnemyAsset.h"
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Game/Day/SkillDirector/ArcaneMissile.h"
-#include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 
 namespace {
-
-// The day stage 1 loaded and played for a moment; `skills` (when given) are the hero's from the
-// start, through the controller's test list, in place of the initial skill.
-void bootDay(const std::vector<HeroSkillId>& skills = {}) {
-    engine::EngineConfig cfg;
-    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-day";
-    cfg.headless = true;
-    cfg.fixedStep = true;
-    cfg.seed = 1;
-    engine::Engine::boot(cfg);
-    vessim::registerGameContent();
-    GameController::stageIndex = 0;
-    engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY);
-    if (GameController* c = GameController::instance(); c && !skills.empty()) {
-        c->testSkill = true;
-        c->listSkillForTest = skills;
-    }
-    engine::Engine::runSeconds(1.2f);
-}
 
 // ArcaneMissile and four skills of other kinds: travelling bolts, a chain, falling meteors and
 // orbiting spheres.
@@ -49,8 +29,12 @@ const std::vector<HeroSkillId> FIVE_SKILLS = {HeroSkillId::ArcaneMissile, HeroSk
                                               HeroSkillId::Meteorite, HeroSkillId::FlameSphere};
 
 void BM_DayFrame60Enemies(benchmark::State& state) {
-    bootDay(FIVE_SKILLS);
-    GameController* c = GameController::instance();
+    GameController* c = bench::bootDay("vessim-bench-day", true, FIVE_SKILLS);
+    if (!c) {
+        state.SkipWithError("the day scene did not start");
+        engine::Engine::shutdown();
+        return;
+    }
     EnemyAsset sturdy = *EnemyDatabase::find(1);
     sturdy.hp = 100000000;
     sturdy.movementSpeed = 0;
@@ -93,18 +77,9 @@ void BM_DayFrame60Enemies(benchmark::State& state) {
     const float clockBefore = c->time();
     std::vector<int32_t> shotsBefore;
     for (const SkillDirector* s : directors) shotsBefore.push_back(s->shotCount());
-    int64_t frames = 0, stillFrames = 0;
-    for (auto _ : state) {
-        const float before = c->time();
-        engine::Engine::tick();
-        ++frames;
-        if (c->time() == before) ++stillFrames;
-        if (c->isUpgradePickOpen() || c->openBossWheelCount() > 0) {
-            state.PauseTiming();
-            keepPlaying();
-            state.ResumeTiming();
-        }
-    }
+    const double pausedShare = bench::timeFrames(
+        state, [c] { return c->time(); }, [] {},
+        [c] { return c->isUpgradePickOpen() || c->openBossWheelCount() > 0; }, keepPlaying);
     state.counters["enemies"] = static_cast<double>(c->listEnemy().size());
     int32_t shots = 0, silent = 0;
     for (size_t i = 0; i < directors.size(); ++i) {
@@ -114,7 +89,7 @@ void BM_DayFrame60Enemies(benchmark::State& state) {
     }
     state.counters["skills"] = static_cast<double>(directors.size());
     state.counters["shots"] = shots;
-    state.counters["paused_share"] = frames > 0 ? static_cast<double>(stillFrames) / static_cast<double>(frames) : 1.0;
+    state.counters["paused_share"] = pausedShare;
     state.counters["day_s"] = c->time() - clockBefore;
     if (c->isGameEnded()) state.SkipWithError("the day run ended while it was timed");
     else if (silent > 0) state.SkipWithError("a skill of the five did not fire while the frames were timed");
@@ -128,8 +103,12 @@ BENCHMARK(BM_DayFrame60Enemies)->Unit(benchmark::kMicrosecond)->Iterations(600)-
 void BM_DayStage1(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
-        bootDay();
-        GameController* c = GameController::instance();
+        GameController* c = bench::bootDay("vessim-bench-day", true);
+        if (!c) {
+            engine::Engine::shutdown();
+            state.SkipWithError("the day scene did not start");
+            break;
+        }
         while (!c->hasFinishedResult() && c->time() < 300) {
             engine::Engine::tick();
             if (c->isUpgradePickOpen()) c->onUpgradePickClosed();

@@ -7,30 +7,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <iterator>
 
-#include "App/GameContent.h"
+#include "ModeBoot.h"
 #include "Game/Day/Enemy.h"
 #include "Records/EnemyAsset.h"
 #include "Game/Day/GameController.h"
-#include "Game/Night/Room.h"
-#include "Game/Night/RoomTile.h"
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Game/Night/VessimCitadelController.h"
-#include "Game/Night/VessimMap.h"
-#include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
-#include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
 
 namespace {
 
-constexpr int32_t LARGEST_MAP = 25;
 constexpr int WIDTH = 540, HEIGHT = 960;
-
-constexpr RoomItemType ITEMS[] = {RoomItemType::EnergyTower, RoomItemType::RepairStation, RoomItemType::Compass,
-                                  RoomItemType::Mirror, RoomItemType::Refrig, RoomItemType::Torch};
 
 bool drawOffscreen() {
     auto backend = engine::render::createOffscreen(WIDTH, HEIGHT);
@@ -40,28 +29,12 @@ bool drawOffscreen() {
 }
 
 void BM_DrawNightFrame(benchmark::State& state) {
-    engine::EngineConfig cfg;
-    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-draw-night";
-    cfg.fixedStep = true;
-    cfg.seed = 1;
-    engine::Engine::boot(cfg);
-    vessim::registerGameContent();
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = LARGEST_MAP;
-    VessimCitadelController::mainPlayerId = 1;
-    VessimCitadelController::listBotPlayerId.clear();
-    engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT);
-    VessimCitadelController* night = VessimCitadelController::instance();
-    if (!night || !VessimCitadelController::gameplayMap() || !drawOffscreen()) {
+    VessimCitadelController* night = bench::bootNight("vessim-bench-draw-night", true);
+    if (!night || !drawOffscreen()) {
         state.SkipWithError("the night scene did not start offscreen");
         engine::Engine::shutdown();
         return;
     }
-    engine::Engine::tick();
-    size_t next = 0;
-    for (const engine::Ref<Room>& room : VessimCitadelController::gameplayMap()->listRoom)
-        for (const engine::Ref<RoomTile>& tile : room->listTile)
-            if (tile && tile->isEmpty()) tile->initItem(nullptr, ITEMS[next++ % std::size(ITEMS)], 0);
     // Past the preparation, monsters out (a bounded wait: a night that never starts is reported).
     for (int i = 0; i < 60 * 120 && night->elapsedTime() <= 1.f; ++i) engine::Engine::tick();
     const float before = night->elapsedTime();
@@ -73,24 +46,14 @@ void BM_DrawNightFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawNightFrame)->Unit(benchmark::kMicrosecond)->Iterations(120)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_DrawDayFrame(benchmark::State& state) {
-    engine::EngineConfig cfg;
-    cfg.dataDir = std::filesystem::temp_directory_path() / "vessim-bench-draw-day";
-    cfg.fixedStep = true;
-    cfg.seed = 1;
-    engine::Engine::boot(cfg);
-    vessim::registerGameContent();
-    GameController::stageIndex = 0;
-    engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY);
-    GameController* c = GameController::instance();
+    GameController* c = bench::bootDay("vessim-bench-draw-day", true,
+                                       {HeroSkillId::ArcaneMissile, HeroSkillId::FlameSphere, HeroSkillId::IceBolt,
+                                        HeroSkillId::LightningStrike, HeroSkillId::Tornado});
     if (!c || !drawOffscreen()) {
         state.SkipWithError("the day scene did not start offscreen");
         engine::Engine::shutdown();
         return;
     }
-    c->testSkill = true;
-    c->listSkillForTest = {HeroSkillId::ArcaneMissile, HeroSkillId::FlameSphere, HeroSkillId::IceBolt,
-                           HeroSkillId::LightningStrike, HeroSkillId::Tornado};
-    engine::Engine::runSeconds(1.2f);
     EnemyAsset sturdy = *EnemyDatabase::find(1);
     sturdy.hp = 100000000;
     sturdy.movementSpeed = 0;

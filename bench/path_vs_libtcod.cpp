@@ -7,6 +7,7 @@
 // differ, or a step either rule forbids is a mismatch; the program lists every mismatch and exits
 // non-zero on one. Equal-cost routes may differ in their nodes (ties), so identical routes are only
 // counted. Times are the best of several rounds over all requests; run it from a Release build.
+// The last column is our graph's scan of the grid (libtcod's searches build nothing beforehand).
 //
 //   bench_path_vs_libtcod [--rounds N]
 #include <libtcod/path.h>
@@ -44,6 +45,7 @@ struct Grid {
     GridGraph graph{kSide, kSide, 1.f, {kSide / 2.f, kSide / 2.f}};
     std::vector<uint8_t> open;  // walkability by x + y * kSide, for libtcod's callback
     std::vector<Request> requests;
+    double scanSeconds = 0;  // our graph's scan, which builds what its searches look up
 
     bool free(int x, int y) const {
         return x >= 0 && y >= 0 && x < kSide && y < kSide && open[static_cast<size_t>(x + y * kSide)] != 0;
@@ -87,8 +89,12 @@ void buildNoise(Grid& g, std::mt19937& rng) {
             if (u(rng) < 0.3f) g.blockCell(x, y);
 }
 
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
 void finish(Grid& g, std::mt19937& rng) {
+    const auto t0 = std::chrono::steady_clock::now();
     g.graph.scan();
+    g.scanSeconds = seconds(std::chrono::steady_clock::now() - t0);
     g.open.assign(static_cast<size_t>(kSide * kSide), 0);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) g.open[static_cast<size_t>(x + y * kSide)] = g.graph.isWalkable({x, y}) ? 1 : 0;
@@ -162,8 +168,6 @@ double routeCost(const Grid& g, const Route& r) {
     }
     return cost;
 }
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct Totals {
     double ours = 0, theirs = 0;  // best round, seconds
@@ -251,14 +255,14 @@ int main(int argc, char** argv) {
     for (Grid& g : grids) finish(g, rng);
 
     std::printf("%d x %d grids, %d requests each, best of %d rounds\n", kSide, kSide, kRequests, rounds);
-    std::printf("%-10s %7s %11s %11s %7s %14s %14s %9s\n", "grid", "found", "ours us/p", "tcod us/p", "ratio",
-                "ours length", "tcod length", "same route");
+    std::printf("%-10s %7s %11s %11s %7s %14s %14s %9s %8s\n", "grid", "found", "ours us/p", "tcod us/p", "ratio",
+                "ours length", "tcod length", "same route", "scan ms");
     Totals all;
     for (Grid& g : grids) {
         const Totals t = compare(g, rounds);
-        std::printf("%-10s %4d/%d %11.2f %11.2f %7.3f %14.2f %14.2f %5d/%d\n", g.name, t.found, kRequests,
+        std::printf("%-10s %4d/%d %11.2f %11.2f %7.3f %14.2f %14.2f %5d/%d %8.2f\n", g.name, t.found, kRequests,
                     t.ours / kRequests * 1e6, t.theirs / kRequests * 1e6, t.ours / t.theirs, t.ourLength,
-                    t.theirLength, t.identical, t.found);
+                    t.theirLength, t.identical, t.found, g.scanSeconds * 1e3);
         all.ours += t.ours;
         all.theirs += t.theirs;
         all.found += t.found;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "TimedFrames.h"
 #include "App/GameContent.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
@@ -153,24 +154,15 @@ void BM_SurvivorFrame(benchmark::State& state) {
         }
     }
     const int32_t killsBefore = c->killedCount();
-    int64_t frames = 0, stillFrames = 0;
-    for (auto _ : state) {
-        const float before = c->elapsedTime();
-        engine::Engine::tick();
-        ++frames;
-        if (c->elapsedTime() == before) ++stillFrames;
-        if (skills) {
-            refill();
-            if (c->isPausing() || levelUpOpen()) {
-                state.PauseTiming();
-                keepPlaying();
-                state.ResumeTiming();
-            }
-        }
-    }
+    const double pausedShare = bench::timeFrames(
+        state, [c] { return c->elapsedTime(); },
+        [&] {
+            if (skills) refill();
+        },
+        [&] { return skills && (c->isPausing() || levelUpOpen()); }, keepPlaying);
     state.counters["monsters"] = double(container->children().size());
     state.counters["kills"] = c->killedCount() - killsBefore;
-    state.counters["paused_share"] = frames > 0 ? double(stillFrames) / double(frames) : 1.0;
+    state.counters["paused_share"] = pausedShare;
     if (skills && c->killedCount() == killsBefore) state.SkipWithError("the skills killed nothing while the frames were timed");
     engine::Engine::shutdown();
     AssetHolderSurvivor::shared().listMonsterWaveAsset = waves;

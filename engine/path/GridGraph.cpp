@@ -1,9 +1,11 @@
 #include "engine/path/GridGraph.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -37,6 +39,9 @@ constexpr unsigned pruned(int32_t dx, int32_t dy) {
     return stepBit(0, dy) | stepBit(1, dy) | stepBit(-1, dy) | stepBit(1, 0) | stepBit(-1, 0);
 }
 
+// Each step's arrival index into kPruned: a node keeps the direction it was reached in.
+constexpr uint32_t kArrival[8] = {7, 1, 5, 3, 8, 2, 6, 0};
+
 constexpr unsigned kPruned[9] = {pruned(-1, -1), pruned(-1, 0), pruned(-1, 1), pruned(0, -1), pruned(0, 0),
                                  pruned(0, 1),   pruned(1, -1), pruned(1, 0),  pruned(1, 1)};
 
@@ -49,72 +54,53 @@ float octile(GridNode a, GridNode b) {
     return dx + dy + (kDiagonal - 2.f) * std::min(dx, dy);
 }
 
-// The open list: a 4-ary min-heap on the key (f, then h, so searches run straight). Four children
-// per node halve the depth of a binary heap, and the children of one node share a cache line.
-// The smallest item waits outside the heap: a search mostly pushes a successor that it pops right
-// away (f stays the same while the route heads for the goal), and that one then never sifts.
+// The open list as a radix heap: A* with a consistent heuristic takes its nodes in an order of
+// non-decreasing f, so every key pushed is at least the last one taken. An item waits in the bucket
+// of the highest bit in which its key differs from that last key; taking the smallest empties the
+// lowest filled bucket into lower ones around its own smallest key. Pushing is one append, and an
+// item moves down a few buckets at most, where a heap would compare its way through every level.
+// Keys equal to the last one taken are taken last in, first out: the newest, deepest node first.
 template <class Item>
-class OpenList {
+class RadixOpenList {
 public:
-    explicit OpenList(std::vector<Item>& heap) : heap_(heap) { heap_.clear(); }
-    bool empty() const { return !held_ && heap_.empty(); }
+    using Buckets = std::array<std::vector<Item>, 65>;
+    explicit RadixOpenList(Buckets& b) : b_(b) {
+        for (auto& v : b_) v.clear();
+    }
+    bool empty() const { return b_[0].empty() && filled_ == 0; }
     void push(Item item) {
-        if (!held_) {
-            if (heap_.empty() || item.key < heap_.front().key) {
-                min_ = item;
-                held_ = true;
-                return;
-            }
-        } else if (item.key < min_.key) {
-            std::swap(item, min_);
-        }
-        siftUp(item);
+        // A key a rounding step below the last one taken counts as equal to it.
+        if (item.key < last_) item.key = last_;
+        place(item);
     }
     Item pop() {
-        if (held_) {
-            held_ = false;
-            return min_;
-        }
-        return popHeap();
-    }
-
-private:
-    void siftUp(Item item) {
-        size_t i = heap_.size();
-        heap_.push_back(item);
-        while (i > 0) {
-            const size_t parent = (i - 1) / 4;
-            if (heap_[parent].key <= item.key) break;
-            heap_[i] = heap_[parent];
-            i = parent;
-        }
-        heap_[i] = item;
-    }
-    Item popHeap() {
-        const Item top = heap_.front();
-        const Item last = heap_.back();
-        heap_.pop_back();
-        const size_t n = heap_.size();
-        if (n == 0) return top;
-        size_t i = 0;
-        while (true) {
-            const size_t first = 4 * i + 1;
-            if (first >= n) break;
-            size_t best = first;
-            const size_t end = std::min(first + 4, n);
-            for (size_t c = first + 1; c < end; ++c)
-                if (heap_[c].key < heap_[best].key) best = c;
-            if (last.key <= heap_[best].key) break;
-            heap_[i] = heap_[best];
-            i = best;
-        }
-        heap_[i] = last;
+        if (b_[0].empty()) refill();
+        const Item top = b_[0].back();
+        b_[0].pop_back();
         return top;
     }
 
-    std::vector<Item>& heap_;
-    Item min_{};
-    bool held_ = false;  // min_ holds an item no greater than any in the heap
+private:
+    void place(const Item& item) {
+        const uint64_t diff = item.key ^ last_;
+        const unsigned i = diff == 0 ? 0u : 64u - static_cast<unsigned>(std::countl_zero(diff));
+        b_[i].push_back(item);
+        if (i != 0) filled_ |= uint64_t{1} << (i - 1);
+    }
+    void refill() {
+        const unsigned i = static_cast<unsigned>(std::countr_zero(filled_)) + 1;
+        std::vector<Item>& from = b_[i];
+        uint64_t least = from.front().key;
+        for (const Item& it : from) least = std::min(least, it.key);
+        last_ = least;
+        filled_ &= ~(uint64_t{1} << (i - 1));
+        for (const Item& it : from) place(it);
+        from.clear();
+    }
+
+    Buckets& b_;
+    uint64_t last_ = 0;
+    uint64_t filled_ = 0;  // bit i - 1 set when bucket i (1..64) holds items
 };
 
 }  // namespace
@@ -213,9 +199,9 @@ void GridGraph::scan() {
     labelAreas();
     precomputeRuns();
     precomputeMoves();
+    precomputeLandmarks();
     rec_.assign(count, Record{});
     searchId_ = 0;
-    heap_.clear();
 }
 
 // With no corner cutting a diagonal step needs both side nodes free, so two nodes are connected
@@ -369,6 +355,57 @@ void GridGraph::precomputeMoves() {
         }
 }
 
+// Distances from a few landmarks, for a sharper estimate than the octile distance: for any nodes
+// n and goal, |d(L, n) - d(L, goal)| <= d(n, goal) (triangle inequality), and on a grid of many
+// small obstacles it sees the detours the octile distance cannot. Landmarks sit near the grid's
+// corners, so that one of them lies roughly behind most starts or goals.
+void GridGraph::precomputeLandmarks() {
+    const size_t count = walkable_.size();
+    landmarkDist_.assign(count * kLandmarks, -1.f);
+    landmarkMargin_ = 0;
+    double longest = 0;
+    const int32_t W = stride();
+    int32_t offset[8];
+    for (int k = 0; k < 8; ++k) offset[k] = kStepX[k] + kStepY[k] * W;
+    const Vector2 corners[kLandmarks] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    std::vector<double> dist(count);
+    for (size_t l = 0; l < kLandmarks; ++l) {
+        const Vector2 at{sOrigin_.x + corners[l].x * static_cast<float>(sW_) * sNode_,
+                         sOrigin_.y + corners[l].y * static_cast<float>(sH_) * sNode_};
+        const auto node = nearestWalkable(at);
+        if (!node) return;  // no walkable node: no searches either
+        std::fill(dist.begin(), dist.end(), std::numeric_limits<double>::infinity());
+        // Dijkstra's search; the bits of non-negative doubles order as the doubles do.
+        RadixOpenList<HeapItem> open(buckets_);
+        const int32_t src = index(*node);
+        dist[static_cast<size_t>(src)] = 0;
+        open.push({std::bit_cast<uint64_t>(0.0), src});
+        while (!open.empty()) {
+            const HeapItem top = open.pop();
+            const int32_t c = top.node;
+            const double d = std::bit_cast<double>(top.key);
+            if (d > dist[static_cast<size_t>(c)]) continue;
+            for (unsigned m = moves_[static_cast<size_t>(c)]; m != 0; m &= m - 1) {
+                const int k = std::countr_zero(m);
+                const int32_t n = c + offset[k];
+                const double nd = d + (k < 4 ? 1.0 : std::numbers::sqrt2);
+                if (nd < dist[static_cast<size_t>(n)]) {
+                    dist[static_cast<size_t>(n)] = nd;
+                    open.push({std::bit_cast<uint64_t>(nd), n});
+                }
+            }
+        }
+        for (size_t i = 0; i < count; ++i)
+            if (std::isfinite(dist[i])) {
+                landmarkDist_[i * kLandmarks + l] = static_cast<float>(dist[i]);
+                longest = std::max(longest, dist[i]);
+            }
+    }
+    // Each stored distance is off by at most half a float step (2^-24 of the longest); the margin
+    // takes off well over the two of a difference.
+    landmarkMargin_ = static_cast<float>(std::max(longest, 1.0) * 0x1p-20);
+}
+
 int32_t GridGraph::jumpStraight(int32_t p, int dir, int32_t goal) const {
     const int32_t v = run_[static_cast<size_t>(p) * 4 + static_cast<size_t>(dir)];
     const int32_t last = v >= 0 ? v : ~v;
@@ -390,20 +427,33 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
     const uint32_t opened = searchId_ * 2, closed = opened + 1;
     const GridNode goalNode = nodeOf(goal);
     const int32_t W = stride();
-    OpenList<HeapItem> open(heap_);
-    rec_[static_cast<size_t>(start)] = {0.f, -1, opened};
-    const float h0 = octile(nodeOf(start), goalNode);
+    RadixOpenList<HeapItem> open(buckets_);
+    rec_[static_cast<size_t>(start)] = {0.f, -1, opened, 4};
+    // The estimate: the larger of the octile distance and each landmark's bound, less a margin for
+    // the rounding of stored distances, so that it never exceeds the true distance. A search stays
+    // in the goal's area: a landmark that does not reach the goal reaches none of its nodes, and its
+    // bound is |-1 - -1| = 0.
+    float goalDist[kLandmarks];
+    for (size_t l = 0; l < kLandmarks; ++l) goalDist[l] = landmarkDist_[static_cast<size_t>(goal) * kLandmarks + l];
+    const float margin = landmarkMargin_;
+    const auto estimate = [&](int32_t i, GridNode m) {
+        float h = octile(m, goalNode);
+        const float* d = &landmarkDist_[static_cast<size_t>(i) * kLandmarks];
+        for (size_t l = 0; l < kLandmarks; ++l) h = std::max(h, std::fabs(d[l] - goalDist[l]) - margin);
+        return h;
+    };
+    const float h0 = estimate(start, nodeOf(start));
     open.push({heapKey(h0, h0), start});
 
     // Offers `j`, reached from `from` by a straight or diagonal run, to the open list.
-    const auto relax = [&](int32_t from, GridNode fromNode, float gFrom, int32_t j) {
+    const auto relax = [&](int32_t from, GridNode fromNode, float gFrom, int32_t j, uint32_t arrival) {
         Record& rj = rec_[static_cast<size_t>(j)];
         if (rj.mark == closed) return;
         const GridNode m = nodeOf(j);
         const float cost = gFrom + octile(fromNode, m);
         if (rj.mark == opened && rj.g <= cost) return;
-        rj = {cost, from, opened};
-        const float h = octile(m, goalNode);
+        rj = {cost, from, opened, arrival};
+        const float h = estimate(j, m);
         open.push({heapKey(cost + h, h), j});
     };
     int32_t offset[8];
@@ -421,17 +471,12 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
         // The directions worth searching from here: every allowed step at the start, else those
         // the arrival direction leaves open (natural and forced neighbours). With no corner cuts
         // these are exactly the allowed steps among the arrival's pruning set.
-        unsigned arrival = 4;  // (dx + 1) * 3 + (dy + 1); 4: no parent, the start
-        if (rc.parent >= 0) {
-            const GridNode pn = nodeOf(rc.parent);
-            arrival = static_cast<unsigned>(((n.x > pn.x) - (n.x < pn.x) + 1) * 3 + (n.y > pn.y) - (n.y < pn.y) + 1);
-        }
-        for (unsigned dirs = moves_[cur] & kPruned[arrival]; dirs != 0; dirs &= dirs - 1) {
+        for (unsigned dirs = moves_[cur] & kPruned[rc.arrival]; dirs != 0; dirs &= dirs - 1) {
             const int k = std::countr_zero(dirs);
             const int32_t next = c + offset[k];
             if (k < 4) {
                 const int32_t j = jumpStraight(next, k, goal);
-                if (j >= 0) relax(c, n, rc.g, j);
+                if (j >= 0) relax(c, n, rc.g, j, kArrival[k]);
                 continue;
             }
             // A diagonal run. A node on it where a straight run finds a jump point would be a jump
@@ -445,7 +490,7 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
             float gFrom = rc.g;
             for (int32_t p = next;; p += sx + sy) {  // p is free: the step onto it is allowed
                 if (p == goal) {
-                    relax(from, fromNode, gFrom, p);
+                    relax(from, fromNode, gFrom, p, kArrival[k]);
                     break;
                 }
                 const int32_t jx = jumpStraight(p + sx, dirX, goal), jy = jumpStraight(p + sy, dirY, goal);
@@ -454,9 +499,9 @@ bool GridGraph::searchNodes(int32_t start, int32_t goal) const {
                     const GridNode pn = nodeOf(p);
                     const float gp = gFrom + octile(fromNode, pn);
                     if (rp.mark == closed || (rp.mark == opened && rp.g <= gp)) break;  // reached as well already
-                    rp = {gp, from, opened};
-                    if (jx >= 0) relax(p, pn, gp, jx);
-                    if (jy >= 0) relax(p, pn, gp, jy);
+                    rp = {gp, from, opened, kArrival[k]};
+                    if (jx >= 0) relax(p, pn, gp, jx, kArrival[dirX]);
+                    if (jy >= 0) relax(p, pn, gp, jy, kArrival[dirY]);
                     from = p;
                     fromNode = pn;
                     gFrom = gp;

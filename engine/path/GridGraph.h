@@ -7,6 +7,7 @@
 //
 // Paths move to the 8 neighbours of a node, diagonally only when both side neighbours are free, so
 // a walker never cuts the corner of a blocked node.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,7 +53,9 @@ public:
     void setObstacleLayerMask(int32_t mask) { layerMask_ = mask; }
     int32_t obstacleLayerMask() const { return layerMask_; }
 
-    // Rebuilds the nodes from the current size and obstacles.
+    // Rebuilds the nodes from the current size and obstacles, and the tables the searches read:
+    // among them the distances from four landmark nodes to every node (four searches over the
+    // whole grid, about a third of a second at the largest size).
     void scan();
     bool isScanned() const { return scanned_; }
 
@@ -102,6 +105,8 @@ private:
     static uint64_t heapKey(float f, float h);
     void precomputeRuns();
     void precomputeMoves();
+    void precomputeLandmarks();
+    static constexpr size_t kLandmarks = 4;
 
     // Authored settings.
     int32_t width_ = 1, height_ = 1;
@@ -124,6 +129,9 @@ private:
     std::vector<int32_t> run_;
     // The steps allowed from each node, bit k for step k (see kStepX/kStepY); corner cuts left out.
     std::vector<uint8_t> moves_;
+    // Shortest distances from each landmark at node * kLandmarks + landmark; -1 where unreachable.
+    std::vector<float> landmarkDist_;
+    float landmarkMargin_ = 0;  // taken off each landmark's bound, for the rounding of the distances
 
     // A* scratch, reused between searches; the marks tell which entries belong to this search.
     // One record per node, so that a search touches one cache line for a node, not four.
@@ -131,14 +139,15 @@ private:
         float g = 0;
         int32_t parent = -1;
         uint32_t mark = 0;  // which search last saw the node, and whether it closed it
+        uint32_t arrival = 4;  // the direction it was reached in, as an index of the pruning table
     };
     mutable std::vector<Record> rec_;
     mutable uint32_t searchId_ = 0;
     struct HeapItem {
-        uint64_t key;  // heapKey(f, h)
+        uint64_t key;  // heapKey(f, h); for the landmarks' searches, the distance's bits
         int32_t node;
     };
-    mutable std::vector<HeapItem> heap_;
+    mutable std::array<std::vector<HeapItem>, 65> buckets_;  // the open list's (a radix heap)
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <queue>
 #include <random>
+#include <string>
 
 #include "engine/core/Core.h"
 #include "engine/path/GridGraph.h"
@@ -259,6 +260,60 @@ TEST(GridGraph, PathsAreShortestOnRandomGrids) {
             ASSERT_FALSE(path.empty()) << density << ": " << a.x << "," << a.y << " -> " << b.x << "," << b.y;
             EXPECT_NEAR(length(path), best, 1e-3f) << density << ": " << a.x << "," << a.y << " -> " << b.x << "," << b.y;
             EXPECT_TRUE(staysOnWalkable(g, path));
+        }
+    }
+}
+
+// The search's distance estimate is built at scan time from the grid as it then stands; one graph
+// rescanned through layouts whose detours differ must still find only shortest paths, also where
+// the nodes the estimate is measured from sit walled off in the corners, and from inside those.
+TEST(GridGraph, PathsStayShortestAcrossRescansOfOneGraph) {
+    struct Wall {
+        int x, y, w, h;  // in nodes
+    };
+    const std::vector<Wall> longWall = {{15, 0, 1, 23}};
+    const std::vector<Wall> cornerPockets = {{0, 3, 4, 1},  {3, 0, 1, 3},  {26, 3, 4, 1}, {26, 0, 1, 3},
+                                             {0, 20, 4, 1}, {3, 21, 1, 3}, {26, 20, 4, 1}, {26, 21, 1, 3}};
+    const std::vector<Wall> serpentine = {{0, 4, 27, 1}, {3, 9, 27, 1}, {0, 14, 27, 1}, {3, 19, 27, 1}};
+    std::mt19937 rng(11);
+    const auto noise = [&rng] {
+        std::vector<Wall> cells;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (rng() % 10 < 3) cells.push_back({x, y, 1, 1});
+        return cells;
+    };
+    const struct {
+        const char* name;
+        std::vector<Wall> walls;
+    } layouts[] = {{"a long wall", longWall},     {"noise", noise()},      {"other noise", noise()},
+                   {"corner pockets", cornerPockets}, {"serpentine", serpentine}, {"open", {}},
+                   {"a long wall again", longWall}};
+    GridGraph g(30, 24, 1.f);
+    std::uniform_int_distribution<int> px(0, 29), py(0, 23);
+    for (const auto& layout : layouts) {
+        g.clearObstacles();
+        for (const Wall& w : layout.walls)
+            g.addObstacleBox({w.x + w.w / 2.f - 15.f, w.y + w.h / 2.f - 12.f},
+                             {static_cast<float>(w.w), static_cast<float>(w.h)});
+        g.scan();
+        for (int checked = 0; checked < 200;) {
+            const GridNode a{px(rng), py(rng)}, b{px(rng), py(rng)};
+            if (!g.isWalkable(a) || !g.isWalkable(b)) continue;
+            ++checked;
+            const auto path = g.findPath(g.nodePosition(a), g.nodePosition(b));
+            const float best = referenceCost(g, a, b);
+            const auto where = [&] {
+                return std::string(layout.name) + ": " + std::to_string(a.x) + "," + std::to_string(a.y) + " -> " +
+                       std::to_string(b.x) + "," + std::to_string(b.y);
+            };
+            if (std::isinf(best)) {
+                EXPECT_TRUE(path.empty()) << where();
+                continue;
+            }
+            ASSERT_FALSE(path.empty()) << where();
+            EXPECT_NEAR(length(path), best, 1e-3f) << where();
+            EXPECT_TRUE(staysOnWalkable(g, path)) << where();
         }
     }
 }
