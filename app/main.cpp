@@ -19,6 +19,7 @@
 #include "App/Autoplay.h"
 #include "App/GameContent.h"
 #include "App/NightTestEntry.h"
+#include "App/TutorialOverlayAnswer.h"
 #include "WidgetProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
     }
     // Its user walks to a bed by itself, so that a picture shows the night under way.
     if (nightEntry) vessim::placeNightTestEntryWalk();
+    if (!driver && (scene == SceneHelper::SCENE_SURVIVOR || scene == SceneHelper::SCENE_TOWER_DEFENSE))
+        vessim::placeTestEntryOverlayAnswer();
     // A scene entered directly skips the loading scene, which places the window layer: place it
     // here, so the scene's own windows (level-ups, pauses, results) can open.
     if (!driver && !o.scene.empty() && scene != vessim::firstSceneName() && !CanvasGlobal::instance() &&

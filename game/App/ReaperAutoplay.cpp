@@ -19,18 +19,18 @@
 #include "App/ReaperAutoplay.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "App/Autoplay.h"
-#include "App/AutoplayExitReason.h"
 #include "App/AutoplayPilot.h"
 #include "App/AutoplayPointer.h"
+#include "App/NightRunReport.h"
 #include "App/TutorialOverlayAnswer.h"
 #include "Game/Night/BossMain.h"
 #include "Game/Home/LobbyWidgets.h"
@@ -65,13 +65,8 @@ constexpr float kDoorStandOff = 1.f;     // how far outside the doorway it stand
 constexpr float kAdRetrySeconds = 2.f;   // a start by ad that found no ad ready is tried again
 constexpr float kEntryCapSeconds = 120.f;
 
-struct ReaperReport {
-    bool done = false;
-    bool entered = false;
+struct ReaperReport : NightRunReport {
     std::string entry = "none";  // how the monster choice was opened: "card", or "cardEntry" while locked
-    std::string result = "None";
-    int32_t resultWindows = 0;
-    float nightClock = 0;
     int32_t level = 1;
     int32_t xp = 0;
     int32_t levelUps = 0;
@@ -80,17 +75,7 @@ struct ReaperReport {
     int32_t kills = 0;
     int32_t bots = 0;
     int32_t doorsBroken = 0;
-    float completePercent = 0;
     nlohmann::json cards = nlohmann::json::array();
-    std::vector<std::string> broken;
-    std::unique_ptr<std::ofstream> trace;
-
-    void event(nlohmann::json e) {
-        if (trace && *trace) *trace << e.dump() << '\n' << std::flush;
-    }
-    void fail(const std::string& what) {
-        if (std::find(broken.begin(), broken.end(), what) == broken.end() && broken.size() < 8) broken.push_back(what);
-    }
 };
 
 float distance2(engine::Vector3 a, engine::Vector3 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -121,11 +106,7 @@ protected:
         }
         VessimCitadelController* night = VessimCitadelController::instance();
         if (scene != SceneHelper::SCENE_GAME_NIGHT || !night) return;
-        if (night->isRefused() && !r.done) {
-            r.fail("the night could not be played");
-            r.done = true;
-            return;
-        }
+        if (endIfRefused(*night, r)) return;
         // A save that never saw the night's tutorial overlay meets it here: it holds the start.
         if (overlay_.answer()) return;
         observe(*night);
@@ -221,10 +202,7 @@ private:
 
     void observe(VessimCitadelController& night) {
         ReaperReport& r = *report;
-        const bool paused = night.isPausing();
-        if (paused && wasPaused_ && night.elapsedTime() != lastClock_) r.fail("the night clock ran while paused");
-        wasPaused_ = paused;
-        lastClock_ = night.elapsedTime();
+        clock_.watch(night, r);
         r.nightClock = night.elapsedTime();
         r.kills = night.killedHumanCount();
         r.bots = static_cast<int32_t>(VessimCitadelController::listBotPlayerId.size());
@@ -457,8 +435,7 @@ private:
     int32_t declined_ = 0;
     engine::Ref<PopupResultNight> resultShown_;
     float resultAt_ = -1.f;
-    bool wasPaused_ = false;
-    float lastClock_ = 0.f;
+    PausedClockWatch clock_;
     int32_t lastKills_ = 0;
 
     std::shared_ptr<PathJoystick> stick_;
@@ -483,10 +460,7 @@ public:
                             {"xp", r.xp},                 {"levelUps", r.levelUps},   {"picks", r.picks},
                             {"emptyPicks", r.emptyPicks}, {"cards", r.cards},         {"doorsBroken", r.doorsBroken},
                             {"completePercent", r.completePercent}};
-        const std::vector<std::string> broken =
-            brokenForExit(r.broken, finished(), status() == 0, "the reaper night did not end in one result window");
-        if (!broken.empty()) j["broken"] = broken;
-        return j.dump();
+        return finishResultLine(std::move(j), r, finished(), status() == 0, "the reaper night did not end in one result window");
     }
     int status() const override {
         const ReaperReport& r = *report_;

@@ -15,6 +15,7 @@
 #include "App/AutoplayLobby.h"
 #include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
+#include "App/TutorialOverlayAnswer.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/IngameUI.h"
@@ -69,6 +70,7 @@ protected:
             enter(r);
             return;
         }
+        if (overlay_.answer()) return;
         SurvivorController* c = SurvivorController::instance();
         if (c && !stickGiven_) {
             if (IngameUI* ui = IngameUI::instance()) {
@@ -287,6 +289,7 @@ private:
 
     std::shared_ptr<ScriptedJoystickSvv> stick_ = std::make_shared<ScriptedJoystickSvv>();
     PointerTapper pointer_;
+    TutorialOverlayAnswer overlay_{pointer_};
     LobbyWalker lobby_{30};
     bool listSeen_ = false;
     bool rewardTapped_ = false;

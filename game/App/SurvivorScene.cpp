@@ -3,8 +3,10 @@
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
 #include "App/SurvivorAutoplay.h"
+#include "App/TutorialTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SurvivorTemplates.h"
+#include "Game/Brakkan/TutorialSvvMeta.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupCharacterInfoSvv.h"
 #include "Popup/PopupResultSurvivor.h"
@@ -16,6 +18,9 @@ namespace {
 void buildSurvivor() {
     PopupResultSurvivor::registerTemplate();
     SvvTemplates::buildScene();
+    // A new player's first run opens on the overlay that says how this mode plays.
+    TutorialTemplates::registerSurvivor();
+    engine::GameObject::create("TutorialSvvMeta")->addComponent<TutorialSvvMeta>();
     buildSceneMusic({"musicSurvivor"});
 }
 

@@ -16,6 +16,7 @@
 #include "App/AutoplayPointer.h"
 #include "App/GameContent.h"
 #include "App/TdShopTaps.h"
+#include "App/TutorialOverlayAnswer.h"
 #include "Game/Home/MainUIPanel.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdLevelHelper.h"
@@ -72,6 +73,7 @@ protected:
             enterFromHome(r);
             return;
         }
+        if (overlay_.answer()) return;
         TdController* c = TdController::instance().get();
         if (r.result != GameResult::None) {
             if (c) watchResult(*c, r);
@@ -356,6 +358,7 @@ private:
     static constexpr int32_t kListSwipeLimit = 12;
 
     PointerTapper pointer_;
+    TutorialOverlayAnswer overlay_{pointer_};
     PointerSwipe swipe_;
     int32_t swipes_ = 0;
     TdShopTaps shop_;

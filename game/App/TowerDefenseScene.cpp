@@ -6,6 +6,7 @@
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
 #include "App/TdAutoplay.h"
+#include "App/TutorialTemplates.h"
 #include "Game/Night/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
@@ -170,6 +171,7 @@ void buildTowerDefense() {
     PopupReviveDoor::registerTemplate();
     TdController* c = TdScene::buildWorld(std::nullopt);
     controllerObject(c)->addComponent<TdTouchOrder>();
+    TutorialTemplates::registerTowerDefense();
     controllerObject(c)->addComponent<TutorialTdMeta>();
     buildHud(c);
     buildSceneMusic({"musicTowerDefense"});

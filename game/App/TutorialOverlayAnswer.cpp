@@ -3,6 +3,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/Utility/TutorialDirector.h"
+#include "engine/core/Core.h"
 
 namespace vessim {
 
@@ -39,6 +40,31 @@ bool TutorialOverlayAnswer::answer() {
     tappedIndex_ = index;
     ++taps_;
     return true;
+}
+
+namespace {
+
+class TestEntryOverlayAnswer : public engine::Behaviour {
+public:
+    const char* typeName() const override { return "TestEntryOverlayAnswer"; }
+
+protected:
+    void update() override {
+        pointer_.update();
+        overlay_.answer();
+    }
+
+private:
+    PointerTapper pointer_;
+    TutorialOverlayAnswer overlay_{pointer_};
+};
+
+}  // namespace
+
+void placeTestEntryOverlayAnswer() {
+    auto* go = engine::GameObject::create("TestEntryOverlayAnswer");
+    engine::dontDestroyOnLoad(go);
+    go->addComponent<TestEntryOverlayAnswer>();
 }
 
 }  // namespace vessim

@@ -36,4 +36,8 @@ private:
     bool seen_ = false;
 };
 
+// A run's scene entered directly for a picture or a probe (`--scene NAME`) has its first run's
+// overlay tapped away as a player would, so that what is taken later shows the run under way.
+void placeTestEntryOverlayAnswer();
+
 }  // namespace vessim

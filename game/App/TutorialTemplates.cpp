@@ -15,7 +15,23 @@
 namespace TutorialTemplates {
 namespace {
 
-engine::GameObject* build(const Overlay& overlay, engine::GameObject* parent) {
+engine::GameObject* buildAuthored(const Overlay& overlay, engine::GameObject* parent) {
+    std::vector<Step> steps;
+    for (std::string_view term : overlay.stepTerms)
+        steps.push_back({LocalizationHelper::getLocalizedText(term), STEP_DELAY});
+    return build(parent, steps);
+}
+
+void registerOnce(const Overlay& overlay) {
+    const std::string path(overlay.path);
+    if (engine::Resources::hasTemplate(path)) return;
+    const Overlay* o = &overlay;
+    engine::Resources::registerTemplate(path, [o](engine::GameObject* parent) { return buildAuthored(*o, parent); });
+}
+
+}  // namespace
+
+engine::GameObject* build(engine::GameObject* parent, const std::vector<Step>& steps) {
     engine::GameObject* root = UiBuild::stretched("Tutorial", parent);
     engine::GameObject* receiverGo = UiBuild::stretched("Receiver", root);
     engine::Image* shade = UiBuild::image(receiverGo, "UI/Tutorial/Shade", engine::Color::white(), false);
@@ -34,31 +50,23 @@ engine::GameObject* build(const Overlay& overlay, engine::GameObject* parent) {
     hint.color = UiBuild::textDimColor();
     const std::string skipText = LocalizationHelper::getLocalizedText(TERM_SKIP);
     const std::string tapText = LocalizationHelper::getLocalizedText(TERM_TAP);
-    for (size_t i = 0; i < overlay.stepTerms.size(); ++i) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
         engine::GameObject* go = UiBuild::element("Step" + std::to_string(i + 1), root, {920, 420}, {0, 120});
         UiBuild::image(go, "UI/Tutorial/Bubble")->setRaycastTarget(false);
         go->addComponent<engine::CanvasGroup>();
-        UiBuild::label("Caption", go, LocalizationHelper::getLocalizedText(overlay.stepTerms[i]), {840, 250}, {0, 50},
-                       caption);
+        if (!step.caption.empty()) UiBuild::label("Caption", go, step.caption, {840, 250}, {0, 50}, caption);
         UiBuild::label("TapHint", go, tapText, {560, 60}, {-150, -150}, hint);
-        UiBuild::textButton("ButtonSkip", go, "UI/ButtonGrey", skipText, {220, 90}, {320, -150}, 40);
+        if (step.skip) UiBuild::textButton("ButtonSkip", go, "UI/ButtonGrey", skipText, {220, 90}, {320, -150}, 40);
         auto* item = go->addComponent<TutorialItem>();
         item->reset();
-        item->delay = STEP_DELAY;
+        item->delay = step.delay;
+        item->pauseSerie = step.pause;
         go->setActive(false);
         director->tutorialItems.emplace_back(item);
     }
     return root;
 }
-
-void registerOnce(const Overlay& overlay) {
-    const std::string path(overlay.path);
-    if (engine::Resources::hasTemplate(path)) return;
-    const Overlay* o = &overlay;
-    engine::Resources::registerTemplate(path, [o](engine::GameObject* parent) { return build(*o, parent); });
-}
-
-}  // namespace
 
 const Overlay& night() {
     static const Overlay o{TutorialVessimMeta::RESOURCE_NAME,

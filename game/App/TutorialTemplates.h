@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace TutorialTemplates {
 
 // The texts of one overlay, in showing order (terms of the text tables).
@@ -20,6 +24,19 @@ const Overlay& night();
 const Overlay& survivor();
 // Tower defence: building, the door, the next wave.
 const Overlay& towerDefense();
+
+// One step of an overlay as it is built: its caption (empty: a bare bubble), the wait after the
+// previous step, whether it carries a skip button, and whether the series pauses at it.
+struct Step {
+    std::string caption;
+    float delay;
+    bool skip = true;
+    bool pause = false;
+};
+
+// An overlay under `parent`: a dimmed full-screen tap receiver and one faded item per step under a
+// tutorial director, each item hidden until the director shows it.
+engine::GameObject* build(engine::GameObject* parent, const std::vector<Step>& steps);
 
 // Once per process each; a second call does nothing.
 void registerNight();

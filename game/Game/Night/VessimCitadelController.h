@@ -164,7 +164,10 @@ public:
     // ---- the endless night (VessimCitadelControllerEndless.cpp) ----
     // The endless night's waves: the authored ones at their times, then generated ones without end.
     // Every wave whose second has come spawns, so a clock step longer than a second skips none.
+    // Before every third wave (the warning waves) the buff window opens once, as the countdown to
+    // it reaches 5 s: the night opens it, whatever its HUD shows.
     void checkEndlessWaves();
+    static constexpr int32_t ENDLESS_BUFF_MARK_SECONDS = 5;
     // Past the authored waves: 20 s waves of monsters 1, 2 and 3, all at level 20 + min(k, 20)
     // with k = (index - authored count) / 2.
     static constexpr int32_t GENERATED_WAVE_SECONDS = 20;
@@ -391,6 +394,7 @@ private:
     bool refused_ = false;
     int32_t bossWaveIndex_ = 0;
     int32_t nextWaveTime_ = 0;
+    int32_t buffOfferedBefore_ = -1;  // the warning wave whose buff window has opened
     int32_t killedBossCount_ = 0;
     int32_t killedHumanCount_ = 0;
     engine::Signal<> onGameplayFrame_;

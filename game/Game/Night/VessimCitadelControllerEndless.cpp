@@ -10,6 +10,8 @@
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"
+#include "Helper/GameplayHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 
 // ---- the waves ------------------------------------------------------------------------------------
 
@@ -41,6 +43,12 @@ void VessimCitadelController::checkEndlessWaves() {
         ++bossWaveIndex_;
         // The table refuses waves of 0 s; a wave that still lasts nothing must not spin here.
         nextWaveTime_ += std::max(wave.duration, 1);
+    }
+    const int32_t remaining = nextWaveTime_ - second;
+    if (remaining <= ENDLESS_BUFF_MARK_SECONDS && buffOfferedBefore_ != bossWaveIndex_ &&
+        GameplayHelper::isWarningWaveEndless(bossWaveIndex_)) {
+        buffOfferedBefore_ = bossWaveIndex_;
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupEndlessBuff();
     }
 }
 

@@ -2,6 +2,7 @@
 // player meets inside a run, on each simulated device.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoomTile.h"
+#include "Game/TowerDefense/TutorialTdMeta.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Day/Wall.h"
 #include "Game/Shared/WinningReason.h"
@@ -49,6 +51,7 @@
 #include "Popup/PopupUpgradeItem.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupUpgradeTdItem.h"
+#include "engine/core/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -121,8 +124,34 @@ TEST_P(ModesGallery, TheSurvivalNightAndItsWindows) {
     shootWindow<PopupReviveDoor>("PopupReviveDoor", [this] { global()->showPopupReviveDoor()->setCallbacks([] {}, [] {}); });
     shootWindow<PopupAirdrop>("PopupAirdrop", [this] { global()->showPopupAirdrop(AirdropKind::Diamond, false); });
     shootWindow<PopupClaimReward>("PopupClaimReward", [this] { global()->showPopupClaimReward(ClaimRewardType::Turret, 2); });
-    shootWindow<PopupPlayerLose>("PopupPlayerLose", [this] { global()->showPopupPlayerLose(); }, 1.5f);
     shootWindow<PopupPlayerWin>("PopupPlayerWin", [this] { global()->showPopupPlayerWin(WinningReason::DefeatBosses); }, 1.5f);
+}
+
+// The lose window as a survivor killed part-way through the night sees it: the share of the night
+// held out is below the whole (opened over a night already past dawn it read above 100 %).
+TEST_P(ModesGallery, TheSurvivalNightLostPartWay) {
+    auto driver = play("night");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(runUntil([] { return nightClock() > 45; }, 150)) << driver->resultLine();
+    driver.reset();
+    closeWindows();
+    global()->showPopupPlayerLose();
+    seconds(1.5f);
+    auto* lose = nightwin::liveWindow<PopupPlayerLose>();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(lose->textTime);
+    const std::string told = lose->textTime->text();
+    const size_t percent = told.rfind('%');
+    ASSERT_NE(percent, std::string::npos) << told;
+    size_t first = percent;
+    while (first > 0 && std::isdigit(static_cast<unsigned char>(told[first - 1]))) --first;
+    ASSERT_LT(first, percent) << told;
+    const int share = std::stoi(told.substr(first, percent - first));
+    EXPECT_GT(share, 0) << told;
+    EXPECT_LT(share, 100) << told;
+    expectTitlesFit(lose->gameObject(), "PopupPlayerLose");
+    shoot("PopupPlayerLose");
+    closeWindows();
 }
 
 TEST_P(ModesGallery, TheEndlessNight) {
@@ -142,7 +171,14 @@ TEST_P(ModesGallery, TheReaperNight) {
     closeWindows();
     shoot("night_reaper");
     driver.reset();
-    shootWindow<PopupReaperBuff>("PopupReaperBuff", [this] { global()->showPopupReaperBuff(); });
+    // The initial offer, as the steered monster opens it: every card holds a card of the monster.
+    shootWindow<PopupReaperBuff>("PopupReaperBuff", [this] {
+        auto* pick = dynamic_cast<PopupReaperBuff*>(global()->showPopupReaperBuff());
+        ASSERT_NE(pick, nullptr);
+        pick->setData(true);
+        for (const engine::Ref<ILvReaperBuff>& card : pick->listItem)
+            EXPECT_TRUE(card && card->buffAsset) << "a card without a card of the monster draws empty";
+    });
     shootWindow<PopupReaperWin>("PopupReaperWin", [this] { global()->showPopupReaperWin(); }, 1.5f);
     shootWindow<PopupReaperLose>("PopupReaperLose", [this] { global()->showPopupReaperLose(); }, 1.5f);
 }
@@ -200,6 +236,7 @@ TEST_P(ModesGallery, TheDayStage) {
 
 TEST_P(ModesGallery, TheTowerDefenceLevel) {
     openReturningHome();
+    engine::Prefs::setInt(TutorialTdMeta::RESOURCE_NAME, 1);  // the first run's overlay was seen
     auto* levels = dynamic_cast<PopupSelectLevelTd*>(global()->showPopupSelectLevelTd());
     ASSERT_NE(levels, nullptr);
     seconds(0.5f);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../nightlook/NightLookSupport.h"
 #include "../ui/WindowRequests.h"
 #include "App/GameContent.h"
 #include "Game/Night/Hud/HudTemplates.h"
@@ -30,6 +31,7 @@
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomBed.h"
 #include "Game/Night/RoomTile.h"
+#include "Game/TowerDefense/TutorialTdMeta.h"
 #include "Game/Night/TutorialVessimMeta.h"
 #include "Game/Night/VessimMap.h"
 #include "Game/Night/RoomDoor.h"
@@ -91,13 +93,7 @@ protected:
 
     // The night scene of `mode`, without monsters unless asked: the HUD is what is under test.
     VessimCitadelController* loadNight(PlayMode mode, bool monsters = false) {
-        VessimCitadelController::playMode = mode;
-        if (mode == PlayMode::Reaper) {
-            VessimCitadelController::mainPlayerId = BossHelper::currentBossId();
-            VessimCitadelController::listBotPlayerId = {1, 2, 3};
-        }
-        EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
-        VessimCitadelController* night = VessimCitadelController::instance();
+        VessimCitadelController* night = nightlook::loadNight(mode);
         EXPECT_NE(night, nullptr);
         if (night && !monsters) {
             frames(1);
@@ -106,31 +102,8 @@ protected:
         return night;
     }
 
-    // Frames until `done` (at most `limit` seconds); false when it never came.
-    bool runUntil(const std::function<bool()>& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit * FPS); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
-
-    // The user's survivor lies down in the first free bed of the map.
-    Room* bedUser() {
-        auto* user = dynamic_cast<PlayerMain*>(Player::main());
-        if (!user) return nullptr;
-        for (const engine::Ref<Room>& room : VessimCitadelController::gameplayMap()->listRoom) {
-            if (!room) continue;
-            for (const auto& tile : room->listTileBed) {
-                auto* bed = tile ? dynamic_cast<RoomBed*>(tile->item.get()) : nullptr;
-                if (bed && !bed->player) {
-                    user->onReachBed(bed);
-                    return user->room.get();
-                }
-            }
-        }
-        return nullptr;
-    }
+    bool runUntil(const std::function<bool()>& done, float limit) { return nightlook::runUntil(done, limit); }
+    Room* bedUser() { return nightlook::bedUser(); }
 
     engine::RecordingAudioBackend* recorder = nullptr;
 };
@@ -490,6 +463,7 @@ TEST_F(NightHudTest, TheEndlessDoorBarShowsNothingUntilTheUserLiesDownThenItsDoo
 
 TEST_F(NightHudTest, InTowerDefenceTheWalletAndTheRepairFollowTheTowerDefencePlayer) {
     if (SessionRecorder* session = SessionRecorder::instance().get()) session->setLastGameMode(GameplayType::TowerDefense);
+    engine::Prefs::setInt(TutorialTdMeta::RESOURCE_NAME, 1);  // a returning player: the first run's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_TOWER_DEFENSE));
     ASSERT_TRUE(runUntil([] { return TdPlayer::main() && TdPlayer::main()->canUsePropRepair(); }, 40.f));
     TdPlayer* hero = TdPlayer::main();

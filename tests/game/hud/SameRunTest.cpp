@@ -1,6 +1,6 @@
-// The HUD only shows the night and fires what the user taps: the automated survival and reaper
-// nights give the same result line and the same event trace with the HUD on screen as with it left
-// out.
+// The HUD only shows the night and fires what the user taps: the automated survival, endless and
+// reaper nights give the same event trace with the HUD on screen as with it left out, up to the
+// player's first press of a prop button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,10 +66,20 @@ protected:
 
 };
 
-TEST_F(SameRunTest, TheAutomatedNightsAreTheSameWithAndWithoutTheHud) {
+// The trace up to its first press of a HUD prop button (the whole trace when there is none).
+std::string beforeFirstProp(const std::string& trace) {
+    const size_t prop = trace.find("\"event\":\"prop\"");
+    if (prop == std::string::npos) return trace;
+    return trace.substr(0, trace.rfind('\n', prop) + 1);
+}
+
+// The player presses the props through the HUD's buttons, as a person does, so a night without
+// the HUD has no props: the two runs are the same up to the first press, and wholly the same when
+// none came.
+TEST_F(SameRunTest, TheAutomatedNightsAreTheSameWithAndWithoutTheHudUntilAPropIsPressed) {
     returningPlayer();
     // The reaper night's level bar scatters blood seeds on every experience gain.
-    for (const std::string mode : {"night", "reaper"}) {
+    for (const std::string mode : {"night", "endless", "reaper"}) {
         SCOPED_TRACE(mode);
         const NightRun with = play(mode, true);
         const NightRun without = play(mode, false);
@@ -78,8 +88,13 @@ TEST_F(SameRunTest, TheAutomatedNightsAreTheSameWithAndWithoutTheHud) {
         ASSERT_TRUE(with.finished) << with.result;
         ASSERT_TRUE(without.finished) << without.result;
         EXPECT_NE(with.trace.find("\"event\":\"result\""), std::string::npos);
-        EXPECT_EQ(with.result, without.result);
-        EXPECT_TRUE(with.trace == without.trace) << "the traces differ";
+        EXPECT_EQ(without.trace.find("\"event\":\"prop\""), std::string::npos) << "no HUD, no prop button to press";
+        const std::string common = beforeFirstProp(with.trace);
+        EXPECT_TRUE(without.trace.compare(0, common.size(), common) == 0) << "the traces differ before the first prop";
+        if (common.size() == with.trace.size()) {
+            EXPECT_EQ(with.result, without.result);
+            EXPECT_TRUE(with.trace == without.trace) << "the traces differ";
+        }
     }
 }
 

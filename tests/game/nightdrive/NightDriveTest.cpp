@@ -19,6 +19,8 @@
 #include "App/GameContent.h"
 #include "Game/Night/JoystickSources.h"
 #include "App/TutorialTemplates.h"
+#include "Game/Night/Player.h"
+#include "native/perlix/PerlixStandIn.h"
 #include "engine/path/Pathfinder.h"
 #include "support/ReturningPlayer.h"
 
@@ -127,7 +129,8 @@ TEST_F(NightDriveTest, AStageOneNightEndsInOneResultAndTheSameSeedRepeatsItsTrac
 
 // A new player's first start in one run of the home driver: the story enters night 1, which the
 // night player plays to its result and home, where the first visit's windows are answered. A time
-// cap too short for the night ends the run at the night's start instead.
+// cap too short for the night ends the run at the night's start instead, short of home: that run
+// fails and says why.
 TEST_F(NightDriveTest, TheFirstStartPlaysItsNightHomeInOneRunWhenItsCapHoldsTheNight) {
     struct Case {
         std::optional<float> cap;
@@ -148,13 +151,18 @@ TEST_F(NightDriveTest, TheFirstStartPlaysItsNightHomeInOneRunWhenItsCapHoldsTheN
         for (int i = 0; i < 60 * 60 * 10 && !home->finished(); ++i) frames(1);
         ASSERT_TRUE(home->finished()) << engine::SceneManager::activeSceneName();
         const nlohmann::json line = nlohmann::json::parse(home->resultLine());
-        EXPECT_EQ(home->status(), 0) << line.dump();
+        EXPECT_EQ(home->status(), c.playsNight ? 0 : 1) << line.dump();
         EXPECT_TRUE(line.value("storyShown", false));
         EXPECT_TRUE(line.value("enteredNight", false));
         EXPECT_FALSE(line.contains("nightBroken")) << line.dump();
         if (!c.playsNight) {
             EXPECT_EQ(line.value("night", ""), "None");
+            EXPECT_FALSE(line.value("home", true));
             EXPECT_EQ(engine::SceneManager::activeSceneName(), "GameNight");
+            const std::vector<std::string> broken = line.value("broken", std::vector<std::string>{});
+            ASSERT_EQ(broken.size(), 1u) << line.dump();
+            EXPECT_EQ(broken[0].rfind("not home: the run's time cap of 90 s leaves less than the ", 0), 0u) << broken[0];
+            EXPECT_NE(broken[0].find("without --seconds"), std::string::npos) << broken[0];
             continue;
         }
         const std::string night = line.value("night", "");
@@ -167,6 +175,62 @@ TEST_F(NightDriveTest, TheFirstStartPlaysItsNightHomeInOneRunWhenItsCapHoldsTheN
         EXPECT_EQ(line.value("nightTutorialTaps", 0), static_cast<int>(TutorialTemplates::night().stepTerms.size()))
             << "the first night's overlay was tapped through, caption by caption";
     }
+}
+
+// The night player presses the props on the HUD, as a person does: the shield's button asks for
+// its ad first, so a shield press holds the door only when the ad pays out.
+TEST_F(NightDriveTest, TheShieldIsPressedOnTheHudAndHoldsOnlyWhenItsAdPaysOut) {
+    using vessim::native::PerlixStandIn;
+    using vessim::native::ShowScript;
+    returningPlayer();
+    struct Sample {
+        int presses = 0;
+        bool shielded = false;  // the shield's cooldown ran after a press
+    };
+    const auto night = [this](uint64_t seed) {
+        Sample sample;
+        restoreSaved();
+        bootGame();
+        auto driver = vessim::makeAutoplay("night");
+        if (!driver) return sample;
+        vessim::AutoplayOptions options;
+        options.mode = "night";
+        options.stage = 10;
+        options.seed = seed;
+        const std::filesystem::path file = saved_.string() + "-props";
+        options.trace = file.string();
+        if (!driver->start(options)) return sample;
+        for (int i = 0; i < 60 * 60 * 10 && !driver->finished(); ++i) {
+            frames(1);
+            const Player* user = Player::main();
+            if (sample.presses > 0 && user && user->propShieldCooldownTime > 0.f) sample.shielded = true;
+            if (sample.presses == 0 && user && user->propShieldCooldownTime > 0.f) ADD_FAILURE() << "a shield before any press";
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string trace = text.str();
+            int presses = 0;
+            for (size_t at = trace.find("\"prop\":\"shield\""); at != std::string::npos; at = trace.find("\"prop\":\"shield\"", at + 1))
+                ++presses;
+            sample.presses = presses;
+        }
+        std::filesystem::remove(file);
+        return sample;
+    };
+    // A night hard enough that the user's door falls below a fifth.
+    uint64_t seed = 0;
+    for (uint64_t s = 1; s <= 12 && !seed; ++s)
+        if (night(s).presses > 0) seed = s;
+    ASSERT_NE(seed, 0u) << "no stage 10 night of 12 seeds pressed the shield";
+    for (const ShowScript script : {ShowScript::RewardThenClose, ShowScript::CloseOnly}) {
+        const bool pays = script == ShowScript::RewardThenClose;
+        SCOPED_TRACE(pays ? "the ad pays out" : "the ad is closed early");
+        PerlixStandIn::setShowScript(vessim::native::AdKind::Rewarded, script);
+        const Sample sample = night(seed);
+        EXPECT_GT(sample.presses, 0);
+        EXPECT_EQ(sample.shielded, pays);
+    }
+    PerlixStandIn::reset();
 }
 
 // A run the program's frame or time cap ends exits with 1: its result line says so in "broken"

@@ -23,6 +23,7 @@
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
+#include "Game/Brakkan/TutorialSvvMeta.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
@@ -61,6 +62,7 @@ protected:
         TalentHelperSvv::init();
         engine::GameObject* global = engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
         engine::dontDestroyOnLoad(global);
+        engine::Prefs::setInt(TutorialSvvMeta::RESOURCE_NAME, 1);  // a returning player: the first run's overlay was seen
     }
 
     // The run scene with its stick held by the test; its waves replaced by `waves` when given.
@@ -280,6 +282,36 @@ TEST_F(SurvivorRunTest, ContactHurtsKillsDropFoodAndFoodGivesExperience) {
     // Its food lies at its place; walking the hero onto it gives its experience.
     ASSERT_NE(FoodPooler::instance(), nullptr);
     EXPECT_TRUE(runUntil([&] { return hero->xp() == 10; }, 120)) << "the food within the pickup radius is taken";
+}
+
+// A death shows its effect at the monster's place for a moment; the effect then goes back to its
+// pool, so a run of many deaths reuses the same few and the field does not fill up with them.
+TEST_F(SurvivorRunTest, ADeathFlashesItsEffectBrieflyAndTheEffectsAreReused) {
+    run({wave(false, SpawnShape::Equally, 1, 0, 0), wave(false, SpawnShape::Random, 1, 0, 1000)});
+    ASSERT_TRUE(runUntil([&] { return !monsters().empty(); }, 120));
+    DieFxPooler* pool = DieFxPooler::instance();
+    ASSERT_NE(pool, nullptr);
+    const size_t made = pool->transform()->children().size();
+    const auto shown = [pool] {
+        int n = 0;
+        for (const engine::Transform* fx : pool->transform()->children()) n += fx->gameObject()->activeSelf();
+        return n;
+    };
+    Monster* m = monsters().front();
+    const engine::Vector3 at = m->transform()->position();
+    m->die(0.1f);
+    frames(2);
+    ASSERT_EQ(shown(), 1) << "the death shows its effect";
+    for (const engine::Transform* fx : pool->transform()->children())
+        if (fx->gameObject()->activeSelf()) EXPECT_NEAR(fx->position().x, at.x, 1e-3f);
+    seconds(1.f);
+    EXPECT_EQ(shown(), 0) << "the effect is gone a moment later";
+    for (int i = 0; i < 40; ++i) {
+        pool->showFxAtPosition({float(i % 5), 0, 0});
+        seconds(0.5f);
+    }
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(pool->transform()->children().size(), made) << "forty deaths apart used the pool's own effects";
 }
 
 TEST_F(SurvivorRunTest, TimeUpKillsEveryMonsterOnceWithoutCountingAKill) {

@@ -22,6 +22,7 @@
 #include "Game/Brakkan/Skill/ProjectileSkills.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
+#include "Game/Brakkan/TutorialSvvMeta.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/UI/UiConstants.h"
@@ -30,6 +31,7 @@
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "support/Headless.h"
 
@@ -73,6 +75,7 @@ protected:
         savedWaves_ = AssetHolderSurvivor::shared().listMonsterWaveAsset;
         AssetHolderSurvivor::shared().listMonsterWaveAsset.clear();
         SurvivorController::setDifficulty(SvvDifficulty::Easy);
+        engine::Prefs::setInt(TutorialSvvMeta::RESOURCE_NAME, 1);  // a returning player: the first run's overlay was seen
         ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_SURVIVOR));
         frames(1);
         IngameUI::instance()->setDirectionSource(stick);

@@ -27,6 +27,7 @@
 #include "Popup/PopupSelectLevelTd.h"
 #include "Popup/PopupTalentTowerDefense.h"
 #include "Game/Brakkan/SurvivorController.h"
+#include "Game/TowerDefense/TutorialTdMeta.h"
 #include "Helper/PersistenceAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -157,6 +158,7 @@ TEST_F(TdWindowsTest, ALockedLevelIsRefusedAndAReachedOneStartsTheSceneWithItsMa
 TEST_F(TdWindowsTest, InTheRunsSceneATouchOnATilesMarkOpensTheBuildWindow) {
     vessim::registerGameContent();
     TdController::gameplayMapId = 1;
+    engine::Prefs::setInt(TutorialTdMeta::RESOURCE_NAME, 1);  // a returning player: the first run's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_TOWER_DEFENSE));
     frames(2);
     global = CanvasGlobal::instance();

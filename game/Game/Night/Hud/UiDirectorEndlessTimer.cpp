@@ -1,11 +1,11 @@
 #include "Game/Night/Hud/UiDirectorEndlessTimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameplayHelper.h"
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "engine/tween/Tween.h"
@@ -59,16 +59,26 @@ void UiDirectorEndlessTimer::tick() {
         emphasize(EMPHASIS_HOLD_SECONDS);
         if (warning) flashBanner();
     }
-    if (passed(BUFF_MARK_SECONDS) && warning)
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupEndlessBuff();
     lastRemainingSeconds_ = remainingSeconds_;
 }
 
+void UiDirectorEndlessTimer::showPreparation() {
+    const VessimCitadelController* night = VessimCitadelController::instance();
+    if (!night) return;
+    // The first wave comes as the night clock starts, so its countdown is the preparation's.
+    const auto left = static_cast<int32_t>(std::ceil(std::max(night->prepairationTime(), 0.f)));
+    if (engine::Text* text = textTime.get()) text->setText(TUtils::formatTimerMins(left, FORMAT_TIMER));
+    if (engine::Text* text = textWave.get()) text->setText(std::to_string(night->bossWaveIndex()));
+}
+
 engine::Routine UiDirectorEndlessTimer::countDown(engine::Ref<UiDirectorEndlessTimer> self) {
-    co_await engine::until([] {
+    // A box left empty through the preparation reads as broken: it counts down to the first wave.
+    while (self) {
         const VessimCitadelController* night = VessimCitadelController::instance();
-        return night && night->elapsedTime() > 0.f;
-    });
+        if (!night || night->elapsedTime() > 0.f) break;
+        self->showPreparation();
+        co_await engine::nextFrame();
+    }
     if (!self) co_return;
     self->emphasize(START_HOLD_SECONDS);
     const engine::WaitForSeconds& second = GameConfig::waitOneSecond();

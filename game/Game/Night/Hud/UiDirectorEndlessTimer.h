@@ -2,9 +2,11 @@
 // The countdown to the next wave of an endless night, with the number of waves so far, refreshed
 // once a second of scaled engine time. When the night clock starts it is emphasised (moved to its
 // emphasised place and doubled for 5 s); it is emphasised again for 14 s as the countdown passes
-// 10 s, and before every third wave (the warning waves) the warning banner flashes then and the
-// endless buff window opens as the countdown passes 5 s. Outside an endless night it removes its own
+// 10 s, and before every third wave (the warning waves) the warning banner flashes then (the night
+// itself opens the buff window 5 s before those waves). Outside an endless night it removes its own
 // object and the banner's.
+//
+// Through the preparation it shows the time left to the first wave, which comes as the clock starts.
 //
 // The countdown is sampled once a second of engine time, which drifts against the night clock and
 // now and then skips one of its seconds: each mark is taken when the countdown passes it (the last
@@ -24,7 +26,6 @@ public:
     static constexpr float START_HOLD_SECONDS = 5.f;
     static constexpr int32_t EMPHASIS_MARK_SECONDS = 10;
     static constexpr float EMPHASIS_HOLD_SECONDS = 14.f;
-    static constexpr int32_t BUFF_MARK_SECONDS = 5;
     static constexpr float BANNER_FADE_SECONDS = 0.5f;
     static constexpr float BANNER_HOLD_SECONDS = 5.f;
     // Minutes and seconds to the next wave.
@@ -40,6 +41,9 @@ public:
     int32_t lastRemainingSeconds() const { return lastRemainingSeconds_; }
     // The one-second step of the routine: sample the countdown, show it and take the marks it passed.
     void tick();
+    // Before the night clock starts: the time left to the first wave (the preparation's) and the
+    // waves so far.
+    void showPreparation();
     // Moves to the emphasised place and doubles, then after `hold` seconds goes back.
     void emphasize(float hold);
 
