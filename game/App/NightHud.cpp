@@ -4,6 +4,7 @@
 
 #include "Game/Night/Hud/HudTemplates.h"
 #include "Game/Night/Hud/HudTexts.h"
+#include "Game/Night/Hud/MainPlayerMark.h"
 #include "Game/Night/Hud/UiDirectorCooldownBoss.h"
 #include "Game/Night/Hud/UiDirectorDoorHpEndless.h"
 #include "Game/Night/Hud/UiDirectorPlayerProfile.h"
@@ -157,6 +158,8 @@ void buildNightHud(VessimCitadelController* night, engine::GameObject* canvas) {
     buildProfile(hud);
     buildEndlessHud(hud);
     buildReaperHud(hud);
+    // In the world, not on the canvas: the user's own survivor, marked where it stands.
+    MainPlayerMark::create();
 }
 
 }  // namespace vessim

@@ -94,7 +94,8 @@ RowParts buildRowParts(engine::GameObject* go, std::string_view buttonSprite) {
     RowParts parts;
     parts.icon = PopupKit::picture("Icon", go, "Icons/Item/Door", {128, 128}, {-380, 0});
     parts.textName = leftText("TextName", go, {400, 56}, {-90, 44}, 40, UiBuild::textColor(), true);
-    parts.textEffect = leftText("TextEffect", go, {490, 100}, {-45, -28}, 27, UiBuild::textDimColor(), false);
+    // Large enough at phone size that a "+" and a thousands comma read as themselves.
+    parts.textEffect = leftText("TextEffect", go, {490, 110}, {-45, -30}, 33, UiBuild::textDimColor(), false);
     parts.textLimit = PopupKit::text("TextLimit", go, "", {100, 50}, {160, 44}, 32, engine::Palette::get("shopLimit"), true);
     parts.textLimit->gameObject()->setActive(false);
     const engine::Vector2 at{330, 0};

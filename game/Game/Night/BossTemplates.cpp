@@ -9,6 +9,7 @@
 #include "Game/Night/BossBot.h"
 #include "Game/Night/BossMain.h"
 #include "Game/Shared/FeedbackTemplates.h"
+#include "Game/Shared/FigureMotion.h"
 #include "Game/Shared/HpBarNc.h"
 #include "Helper/DatabaseLists.h"
 #include "Kestrum/Utility/RecordCheck.h"
@@ -22,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace {
 
@@ -129,18 +131,23 @@ B* BossTemplates::dress(engine::GameObject* root, const MonsterTemplateAsset& re
 
     engine::GameObject* flip = engine::GameObject::create("Flip", root);
     engine::GameObject* model = engine::GameObject::create("Model", flip);
-    drawn(model, record.sprite, ORDER_BODY);
+    engine::SpriteRenderer* bodyRenderer = drawn(model, record.sprite, ORDER_BODY);
     engine::GameObject* figure = engine::GameObject::create("Figure", flip);
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
     skeleton->setSkeletonName(record.skeleton);
+    // The drawing shows what the skeleton plays (FigureMotion below); its stand-in stick figure,
+    // taller than the drawing, would stand out over the monster's head.
+    if (auto* stick = figure->getComponent<engine::SkeletonRenderer>()) stick->setEnabled(false);
 
+    const engine::Sprite& look = bodyRenderer->sprite();
+    const float barY = look.worldSize().y * (1.f - look.pivot().y) + HP_BAR_GAP;
     HpBarNc* hpBar = nullptr;
     if (engine::GameObject* bar = engine::Resources::instantiate(std::string(FeedbackTemplates::PATH_HP_BAR), root)) {
-        bar->transform()->setLocalPosition({0.f, HP_BAR_Y, 0.f});
+        bar->transform()->setLocalPosition({0.f, barY, 0.f});
         hpBar = bar->getComponent<HpBarNc>();
     }
     engine::GameObject* label = engine::GameObject::create("Level", root);
-    label->transform()->setLocalPosition({0.f, LEVEL_Y, 0.f});
+    label->transform()->setLocalPosition({0.f, barY + LEVEL_GAP, 0.f});
     auto* text = label->addComponent<engine::TextRenderer>();
     text->setFontSize(LEVEL_FONT_SIZE);
     text->setBold(true);
@@ -165,6 +172,15 @@ B* BossTemplates::dress(engine::GameObject* root, const MonsterTemplateAsset& re
     boss->fxInvincible = engine::Ref<engine::GameObject>(aura);
     boss->bossSpawn = record.bossSpawn;
     boss->bossUpgrade = record.bossUpgrade;
+    auto* motion = root->addComponent<FigureMotion>();
+    motion->model = engine::Ref<engine::Transform>(model->transform());
+    motion->body = engine::Ref<engine::SpriteRenderer>(bodyRenderer);
+    motion->skeleton = engine::Ref<engine::Skeleton>(skeleton);
+    const engine::Ref<Boss> self(boss);
+    motion->health = [self] { return self ? self->hp() : 0.0; };
+    motion->movementAnim = record.movementAnim;
+    motion->attackAnim = record.attackAnim;
+    motion->dieAnim = record.dieAnim;
     const float side = BODY_RADIUS + 0.15f;
     boss->mapSkillEffectMarker = {
         {BossSkillEffect::StunDebuff, marker(root, "MarkerStun", SPRITE_STUN, {0.f, side + 0.2f, 0.f}, 1.f)},

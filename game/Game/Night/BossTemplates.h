@@ -26,8 +26,10 @@ public:
     static constexpr std::string_view DEFAULT_SKELETON = "night_reaper";
     static constexpr float BODY_RADIUS = 0.45f;
     static constexpr float SOLID_CORE_RADIUS = 0.3f;
-    static constexpr float HP_BAR_Y = 2.3f;  // above the figure
-    static constexpr float LEVEL_Y = 2.6f;
+    // The bar just over the top of the kind's drawing, the level just over the bar: any higher and
+    // they sit in the room behind a door the monster attacks, where they read as the room's own.
+    static constexpr float HP_BAR_GAP = 0.16f;
+    static constexpr float LEVEL_GAP = 0.26f;
     static constexpr float LEVEL_FONT_SIZE = 3.f;
 
     // Registers BossBot/<id> and BossMain/<id> for every reaper of the game database and every

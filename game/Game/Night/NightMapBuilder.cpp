@@ -71,7 +71,11 @@ Room* buildRoom(const VessimMapAsset& map, const RoomAsset& asset, size_t index,
     drawn("Floor " + std::to_string(index), go, NightMapBuilder::roomFloorSprite(index), centre, size,
           NightMapBuilder::ORDER_ROOM_FLOOR);
     // The room shows through the darkness once someone sleeps in it.
-    engine::GameObject* los = drawn("RoomLos", go, NightMapBuilder::SPRITE_ROOM_LOS, centre, size, NightMapBuilder::ORDER_ROOM_LOS);
+    engine::GameObject* los = drawn("RoomLos", go, NightMapBuilder::SPRITE_ROOM_LIT_RIM, centre, size, NightMapBuilder::ORDER_ROOM_LOS);
+    engine::GameObject* glow = engine::GameObject::create("Glow", los);
+    auto* glowRenderer = glow->addComponent<engine::SpriteRenderer>();
+    glowRenderer->setSprite(NightMapBuilder::SPRITE_ROOM_LIT_GLOW);
+    glowRenderer->setSortingOrder(NightMapBuilder::ORDER_ROOM_GLOW);
     los->setActive(false);
 
     // Added last, once its tiles are in place: the room sets up its door and beds when it starts.

@@ -19,8 +19,10 @@ public:
     static constexpr std::string_view SPRITE_TILE = "night/map/tile";
     static constexpr std::string_view SPRITE_DOORWAY = "night/map/doorway";
     static constexpr std::string_view SPRITE_BED_PLACE = "night/map/bedPlace";
-    // Over a room once someone sleeps in it, above the darkness.
-    static constexpr std::string_view SPRITE_ROOM_LOS = "night/map/roomLos";
+    // A room someone sleeps in: a warm rim above the darkness, and a warm glow on its floor under
+    // the items (over the items it would wash them out).
+    static constexpr std::string_view SPRITE_ROOM_LIT_RIM = "night/mark/roomLitRim";
+    static constexpr std::string_view SPRITE_ROOM_LIT_GLOW = "night/mark/roomLitGlow";
     // One floor tint per room, repeating after the last.
     static constexpr std::array<std::string_view, 8> SPRITE_ROOM_FLOORS{
         "night/map/roomFloor/0", "night/map/roomFloor/1", "night/map/roomFloor/2", "night/map/roomFloor/3",
@@ -36,6 +38,7 @@ public:
     static constexpr int ORDER_MARK = -75;
     // Above the night's darkness overlay (500).
     static constexpr int ORDER_ROOM_LOS = 505;
+    static constexpr int ORDER_ROOM_GLOW = -88;
     // The building's frame around the grid, in cells.
     static constexpr float BUILDING_MARGIN = 0.5f;
     // The recovery spot's trigger radius, in cells.

@@ -48,7 +48,8 @@ inline constexpr std::string_view SPRITE_PROP_STUN = "hud/propStun";
 inline constexpr std::string_view SPRITE_PROP_COOLDOWN = "hud/propCooldown";
 inline constexpr std::string_view SPRITE_AD_MARK = "hud/adMark";
 inline constexpr std::string_view SPRITE_SHORTCUT_BACK = "hud/shortcutBack";
-inline constexpr std::string_view SPRITE_SHORTCUT_HIT = "hud/shortcutHit";
+// A red frame with a claw badge: the hero icon stays readable through the blink.
+inline constexpr std::string_view SPRITE_SHORTCUT_HIT = "night/mark/shortcutHit";
 inline constexpr std::string_view SPRITE_SHORTCUT_KILLED = "hud/shortcutKilled";
 inline constexpr std::string_view SPRITE_SHORTCUT_MAIN = "hud/shortcutMain";
 inline constexpr std::string_view SPRITE_TOAST = "hud/toast";
