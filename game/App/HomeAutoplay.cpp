@@ -4,8 +4,8 @@
 // by the survival-night player (its policy, its checks, the result's confirm) back to the home
 // screen; there the nickname window (typing a name) and the lobby tutorial's stage picker are
 // answered, and the visit ends once it has settled on the play page with no window left open. A
-// time cap (--seconds) too short for the night ends the run at the night's start instead, and
-// leaves the night to `--autoplay night`.
+// time cap (--seconds) too short for the night ends the run at the night's start instead: the
+// player is not home, so that run fails and says why.
 #include "App/HomeAutoplay.h"
 
 #include <cstdio>
@@ -41,9 +41,10 @@ struct PilotReport {
     bool nicknameAnswered = false;
     bool tutorialAnswered = false;
     bool enteredNight = false;
-    // The run's time cap cannot hold the first night: the run ends at the night's start and leaves
-    // the night to a run of its own.
+    // The run's time cap cannot hold the first night: the run ends at the night's start, short of
+    // home, and `nightNeeds` is the game time the night and the visit after it would have taken.
     bool nightLeft = false;
+    float nightNeeds = 0;
     std::string night = "None";  // the first night's result, once it was played
     bool nightOk = false;        // one result, confirmed, home reached, every check held
     std::vector<std::string> nightBroken;
@@ -107,6 +108,7 @@ private:
         const float needed = NightPlay::secondsToPlay(*night) + kHomeVisitSeconds;
         if (cap && *cap - engine::Time::unscaledTime() < needed) {
             report->nightLeft = true;
+            report->nightNeeds = needed;
             return;
         }
         night_ = std::make_unique<NightPlay>(gameObject(), VessimCitadelController::gameplayMapId, report->aiLevel);
@@ -232,6 +234,10 @@ public:
         if (!r.nightBroken.empty()) j["nightBroken"] = r.nightBroken;
         // The first night's failed checks, or what kept the visit from the play page.
         std::vector<std::string> why = r.nightBroken;
+        if (r.nightLeft)
+            why.push_back("not home: the run's time cap of " + std::to_string(static_cast<int>(*r.capSeconds)) +
+                          " s leaves less than the " + std::to_string(static_cast<int>(r.nightNeeds)) +
+                          " s the first night and the visit after it take; play the first start without --seconds");
         if (why.empty() && r.settledHome)
             why.push_back("home settled on page " + std::to_string(r.homePage) + ", not the play page");
         const std::vector<std::string> broken = brokenForExit(why, finished(), status() == 0, "not home", "not home: ");
@@ -240,7 +246,7 @@ public:
     }
     int status() const override {
         const PilotReport& r = *report_;
-        if (r.nightLeft) return 0;
+        if (r.nightLeft) return 1;
         if (r.nightDone() && !r.nightOk) return 1;
         return r.settledHome && r.homePage == MainUIPanel::PAGE_WORLD_INDEX ? 0 : 1;
     }

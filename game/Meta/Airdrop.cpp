@@ -77,12 +77,14 @@ void Airdrop::moveToNextSide() {
         if (side != currentSide && side != previousSide) candidates.push_back(side);
     const S next = CollectionX::sampleOne(candidates);
 
+    // The crate's centre stops half a crate inside the edge, so the whole crate stays in view there.
     const float w = Device::adaptiveWidth, h = Device::adaptiveHeight;
+    const float insetX = CRATE_SIZE.x / 2, insetY = CRATE_SIZE.y / 2;
     switch (next) {
-        case S::Top: target_ = {spread(-0.3f, 0.3f) * w, 0.5f * h, 0}; break;
-        case S::Bottom: target_ = {spread(-0.3f, 0.3f) * w, -0.5f * h, 0}; break;
-        case S::Left: target_ = {-0.5f * w, spread(-0.3f, 0.3f) * h, 0}; break;
-        case S::Right: target_ = {0.5f * w, spread(-0.3f, 0.3f) * h, 0}; break;
+        case S::Top: target_ = {spread(-0.3f, 0.3f) * w, 0.5f * h - insetY, 0}; break;
+        case S::Bottom: target_ = {spread(-0.3f, 0.3f) * w, -0.5f * h + insetY, 0}; break;
+        case S::Left: target_ = {-0.5f * w + insetX, spread(-0.3f, 0.3f) * h, 0}; break;
+        case S::Right: target_ = {0.5f * w - insetX, spread(-0.3f, 0.3f) * h, 0}; break;
     }
     const auto speed = static_cast<float>(GameRandom::range(MIN_SPEED, MAX_SPEED_EXCLUDED));
     engine::Ref<Airdrop> self(this);

@@ -94,10 +94,8 @@ engine::Routine PanelResultReward::revealDouble(engine::Ref<PanelResultReward> s
 
 namespace {
 
-constexpr engine::Vector2 CELL{190, 250};
-
 engine::GameObject* buildItem(engine::GameObject* parent) {
-    engine::GameObject* root = UiBuild::element("ItemResultReward", parent, CELL);
+    engine::GameObject* root = UiBuild::element("ItemResultReward", parent, ItemResultReward::CELL);
     auto* item = root->addComponent<ItemResultReward>();
     engine::GameObject* back = UiBuild::element("Back", root, {180, 250});
     UiBuild::image(back, "night-windows/RewardCell")->setRaycastTarget(false);
@@ -111,6 +109,10 @@ engine::GameObject* buildPanel(engine::GameObject* parent) {
     auto* layout = root->addComponent<engine::HorizontalLayoutGroup>();
     layout->setSpacing(14);
     layout->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    // The entries keep their own size: sized by the row they would report none and lie on top of
+    // one another.
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
     layout->setChildForceExpandWidth(false);
     layout->setChildForceExpandHeight(false);
     panel->layoutItemReward = root->transform();

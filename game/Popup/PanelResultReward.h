@@ -14,8 +14,9 @@
 class ItemResultReward : public engine::Behaviour {
 public:
     static constexpr std::string_view TEMPLATE = "Item/ItemResultReward";
-    static constexpr float POP_SCALE = 1.5f;
+    static constexpr float POP_SCALE = 1.5f;  // the size an entry pops in from
     static constexpr float POP_SECONDS = 0.5f;
+    static constexpr engine::Vector2 CELL{190, 250};
 
     engine::Ref<engine::Transform> iconHolder;
     PackageItem reward;

@@ -6,6 +6,7 @@
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"
 #include "Game/Day/Wall.h"
+#include "Helper/MagicBookHelper.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/AdHelper.h"
 #include "Helper/GameMode.h"
@@ -79,6 +80,7 @@ void PopupResult::showSkills() {
         const int32_t shots = director ? director->shotCount() : 0;
         if (engine::Image* icon = item->skillIcon.get())
             icon->setSprite(skill->sprite.empty() ? "day-windows/SkillIcon" : skill->sprite);
+        PopupKit::setText(item->textSkillName, MagicBookHelper::getSkillName(*skill));
         PopupKit::setText(item->textSkillLevel,
                           PopupKit::localizedOr("result_skill_level", "Lv. {[VALUE]}",
                                                 {std::to_string(director ? director->upgradedLevel() : 0)}));
@@ -155,15 +157,20 @@ void PopupResult::onClickButtonConfirm() {
 namespace {
 
 constexpr engine::Vector2 SIZE{960, 1640};
+constexpr float SKILL_ROW_HEIGHT = 100;
 
 engine::GameObject* buildSkillRow(engine::GameObject* parent) {
-    engine::GameObject* go = UiBuild::element("ItemResultSkill", parent, {820, 100});
+    engine::GameObject* go = UiBuild::element("ItemResultSkill", parent, {820, SKILL_ROW_HEIGHT});
     UiBuild::image(go, "day-windows/SkillRow")->setRaycastTarget(false);
     auto* item = go->addComponent<ItemResultSkill>();
     item->skillIcon = PopupKit::picture("SkillIcon", go, "day-windows/SkillIcon", {90, 90}, {-350, 0});
-    item->textSkillLevel = PopupKit::text("TextSkillLevel", go, "", {150, 70}, {-220, 0}, 38, engine::Color::white(), true);
-    item->textTotalDamage = PopupKit::text("TextTotalDamage", go, "", {280, 70}, {20, 0}, 34);
-    item->textDps = PopupKit::text("TextDps", go, "", {240, 70}, {290, 0}, 34, UiBuild::textDimColor());
+    // The name over its level; a long name is set smaller on one line rather than cut.
+    item->textSkillName = PopupKit::text("TextSkillName", go, "", {250, 44}, {-170, 20}, 32, engine::Color::white(), true);
+    item->textSkillName->setWrapping(false);
+    item->textSkillName->setBestFit(true, 22);
+    item->textSkillLevel = PopupKit::text("TextSkillLevel", go, "", {250, 40}, {-170, -24}, 28, UiBuild::textDimColor(), true);
+    item->textTotalDamage = PopupKit::text("TextTotalDamage", go, "", {220, 80}, {90, 0}, 30);
+    item->textDps = PopupKit::text("TextDps", go, "", {200, 80}, {300, 0}, 30, UiBuild::textDimColor());
     return go;
 }
 
@@ -201,10 +208,17 @@ engine::GameObject* build(engine::GameObject* parent) {
                                                {float(i - 1) * 190, 520 + (i == 1 ? 25.f : 0.f)}));
 
     PopupKit::staticText("CaptionSkills", root, "Skills", {800, 60}, {0, 400}, 42, UiBuild::textDimColor(), true);
-    window->layoutItemSkill = PopupKit::column(root, "LayoutItemSkill", {820, 560}, {0, 90}, 820, 8, true)->transform();
+    // Room for a full set of skill slots, one row each.
+    constexpr float ROW_GAP = 8;
+    constexpr float LIST_HEIGHT = Hero::SKILL_SLOTS * SKILL_ROW_HEIGHT + (Hero::SKILL_SLOTS - 1) * ROW_GAP;
+    window->layoutItemSkill =
+        PopupKit::column(root, "LayoutItemSkill", {820, LIST_HEIGHT}, {0, 370 - LIST_HEIGHT / 2}, 820, ROW_GAP, true)->transform();
 
-    PopupKit::staticText("CaptionReward", root, "Rewards", {800, 60}, {0, -250}, 42, UiBuild::textDimColor(), true);
-    engine::GameObject* strip = UiBuild::element("RewardBack", root, {880, 270}, {0, -420});
+    // "Rewards" stands clear of a reward card even while the card pops in at its largest.
+    constexpr float STRIP_Y = -420;
+    constexpr float cardTop = STRIP_Y + ItemResultReward::CELL.y * ItemResultReward::POP_SCALE / 2;
+    PopupKit::staticText("CaptionReward", root, "Rewards", {800, 56}, {0, cardTop + 8 + 28}, 42, UiBuild::textDimColor(), true);
+    engine::GameObject* strip = UiBuild::element("RewardBack", root, {880, 270}, {0, STRIP_Y});
     UiBuild::image(strip, "day-windows/RewardStrip")->setRaycastTarget(false);
     if (engine::GameObject* panel = engine::Resources::instantiate(std::string(PanelResultReward::TEMPLATE), strip))
         window->panelReward = panel->getComponent<PanelResultReward>();

@@ -23,6 +23,7 @@ class ItemResultSkill : public engine::Behaviour {
 public:
     static constexpr std::string_view TEMPLATE = "Item/ItemResultSkill";
     engine::Ref<engine::Image> skillIcon;
+    engine::Ref<engine::Text> textSkillName;  // so that skills with alike pictures still read apart
     engine::Ref<engine::Text> textSkillLevel;
     engine::Ref<engine::Text> textTotalDamage;
     engine::Ref<engine::Text> textDps;

@@ -1,13 +1,12 @@
 # The day mode (`--autoplay day`), entered from the lobby by taps: the play page, its day tab, the
-# stage's box and start. The player has been home before (the home driver answered the first-visit
-# windows). The hero's first skill fires on its own, each level-up's pick is answered by a tap on
+# stage's box and start. The player has been through the first start (the home driver played the
+# first night and answered the first home visit's windows). The hero's first skill fires on its own, each level-up's pick is answered by a tap on
 # its first choice, each boss wheel is watched to its end and its winnings taken with a tap, and
 # the stages are won in order with the wall standing (each opens by winning the one before); the result's
 # confirm is tapped and the run ends in the home scene. The same seed gives the same run, event for
 # event.
-day_player() {  # day_player DATA_DIR: a player past the first night's story and the first home visit
+day_player() {  # day_player DATA_DIR: a player past the first night and the first home visit
   first_start "$1"
-  "$exe" --headless --autoplay home --seed 7 --seconds 90 --data-dir "$1" > /dev/null
 }
 day_stage() {  # day_stage N DATA_DIR NAME
   local stage="$1" dir="$2" name="$3"

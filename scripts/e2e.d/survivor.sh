@@ -4,13 +4,12 @@
 # by taps, once for 45 s and once whole: to its result at time up, the reward taken and credited, and
 # back home with the diamonds and the next difficulty saved. Sourced by scripts/e2e (check, exe, work).
 
-# A profile past the fifth night, so the challenge page and its survivor card are open. (The second
-# start answers the nickname and stage windows.)
+# A profile past the fifth night, so the challenge page and its survivor card are open. (The first
+# start's home visit answered the nickname and stage windows.)
 svv_set() {  # svv_set DIR KEY VALUE: set one stored int of a profile
   sed -i -e "/\"$2\": {/,/}/d" -e "s/\"values\": {/\"values\": {\n  \"$2\": { \"int\": $3 },/" "$1/prefs.json"
 }
 svv_profile() {  # svv_profile DIR
-  first_start "$1"
   first_start "$1"
   svv_set "$1" stage_reached_night 6
 }

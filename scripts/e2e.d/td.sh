@@ -22,34 +22,33 @@ td_run() {  # td_run DIR LEVEL SEED OUT
 }
 
 td_profile() {  # td_profile DIR REACHED: a profile past the fifth night that has reached a level
-  first_start "$1"
-  first_start "$1"  # the second start answers the nickname and stage windows
+  first_start "$1"  # its home visit answers the nickname and stage windows
   td_prefs "$1" stage_reached_night 6
   td_prefs "$1" td_reached_level "$2"
 }
 
 td_level_1() {  # a win: the next level is stored as reached
   td_profile "$work/td-1" 1
-  td_run "$work/td-1" 1 7 "$work/td-1" && grep -q '"result":"Win"' "$work/td-1.txt" &&
+  td_run "$work/td-1" 1 1 "$work/td-1" && grep -q '"result":"Win"' "$work/td-1.txt" &&
     [ "$(td_pref "$work/td-1" td_reached_level)" = 2 ]
 }
 check "a tower-defence run of level 1 plays from the challenge page's card to a win and home" td_level_1
 
-td_level_2() {  # a defeat (level 2 is won on most seeds; seed 3 loses): the plain reward, one diamond, is stored
+td_level_2() {  # a defeat (level 2 is won on most seeds; seed 5 loses): the plain reward, one diamond, is stored
   td_profile "$work/td-2" 2
   local before
   before="$(td_pref "$work/td-2" resource_DiamondHelper)"
-  td_run "$work/td-2" 2 3 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
+  td_run "$work/td-2" 2 5 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
     [ "$(td_pref "$work/td-2" resource_DiamondHelper)" = $((before + 1)) ] &&
     [ "$(td_pref "$work/td-2" td_reached_level)" = 2 ]
 }
 check "a tower-defence run of level 2 plays from the challenge page's card to a defeat and home" td_level_2
 
 # The level list shows about seven levels; a later one is reached by dragging the list, as a finger
-# does. Level 8 on a profile that has reached the last level, won with seed 8.
+# does. Level 8 on a profile that has reached the last level, won with seed 9.
 td_past_fold() {
   td_profile "$work/td-8" 13
-  td_run "$work/td-8" 8 8 "$work/td-8" && grep -q '"level":8,' "$work/td-8.txt" && grep -q '"result":"Win"' "$work/td-8.txt" &&
+  td_run "$work/td-8" 8 9 "$work/td-8" && grep -q '"level":8,' "$work/td-8.txt" && grep -q '"result":"Win"' "$work/td-8.txt" &&
     [ "$(td_pref "$work/td-8" td_reached_level)" = 13 ]
 }
 check "a tower-defence level below the level list's fold is reached by scrolling the list, and played" td_past_fold

@@ -18,6 +18,7 @@
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/AutoInactiveTimer.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -45,6 +46,8 @@ void SvvLayer::apply() {
 }
 
 namespace {
+
+constexpr float DIE_FX_SECONDS = 0.3f;
 
 engine::SpriteRenderer* sprite(engine::GameObject* go, const std::string& name, int order) {
     auto* sr = go->addComponent<engine::SpriteRenderer>();
@@ -161,6 +164,9 @@ void registerPickables() {
     engine::Resources::registerTemplate("Survivor/DieFx", [](engine::GameObject* parent) {
         engine::GameObject* go = engine::GameObject::create("DieFx", parent);
         sprite(go, "Svv/DieFx", 15);
+        // A flash at the place of the death: it goes back to its pool, or the field fills up with
+        // them and the pool grows for the whole run.
+        go->addComponent<AutoInactiveTimer>()->time = DIE_FX_SECONDS;
         return go;
     });
 }
@@ -224,6 +230,11 @@ engine::Slider* bar(engine::GameObject* parent, const std::string& name, engine:
     return slider;
 }
 
+void counterIcon(engine::GameObject* parent, const std::string& name, std::string_view sprite, engine::Vector2 pos) {
+    engine::GameObject* go = UiBuild::element(name, parent, {60, 60}, pos);
+    UiBuild::image(go, sprite, engine::Color::white(), false)->setRaycastTarget(false);
+}
+
 engine::Text* hudLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 size, engine::Vector2 pos, float fontSize) {
     UiBuild::LabelStyle style;
     style.size = fontSize;
@@ -247,10 +258,15 @@ IngameUI* buildHud() {
     ui->textLevel = hudLabel(hud, "TextLevel", {240, 70}, {-400, 840}, 44);
     ui->textLevelProgress = hudLabel(hud, "TextLevelProgress", {200, 70}, {420, 840}, 36);
     ui->textTimeCount = hudLabel(hud, "TextTimeCount", {300, 80}, {0, 720}, 56);
-    ui->textKilledCount = hudLabel(hud, "TextKilledCount", {300, 70}, {-360, 720}, 40);
+    // The two counters each stand beside the picture of what they count: kills and diamonds.
+    counterIcon(hud, "IconKilled", "Svv/Monster/Skull", {-460, 720});
+    ui->textKilledCount = hudLabel(hud, "TextKilledCount", {200, 70}, {-320, 720}, 40);
+    ui->textKilledCount->setAlignment(engine::TextAnchor::MiddleLeft);
     engine::GameObject* gold = UiBuild::element("UiDiamondIngameSurvivor", hud, {300, 70}, {360, 720});
     auto* counter = gold->addComponent<UiDiamondIngameSurvivor>();
-    counter->textAmount = hudLabel(gold, "TextAmount", {300, 70}, {0, 0}, 40);
+    counterIcon(gold, "IconDiamond", "Currency/Diamond", {-100, 0});
+    counter->textAmount = hudLabel(gold, "TextAmount", {200, 70}, {40, 0}, 40);
+    counter->textAmount->setAlignment(engine::TextAnchor::MiddleLeft);
     ButtonText* pause = UiBuild::textButton("ButtonPause", hud, "UI/Button", "II", {120, 120}, {460, 620});
     engine::Ref<IngameUI> ref(ui);
     pause->onClick().add([ref] {

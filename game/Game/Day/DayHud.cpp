@@ -1,12 +1,10 @@
 #include "Game/Day/DayHud.h"
 
-#include "Helper/LocalizationHelper.h"
-
 #include <cmath>
 
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"
-#include "Helper/LocalizationHelper.h"
+#include "Helper/MagicBookHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/ButtonText.h"
@@ -171,8 +169,7 @@ void ItemHeroSkill::show(std::shared_ptr<const SkillAsset> skill) {
             icon->gameObject()->setActive(true);
         }
         if (textName) {
-            textName->setText(skill->displayName.empty() ? enumName(skill->skillId)
-                                                         : LocalizationHelper::getLocalizedText(skill->displayName));
+            textName->setText(MagicBookHelper::getSkillName(*skill));
             textName->gameObject()->setActive(true);
         }
         if (!hasCooldownRoutine_) {

@@ -168,13 +168,14 @@ void registerAll() {
                                                 shot->addComponent<EnemyProjectile>();
                                                 return shot;
                                             });
+        // The missiles are drawn large enough to follow across the field; they hit what they cover.
         engine::Resources::registerTemplate(std::string(PATH_ARCANE_MISSILE), [](engine::GameObject* p) {
-            engine::GameObject* m = buildShot(p, "ArcaneMissile", "day/skill/arcaneMissile", 0.14f, LAYER_SKILL);
+            engine::GameObject* m = buildShot(p, "ArcaneMissile", "day/skill/arcaneMissile", 0.24f, LAYER_SKILL);
             m->addComponent<ArcaneMissileProjectile>();
             return m;
         });
         engine::Resources::registerTemplate(std::string(PATH_ARCANE_SUB_MISSILE), [](engine::GameObject* p) {
-            engine::GameObject* m = buildShot(p, "ArcaneSubMissile", "day/skill/arcaneSubMissile", 0.09f, LAYER_SKILL);
+            engine::GameObject* m = buildShot(p, "ArcaneSubMissile", "day/skill/arcaneSubMissile", 0.15f, LAYER_SKILL);
             m->addComponent<ArcaneMissileProjectile>();
             return m;
         });

@@ -46,6 +46,7 @@ public:
     std::map<SkillStatType, float> mapEnhancementStatPerStep;
     std::vector<EnhancementStatEachLevel> listEnhancementPerStep;
 
+
     // A new empty record of this record's class.
     virtual std::shared_ptr<SkillAsset> createInstance() const = 0;
     virtual float getDamageInterval() const { return 0; }

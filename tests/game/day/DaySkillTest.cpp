@@ -280,6 +280,32 @@ TEST_F(DaySkillTest, ProjectilesAndExplosionsAtTheirEdges) {
     EXPECT_TRUE(p->gameObject()->activeSelf()) << "the projectile itself is left alone";
 }
 
+// The missile and its fan missiles are drawn big enough to follow on a phone (the field shows 16
+// units over the screen's height, so 0.4 units is about a fortieth of it), and each hits over
+// what its picture covers.
+TEST_F(DaySkillTest, TheMissilesAreDrawnLargeEnoughToFollowAndHitWhatTheyCover) {
+    field(0);
+    ArcaneMissileDirector* d = director();
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char* name;
+        ObjectPooler* pool;
+        float minWidth;  // world units
+    };
+    for (const Case& k : {Case{"missile", d->projectilePooler.get(), 0.4f}, Case{"fan missile", d->subMissilePooler.get(), 0.25f}}) {
+        SCOPED_TRACE(k.name);
+        ASSERT_NE(k.pool, nullptr);
+        engine::GameObject* shot = k.pool->pullObject(false);
+        ASSERT_NE(shot, nullptr);
+        const auto* picture = shot->getComponent<engine::SpriteRenderer>();
+        const auto* hit = shot->getComponent<engine::CircleCollider2D>();
+        ASSERT_TRUE(picture && hit);
+        EXPECT_GE(picture->size().x, k.minWidth);
+        EXPECT_GE(picture->size().y, k.minWidth);
+        EXPECT_FLOAT_EQ(hit->radius() * 2, picture->size().x) << "the hit circle and the picture differ";
+    }
+}
+
 TEST_F(DaySkillTest, SpeedStepsGroundAndAlarms) {
     field(0);
     ButtonGameSpeed speed;

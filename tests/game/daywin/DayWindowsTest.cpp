@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Helper/MagicBookHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/StageHelper.h"
@@ -320,6 +321,94 @@ TEST_F(DayWindowsTest, AWinShowsItsSkillsMarksTheStageAndConfirmGoesHome) {
     seconds(1.5f);
     EXPECT_FALSE(window);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_HOME);
+}
+
+// The world-space box of a UI element.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box boxOf(const engine::Transform* t) {
+    engine::Vector3 c[4];
+    engine::RectTransform::cast(t)->getWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+constexpr float SLACK = 0.005f;  // half a design pixel, in world units
+bool inside(const Box& in, const Box& out, float slack = SLACK) {
+    return in.x0 >= out.x0 - slack && in.x1 <= out.x1 + slack && in.y0 >= out.y0 - slack && in.y1 <= out.y1 + slack;
+}
+
+// A full hand of skills with long names and eight-figure damage, and three rewards: every row's
+// name, level and figures fit their boxes and every row stands inside the list; the reward cards
+// stand side by side inside their strip, and "Rewards" keeps clear of a card even at the size it
+// pops in from.
+TEST_F(DayWindowsTest, AFullResultKeepsEveryNameFigureAndRewardInItsPlace) {
+    int32_t upgradeId = 9001;
+    for (const auto& [id, term] : {std::pair{HeroSkillId::LightningStrike, "skill_name_LightningStrike"},
+                                   std::pair{HeroSkillId::FocusedLaser, "skill_name_FocusedLaser"},
+                                   std::pair{HeroSkillId::LightningChain, "skill_name_LightningChain"},
+                                   std::pair{HeroSkillId::Frostnova, "skill_name_Frostnova"}}) {
+        database->listSkill.push_back(quietSkill(id, {upgradeId++}));
+        database->listSkill.back()->displayName = term;
+    }
+    nlohmann::json stage = stageOf({{{1, 1}}});
+    stage["listReward"] = nlohmann::json::array({{{"rewardType", "Gold"}, {"amount", 1500}},
+                                                 {{"rewardType", "Diamond"}, {"amount", 15}},
+                                                 {{"rewardType", "Crystal"}, {"amount", 1200}}});
+    GameController* c = play(stage, true);
+    Hero* hero = Hero::instance();
+    for (size_t i = 1; i < database->listSkill.size(); ++i) hero->upgradeSkill(database->listSkill[i]->unlockingSkillAsset);
+    frames(2);
+    ASSERT_TRUE(hero->hasFullSkillSlot());
+    int32_t k = 0;
+    for (const auto& [id, director] : hero->mapSkillDirector()) {
+        if (!director) continue;
+        director->addToTotalDamage(98765432 - 1000 * ++k);
+        director->increaseShotCount();
+    }
+    c->quitGame();
+    PopupResult* w = newest<PopupResult>();
+    ASSERT_NE(w, nullptr);
+    seconds(2.f);  // every reward revealed and popped in
+
+    ASSERT_EQ(w->listItemSkill().size(), static_cast<size_t>(Hero::SKILL_SLOTS));
+    const Box list = boxOf(w->layoutItemSkill->parent());  // the masked holder: what it cuts off is not seen
+    for (size_t i = 0; i < w->listItemSkill().size(); ++i) {
+        const ItemResultSkill* row = w->listItemSkill()[i].get();
+        SCOPED_TRACE(row->textSkillName->text());
+        EXPECT_EQ(row->textSkillName->text(), MagicBookHelper::getSkillName(*hero->listUnlockedSkill()[i]));
+        EXPECT_EQ(row->textSkillName->text().rfind("skill_name_", 0), std::string::npos) << "an untranslated term";
+        EXPECT_TRUE(inside(boxOf(row->transform()), list)) << "the row is cut off by the list";
+        for (const engine::Text* text : {row->textSkillName.get(), row->textSkillLevel.get(), row->textTotalDamage.get(),
+                                         row->textDps.get()}) {
+            const engine::Rect box = text->rectTransform()->rect();
+            const engine::Vector2 used = text->layout().size;
+            EXPECT_LE(used.x, box.width + 1.f) << "\"" << text->text() << "\" is wider than its box";
+            EXPECT_LE(used.y, box.height + 1.f) << "\"" << text->text() << "\" is taller than its box";
+        }
+    }
+
+    PanelResultReward* panel = w->panelReward.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->listItemReward().size(), 3u);
+    const Box strip = boxOf(panel->transform()->parent());
+    engine::Transform* caption = nullptr;
+    for (engine::Text* t : w->gameObject()->getComponentsInChildren<engine::Text>())
+        if (t->gameObject()->name() == "CaptionReward") caption = t->transform();
+    ASSERT_NE(caption, nullptr);
+    const float captionBottom = boxOf(caption).y0;
+    std::vector<Box> cards;
+    for (const auto& item : panel->listItemReward()) {
+        const Box card = boxOf(item->transform());
+        // As wide against its strip as the card is against the strip's design width.
+        EXPECT_NEAR((card.x1 - card.x0) / (strip.x1 - strip.x0), ItemResultReward::CELL.x / 880.f, 0.01f)
+            << "the card is not drawn at its own size";
+        EXPECT_TRUE(inside(card, strip)) << "a reward card leaves its strip";
+        const float centre = (card.y0 + card.y1) / 2, half = (card.y1 - card.y0) / 2;
+        EXPECT_LE(centre + half * ItemResultReward::POP_SCALE, captionBottom) << "a card popping in covers \"Rewards\"";
+        for (const Box& other : cards)
+            EXPECT_TRUE(card.x1 <= other.x0 + SLACK || other.x1 <= card.x0 + SLACK) << "two reward cards lie on each other";
+        cards.push_back(card);
+    }
 }
 
 TEST_F(DayWindowsTest, ASecondRunOfTheSessionGetsAResultOfItsOwn) {

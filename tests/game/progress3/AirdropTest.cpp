@@ -68,12 +68,15 @@ TEST_F(AirdropTest, StartEdgeAndFirstMove) {
             EXPECT_FLOAT_EQ(yr.second, c.yMax) << c.r;
             ASSERT_GE(script.intCalls.size(), 2u);
             EXPECT_EQ(script.intCalls[1], (std::pair<int, int>{100, 300}));
+            // At its target edge the whole crate is in view: its centre half a crate inside.
             const engine::Vector3 target = crate->target();
+            const engine::Vector2 half = engine::RectTransform::cast(crate->transform())->size() / 2.f;
+            ASSERT_GT(half.x, 0.f);
             switch (c.firstTargets[pick]) {
-                case S::Top: EXPECT_FLOAT_EQ(target.y, 0.5f * H); break;
-                case S::Bottom: EXPECT_FLOAT_EQ(target.y, -0.5f * H); break;
-                case S::Left: EXPECT_FLOAT_EQ(target.x, -0.5f * W); break;
-                case S::Right: EXPECT_FLOAT_EQ(target.x, 0.5f * W); break;
+                case S::Top: EXPECT_FLOAT_EQ(target.y, 0.5f * H - half.y); break;
+                case S::Bottom: EXPECT_FLOAT_EQ(target.y, -0.5f * H + half.y); break;
+                case S::Left: EXPECT_FLOAT_EQ(target.x, -0.5f * W + half.x); break;
+                case S::Right: EXPECT_FLOAT_EQ(target.x, 0.5f * W - half.x); break;
             }
             engine::destroyImmediate(crate->gameObject());
         }

@@ -40,7 +40,7 @@ protected:
     fs::path playedSave(const std::vector<int>& homeSeeds) {
         const fs::path base = h.dataDir() / "base";
         for (int seed : homeSeeds) {
-            const int status = run("--autoplay home --seconds 90 --seed " + std::to_string(seed) + " --data-dir " + quoted(base));
+            const int status = run("--autoplay home --seed " + std::to_string(seed) + " --data-dir " + quoted(base));
             EXPECT_EQ(status, 0) << "home visit with seed " << seed;
         }
         return base;
@@ -80,8 +80,9 @@ protected:
 };
 
 TEST_F(ProgramKillTest, ANightsWinIsOneCommitWhereverTheKillLands) {
-    everyKillIsAllOrNothing(playedSave({1}), "--autoplay night --stage 1 --seed 1",
-                            {"resource_GoldHelper", "stage_reached_night", "stage_retained_0_Night", "achievement_step_PassNight1",
+    // The first start has won night 1 already: the night played is the second.
+    everyKillIsAllOrNothing(playedSave({1}), "--autoplay night --stage 2 --seed 1",
+                            {"resource_GoldHelper", "stage_reached_night", "stage_retained_1_Night", "achievement_step_PassNight1",
                              "achievement_step_KillReaper10"});
 }
 

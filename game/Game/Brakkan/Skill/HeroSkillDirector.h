@@ -9,10 +9,12 @@
 //
 // Also here: the projectiles' shared base (they follow the run's pause while switched on) and the
 // small maths the skills share.
+#include <cmath>
 #include <functional>
 
 #include "Game/Brakkan/SvvRecords.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
@@ -84,6 +86,18 @@ private:
 };
 
 namespace SvvSkillMath {
+constexpr float DEG = 3.14159265358979f / 180.f;
+constexpr float EPSILON = 0.00001f;
+// The point `distance` away from `from` at `degrees` (counter-clockwise from +x), at from's z.
+inline engine::Vector3 onCircle(engine::Vector3 from, float degrees, float distance) {
+    return {from.x + std::cos(degrees * DEG) * distance, from.y + std::sin(degrees * DEG) * distance, from.z};
+}
+// A free object of the pool, active, as its component T; none without a pool or a T.
+template <class T>
+T* pullActive(const engine::Ref<ObjectPoolerInactive>& pool) {
+    ObjectPoolerInactive* p = pool.get();
+    return p ? p->pullCastedObject<T>(true) : nullptr;
+}
 // A local hop of `t` back to `to` in `duration`, `height` high at its middle; the tween's target
 // is `t` itself.
 engine::Tween localJump(engine::Transform* t, engine::Vector3 to, float height, float duration);
