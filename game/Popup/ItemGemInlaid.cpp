@@ -21,7 +21,7 @@ void ItemGemInlaid::setData(const GemData& gem) {
     if (gem.rawData != 0) {
         const GemGradeInfo& info = gem.gradeInfo ? *gem.gradeInfo : GemLook::emptyGradeInfo();
         GemLook::paint(icon, info.icon, engine::Color::white());
-        GemLook::paint(iconEffect, GemLook::effectSprite(gem.gemId.effect), engine::Color::white());
+        GemLook::paintEffect(iconEffect, gem.gemId);
         GemLook::paint(frame, info.frameInfo, GemLook::gradeColor(gem.gemId.grade).withAlpha(0.55f));
         if (text) {
             text->setText(GemHelper::getGemDescription(StageHelper::selectingGameMode(), {gem.gemId}));

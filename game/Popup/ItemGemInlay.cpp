@@ -13,7 +13,7 @@ void ItemGemInlay::setData(const GemData& gem) {
     gemData_ = gem;
     const GemGradeInfo& info = gem.gradeInfo ? *gem.gradeInfo : GemLook::emptyGradeInfo();
     GemLook::paint(icon, info.icon, engine::Color::white());
-    GemLook::paint(iconEffect, GemLook::effectSprite(gem.gemId.effect), engine::Color::white());
+    GemLook::paintEffect(iconEffect, gem.gemId);
     if (engine::Text* t = textName.get()) {
         t->setText(GemHelper::buildGemName(gem.gemId));
         t->setColor(GemLook::gradeColor(gem.gemId.grade));

@@ -6,6 +6,8 @@
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupRating.h"
+#include "Popup/PopupReport.h"
+#include "Popup/PopupSelectLanguage.h"
 #include "Popup/PopupSetting.h"
 #include "Popup/PopupSurvivalPass.h"
 #include "Popup/PopupWheel.h"

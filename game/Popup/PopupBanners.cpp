@@ -4,6 +4,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
+#include "Popup/RewardIcon.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -65,7 +66,7 @@ engine::GameObject* buildGameOver(engine::GameObject* parent) {
     engine::GameObject* root = nullptr;
     auto* window = PopupKit::windowRoot<PopupGameOver>(parent, panel, &root);
     PopupKit::title(root, "Game over", 360, 780);
-    PopupKit::picture("IconCoin", root, "Icons/Reward/Gold", {140, 140}, {-90, 120});
+    RewardIcon::picture("IconCoin", root, PackageRewardType::Gold, {140, 140}, {-90, 120});
     window->coinRewardAmount = PopupKit::text("CoinRewardAmount", root, "0", {240, 100}, {80, 120}, 60, UiBuild::titleColor(), true);
     PopupKit::button("ButtonHome", root, "UI/ButtonGrey", "Home", {330, 130}, {-190, -250}, PopupGameOver::ACTION_HOME);
     PopupKit::button("ButtonRestart", root, "UI/ButtonGreen", "Restart", {330, 130}, {190, -250}, PopupGameOver::ACTION_RESTART);

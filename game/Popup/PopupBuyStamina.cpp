@@ -14,6 +14,7 @@
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
 
 namespace {
 
@@ -163,14 +164,14 @@ constexpr std::string_view ACTION_AD = "PopupStaminaShop.onClickButtonGetAd";
 engine::Text* offerColumn(engine::GameObject* root, const std::string& name, float x, bool forAd, engine::Text** price) {
     engine::GameObject* column = UiBuild::element(name, root, {380, 520}, {x, 40});
     UiBuild::image(column, "UI/PanelLight");
-    PopupKit::picture("Icon", column, "Icons/Reward/Stamina", {170, 170}, {0, 120});
+    RewardIcon::picture("Icon", column, PackageRewardType::Stamina, {170, 170}, {0, 120});
     engine::Text* amount = PopupKit::text("TextAmount", column, "", {300, 80}, {0, -10}, 56, UiBuild::titleColor(), true);
     if (forAd) {
         ButtonText* ad = PopupKit::button("ButtonAd", column, "UI/ButtonOrange", "Free", {300, 120}, {0, -170}, ACTION_AD);
         PopupKit::picture("IconAd", ad->gameObject(), "UI/Ad", {60, 60}, {-100, 0});
     } else {
         ButtonText* buy = PopupKit::button("ButtonDiamond", column, "UI/ButtonGreen", "", {300, 120}, {0, -170}, ACTION_BUY);
-        PopupKit::picture("IconDiamond", buy->gameObject(), "Icons/Reward/Diamond", {64, 64}, {-90, 0});
+        RewardIcon::picture("IconDiamond", buy->gameObject(), PackageRewardType::Diamond, {64, 64}, {-90, 0});
         *price = PopupKit::text("TextDiamondPrice", buy->gameObject(), "", {180, 100}, {40, 0}, 48, UiBuild::textColor(), true);
     }
     return amount;

@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/CardTemplates.h"
+#include "Popup/RewardIcon.h"
 
 namespace {
 void setShown(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -114,7 +115,7 @@ engine::GameObject* build(engine::GameObject* parent) {
     w->buttonDiamond = diamond->gameObject();
     w->textPriceDiamond = diamond->uiText();
     engine::GameObject* mark = UiBuild::element("IconDiamond", diamond->gameObject(), {64, 64}, {-150, 0});
-    UiBuild::image(mark, "Currency/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
+    RewardIcon::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     CardTemplates::closeButton(card, kCardSize);
     return w->gameObject();
 }

@@ -16,6 +16,7 @@
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
 
 engine::Ref<PopupDailyReward> PopupDailyReward::instance_;
 const std::array<int32_t, PopupDailyReward::DAYS> PopupDailyReward::listReward{20, 20, 30, 30, 30, 40, 50};
@@ -105,8 +106,12 @@ void PopupDailyReward::updateGroupDailyReward() {
         } else {
             cell->setClaimed();
         }
-        if (d == DAYS)
-            if (ItemNode* node = cell->nodeDiamondCharacter.get()) node->setPositive(HeroHelper::isOwned(HERO_ID));
+        if (d == DAYS) {
+            const bool heroOwned = HeroHelper::isOwned(HERO_ID);
+            if (ItemNode* node = cell->nodeDiamondCharacter.get()) node->setPositive(heroOwned);
+            // The hero is the whole reward while not owned: its name, not the diamonds' amount.
+            if (!heroOwned) PopupKit::setText(cell->textAmount, HeroHelper::getCharacterName(HERO_ID));
+        }
     }
     setShown(buttonGet, a > 0);
     setShown(buttonAdx3, a > 0);
@@ -187,7 +192,7 @@ ILvDailyReward* buildCell(engine::GameObject* root, int32_t day, engine::Vector2
     cell->markerReadyClaim = marker;
     cell->textDay = PopupKit::text("TextDay", go, "", {size.x, 60}, {0, 100}, 38, UiBuild::textColor(), true);
     engine::GameObject* diamond = UiBuild::element("Diamond", go, {120, 120}, {0, 10});
-    engine::Image* diamondImage = UiBuild::image(diamond, "Icons/Reward/Diamond", engine::Color::white(), false);
+    engine::Image* diamondImage = RewardIcon::paint(UiBuild::image(diamond, "", engine::Color::white(), false), PackageRewardType::Diamond);
     diamondImage->setRaycastTarget(false);
     cell->listGrayscale.emplace_back(diamondImage);
     if (big) {

@@ -14,6 +14,7 @@
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
 
 using UiWidgets::setShown;
 
@@ -146,7 +147,7 @@ ILvFreeAdTicket* row(engine::GameObject* parent, const std::string& name, float 
     engine::GameObject* go = UiBuild::element(name, parent, kRow, {0, y});
     UiBuild::image(go, "UI/PanelLight");
     auto* item = go->addComponent<ILvFreeAdTicket>();
-    PopupKit::picture("Icon", go, "Icons/Reward/FreeAdTicket", {120, 120}, {-360, 0});
+    RewardIcon::picture("Icon", go, PackageRewardType::FreeAdTicket, {120, 120}, {-360, 0});
     item->textAmount = PopupKit::text("TextAmount", go, "", {200, 70}, {-190, withCondition ? 35.f : 0.f}, 48,
                                       UiBuild::titleColor(), true);
     if (withCondition)
@@ -166,7 +167,7 @@ engine::GameObject* alarm(engine::GameObject* rowObject) {
 engine::GameObject* buildTicket(engine::GameObject* parent) {
     engine::GameObject* root = nullptr;
     auto* window = PopupKit::titledWindow<PopupFreeAdTicket>(parent, kPanel, PopupKit::localizedOr("ticket_title", "Free-ad tickets"), &root);
-    PopupKit::picture("IconBalance", root, "Icons/Reward/FreeAdTicket", {80, 80}, {-80, 590});
+    RewardIcon::picture("IconBalance", root, PackageRewardType::FreeAdTicket, {80, 80}, {-80, 590});
     window->textAmount = PopupKit::text("TextAmount", root, "0", {200, 80}, {60, 590}, 52, UiBuild::textColor(), true);
 
     PopupKit::text("HeaderTasks", root, "Daily tasks", {800, 70}, {0, 480}, 44, UiBuild::titleColor(), true);
@@ -183,7 +184,7 @@ engine::GameObject* buildTicket(engine::GameObject* parent) {
     for (int i = 0; i < 3; ++i) {
         ILvFreeAdTicket* pack = row(root, "ItemPack" + std::to_string(i), -110.f - 200.f * i, PopupFreeAdTicket::ACTION_BUY,
                                     std::to_string(i), "", false);
-        PopupKit::picture("IconDiamond", pack->button->gameObject(), "Icons/Reward/Diamond", {56, 56}, {-90, 0});
+        RewardIcon::picture("IconDiamond", pack->button->gameObject(), PackageRewardType::Diamond, {56, 56}, {-90, 0});
         window->listItemPack.emplace_back(pack);
     }
     return root;
@@ -193,7 +194,7 @@ engine::GameObject* buildDiamond(engine::GameObject* parent) {
     constexpr engine::Vector2 panel{760, 760};
     engine::GameObject* root = nullptr;
     auto* window = PopupKit::titledWindow<PopupFreeDiamond>(parent, panel, PopupKit::localizedOr("free_diamond_title", "Free diamonds"), &root);
-    PopupKit::picture("Icon", root, "Icons/Reward/Diamond", {200, 200}, {0, 80});
+    RewardIcon::picture("Icon", root, PackageRewardType::Diamond, {200, 200}, {0, 80});
     window->textAmount = PopupKit::text("TextAmount", root, "", {300, 80}, {0, -70}, 56, UiBuild::titleColor(), true);
     ButtonText* get = PopupKit::button("ButtonGet", root, "UI/ButtonOrange", "Watch ad", {380, 130}, {0, -250},
                                        PopupFreeDiamond::ACTION_GET);

@@ -5,10 +5,12 @@
 #include "Game/Home/GemItems.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GemHelper.h"
+#include "Helper/ProductPackageHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupKit.h"
+#include "Popup/RewardIcon.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Palette.h"
 
@@ -99,7 +101,7 @@ engine::GameObject* build(engine::GameObject* parent) {
         engine::Text* text = PopupKit::text("TextGrade" + enumName(grade), root, enumName(grade) + "  {0}%", {560, 70}, {40, y}, 40,
                                             GemLook::gradeColor(grade), true);
         text->setAlignment(engine::TextAnchor::MiddleLeft);
-        PopupKit::picture("Gem", text->gameObject(), "Icons/Gem/" + enumName(grade), {60, 60}, {-330, 0});
+        RewardIcon::picture("Gem", text->gameObject(), ProductPackageHelper::gemGradeToRewardType(grade), {60, 60}, {-330, 0});
         window->listTextGrade.emplace_back(text);
     }
 
@@ -108,13 +110,13 @@ engine::GameObject* build(engine::GameObject* parent) {
     one->onClick().add([self] {
         if (self) self->onClickButtonBuy1Time();
     });
-    PopupKit::picture("IconDiamond", one->gameObject(), "Currency/Diamond", {64, 64}, {-120, 0});
+    RewardIcon::picture("IconDiamond", one->gameObject(), PackageRewardType::Diamond, {64, 64}, {-120, 0});
     PopupKit::text("TextTimes", one->gameObject(), "x1", {100, 50}, {140, 40}, 32);
     ButtonText* ten = UiBuild::textButton("ButtonBuy10Time", root, "UI/ButtonOrange", "", {380, 130}, {210, -kPanel.y / 2 + 120});
     ten->onClick().add([self] {
         if (self) self->onClickButtonBuy10Time();
     });
-    PopupKit::picture("IconDiamond", ten->gameObject(), "Currency/Diamond", {64, 64}, {-120, 0});
+    RewardIcon::picture("IconDiamond", ten->gameObject(), PackageRewardType::Diamond, {64, 64}, {-120, 0});
     PopupKit::text("TextTimes", ten->gameObject(), "x10", {100, 50}, {140, 40}, 32);
     window->buttonBuy1Time = one;
     window->buttonBuy10Time = ten;

@@ -2,6 +2,7 @@
 
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
 #include "engine/render/Palette.h"
 #include "engine/tween/Tween.h"
 
@@ -32,8 +33,8 @@ engine::GameObject* build(engine::GameObject* parent) {
     PopupKit::title(root, PopupKit::localizedOr("gem_chest_opening", "Opening..."), kPanel.y / 2 - 90);
     engine::GameObject* chest = UiBuild::element("Chest", root, {420, 420}, {0, -20});
     window->chest = chest;
-    engine::Image* common = PopupKit::picture("ChestCommon", chest, "Gems/ChestCommon", {420, 420}, {0, 0});
-    engine::Image* sparkling = PopupKit::picture("ChestSparkling", chest, "Gems/ChestSparkling", {420, 420}, {0, 0});
+    engine::Image* common = RewardIcon::picture("ChestCommon", chest, PackageRewardType::GemRandomCommon, {420, 420}, {0, 0});
+    engine::Image* sparkling = RewardIcon::picture("ChestSparkling", chest, PackageRewardType::GemRandomSparkling, {420, 420}, {0, 0});
     auto* node = chest->addComponent<ItemNode>();
     node->itemPositive = common->gameObject();
     node->itemNegative = sparkling->gameObject();

@@ -1,7 +1,6 @@
 #pragma once
-// The rating window (one to five stars; four or five lead to the store's review prompt, with the
-// store page as the fallback) and the problem report window (four categories, a form, a thank-you;
-// nothing is sent and the typed text is never kept or logged).
+// The rating window: one to five stars; four or five lead to the store's review prompt, with the
+// store page as the fallback.
 //
 // The review prompt is a platform service: prepare a prompt (a token), then launch it. The desktop
 // has no store, so its stand-in logs each request through the platform and answers "unavailable"
@@ -14,10 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/RatingStar.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 // The token of a prepared review prompt.
@@ -74,29 +71,4 @@ private:
     bool submitted_ = false;
     // The last forced preparation failed (and opened the store page).
     bool forcedInitFailed_ = false;
-};
-
-class PopupReport : public Popup {
-public:
-    static constexpr std::string_view TYPE_NAME = "PopupReport";
-    static constexpr std::string_view ACTION_SUGGEST = "PopupReport.onClickButtonSuggest";
-    static constexpr std::string_view ACTION_OTHER = "PopupReport.onClickButtonOther";
-    static constexpr std::string_view ACTION_FROZEN = "PopupReport.onClickButtonFrozen";
-    static constexpr std::string_view ACTION_CRASH = "PopupReport.onClickButtonCrash";
-    static constexpr std::string_view ACTION_SUBMIT = "PopupReport.onClickButtonSubmit";
-
-    // Positive: the category buttons; negative: the detail form.
-    engine::Ref<ItemNode> nodeButton_Detail;
-    engine::Ref<engine::Text> textDetailTitle;
-    engine::Ref<engine::InputField> inputTextReport;
-
-    void onClickButtonSuggest();
-    void onClickButtonOther();
-    void onClickButtonFrozen();
-    void onClickButtonCrash();
-    void onClickButtonSubmit();
-    void showDetail(const std::string& title);
-
-    static void registerTemplate();
-    const char* typeName() const override { return "PopupReport"; }
 };

@@ -16,6 +16,7 @@
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
+#include "Popup/RewardIcon.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -151,7 +152,7 @@ engine::GameObject* build(engine::GameObject* parent) {
     popup->layout = grid->transform();
     ButtonText* research = PopupKit::button("ButtonResearch", root, "UI/ButtonGreen", "", {420, 140}, {-220, -565},
                                             "PopupResearchMagicBook.onClickButtonResearch");
-    PopupKit::picture("IconScroll", research->gameObject(), "Icons/Reward/MagicScroll", {80, 80}, {-130, 0});
+    RewardIcon::picture("IconScroll", research->gameObject(), PackageRewardType::MagicScroll, {80, 80}, {-130, 0});
     popup->textPriceScroll = PopupKit::text("TextPriceScroll", research->gameObject(), "", {260, 100}, {50, 0}, 42, UiBuild::textColor(), true);
     ButtonText* free = PopupKit::button("ButtonGetFree", root, "UI/ButtonOrange", "Free", {360, 140}, {240, -565},
                                         "PopupResearchMagicBook.onClickButtonGetFree");

@@ -3,7 +3,6 @@
 #include "Helper/GameSetting.h"
 #include "Helper/LanguageHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
-#include "Kestrum/UI/UiWidgets.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,9 +11,6 @@
 #define VESSIM_VERSION "1.0.0"
 #endif
 
-engine::Ref<ILvLanguage> ILvLanguage::currentItem;
-
-using UiWidgets::setShown;
 
 // ---- Settings window ----
 
@@ -70,41 +66,11 @@ void PopupSetting::onClickButtonLanguage() {
     });
 }
 
-// ---- Language window ----
-
-void ILvLanguage::setData(const LanguageInfo& info) {
-    languageInfo = info;
-    if (engine::Image* image = flag.get()) image->setSprite(std::string_view(PopupSetting::flagSpriteOf(info.code)));
-    PopupKit::setText(textLangName, info.localizedName);
-    const bool current = LanguageHelper::isCurrentLanguage(info.code);
-    setShown(markerActive, current);
-    if (current) currentItem = this;
-}
-
-void ILvLanguage::onClick() {
-    if (currentItem.get() == this) return;
-    if (ILvLanguage* previous = currentItem.get()) setShown(previous->markerActive, false);
-    setShown(markerActive, true);
-    LanguageHelper::setCurrentLanguage(languageInfo.code);
-    currentItem = this;
-}
-
-void PopupSelectLanguage::awake() {
-    Popup::awake();
-    engine::Transform* parent = layout.get();
-    if (!parent) return;
-    for (const LanguageInfo& info : LanguageHelper::listLanguage()) {
-        engine::GameObject* go = engine::Resources::instantiate(prefabItem, parent->gameObject());
-        if (auto* item = go ? go->getComponent<ILvLanguage>() : nullptr) item->setData(info);
-    }
-}
-
 // ---- Templates ----
 
 namespace {
 
 constexpr engine::Vector2 kSettingPanel{900, 1160};
-constexpr engine::Vector2 kLanguagePanel{900, 1400};
 
 // A labelled switch row: the label on the left, the on and off pictures of its node on the right.
 ItemNode* switchRow(engine::GameObject* root, const std::string& name, const std::string& label, float y,
@@ -147,33 +113,6 @@ engine::GameObject* buildSetting(engine::GameObject* parent) {
     return root;
 }
 
-engine::GameObject* buildLanguageItem(engine::GameObject* parent) {
-    engine::GameObject* root = UiBuild::element("ILvLanguage", parent, {780, 110});
-    UiBuild::image(root, "UI/PanelLight");
-    auto* item = root->addComponent<ILvLanguage>();
-    engine::bindClick(root->addComponent<engine::Button>(), {std::string(ILvLanguage::ACTION_CLICK), ""});
-    engine::GameObject* marker = UiBuild::stretched("MarkerActive", root, -4);
-    UiBuild::image(marker, "Popup/Language/Active")->setRaycastTarget(false);
-    PopupKit::picture("Check", marker, "UI/Check", {60, 60}, {330, 0});
-    item->markerActive = marker;
-    item->flag = PopupKit::picture("Flag", root, "Icons/Flag/en", {105, 70}, {-310, 0});
-    item->textLangName = PopupKit::text("TextLangName", root, "", {480, 90}, {-20, 0}, 44, UiBuild::textColor(), true);
-    return root;
-}
-
-engine::GameObject* buildLanguage(engine::GameObject* parent) {
-    engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupSelectLanguage>(parent, kLanguagePanel, "Language", &root);
-    engine::GameObject* list = PopupKit::column(root, "Layout", {800, 1160}, {0, -40}, 780, 16, false);
-    window->layout = list->transform();
-    return root;
-}
-
-void clickLanguage(engine::GameObject* sender, const std::string&) {
-    if (!sender) return;
-    if (auto* item = sender->getComponentInParent<ILvLanguage>()) item->onClick();
-}
-
 }  // namespace
 
 void PopupSetting::registerTemplate() {
@@ -186,13 +125,4 @@ void PopupSetting::registerTemplate() {
     PopupKit::registerClick<PopupSetting, &PopupSetting::onClickButtonVibration>(ACTION_VIBRATION);
     PopupKit::registerClick<PopupSetting, &PopupSetting::onClickButtonLanguage>(ACTION_LANGUAGE);
     PopupKit::registerClick<PopupSetting, &PopupSetting::onClickButtonPolicy>(ACTION_POLICY);
-}
-
-void PopupSelectLanguage::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    PopupKit::registerWindow<PopupSelectLanguage>(buildLanguage);
-    engine::Resources::registerTemplate(std::string(ILvLanguage::TEMPLATE), buildLanguageItem);
-    engine::UiActions::registerAction(std::string(ILvLanguage::ACTION_CLICK), clickLanguage);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The settings window (music, sound effects and vibration switches, the version, the current
-// language) and the language window, a list in which a tap switches the game's language at once.
-// Only the languages the game offers are ever looked up: a stored code outside that list shows
-// the first language's flag, never a path made from the stored text.
+// The settings window: music, sound effects and vibration switches, the version, the current
+// language (its button opens the language window). Only the languages the game offers are ever
+// looked up: a stored code outside that list shows the first language's flag, never a path made
+// from the stored text.
 #include <string>
 #include <string_view>
 
-#include "Helper/LanguageInfo.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"
@@ -45,33 +44,4 @@ public:
     void onEnable() override;
     static void registerTemplate();
     const char* typeName() const override { return "PopupSetting"; }
-};
-
-// One language of the language window.
-class ILvLanguage : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ILvLanguage";
-    static constexpr std::string_view ACTION_CLICK = "ILvLanguage.onClick";
-
-    engine::Ref<engine::Image> flag;
-    engine::Ref<engine::Text> textLangName;
-    engine::Ref<engine::GameObject> markerActive;
-    LanguageInfo languageInfo;
-    // The item whose marker is shown, or none.
-    static engine::Ref<ILvLanguage> currentItem;
-
-    void setData(const LanguageInfo& info);
-    void onClick();
-    const char* typeName() const override { return "ILvLanguage"; }
-};
-
-class PopupSelectLanguage : public Popup {
-public:
-    static constexpr std::string_view TYPE_NAME = "PopupSelectLanguage";
-    std::string prefabItem{ILvLanguage::TEMPLATE};
-    engine::Ref<engine::Transform> layout;
-
-    void awake() override;
-    static void registerTemplate();
-    const char* typeName() const override { return "PopupSelectLanguage"; }
 };

@@ -155,7 +155,12 @@ void PopupSurvivalPass::initUi() {
     const float spacing = group ? group->spacing() : 0.f;
     const float rowHeight = lastRow ? heightOf(lastRow->transform()) : 0.f;
     rowPitch = rowHeight + spacing;
-    lineOffset = 0.5f * rowHeight + spacing;
+    // The line's centre in the gap under the last completed row (one row and half a gap below that
+    // row's top), so the rows never cover it; with none complete, in the gap above the first row.
+    const float top = group ? group->padding().top : 0.f;
+    lineOffset = top + rowHeight + 0.5f * spacing;
+    // Drawn after the rows, so that a row's background never hides it either.
+    if (engine::Transform* line = lineContainer.get()) line->setAsLastSibling();
 }
 
 void PopupSurvivalPass::updateUi() {
@@ -321,7 +326,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     engine::GameObject* content = PopupKit::column(root, "LayoutItem", {920, 1060}, {0, -70}, kRow.x, kSpacing, true);
     // The currency's icon at the button's left end, the price in the rest of it.
     for (const auto& buy : {window->buttonVip, window->buttonPremium}) {
-        PopupKit::picture("IconCrystal", buy.get(), "Icons/Reward/Crystal", {60, 60}, {-78, 0});
+        RewardIcon::picture("IconCrystal", buy.get(), PackageRewardType::Crystal, {60, 60}, {-78, 0});
         if (auto* button = buy->getComponent<ButtonText>())
             if (engine::Text* price = button->uiText()) {
                 price->rectTransform()->setSizeDelta({140, 80});
@@ -331,7 +336,10 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     window->layoutMasking = content->transform()->parent();
     window->layoutItem = content->transform();
 
+    // A gap above the first row too, where the line stands before any tier is complete.
+    if (auto* group = content->getComponent<engine::VerticalLayoutGroup>()) group->setPadding({0, 0, kSpacing, 0});
     engine::GameObject* line = UiBuild::element("LineContainer", content, {kRow.x, 10}, {0, 0}, {0.5f, 1});
+    if (auto* rt = engine::RectTransform::cast(line->transform())) rt->setPivot({0.5f, 0.5f});  // placed by its centre
     line->addComponent<engine::LayoutElement>()->setIgnoreLayout(true);
     UiBuild::image(line, "Popup/Pass/Line")->setRaycastTarget(false);
     window->lineContainer = line->transform();

@@ -53,7 +53,7 @@ void buildTile(engine::GameObject* parent, PackageType type, engine::Vector2 pos
     ButtonText* buy = UiBuild::textButton("ButtonBuy", nodeGo, "UI/ButtonGreen", "", {340, 110}, {0, 0}, 44);
     tile->textPrice = buy->uiText();
     // The price's currency at the button's left end; the price beside it.
-    tile->iconPrice = UiBuild::image(UiBuild::element("IconPrice", buy->gameObject(), {70, 70}, {-120, 0}), "Icons/Reward/Diamond");
+    tile->iconPrice = RewardIcon::picture("IconPrice", buy->gameObject(), PackageRewardType::Diamond, {70, 70}, {-120, 0});
     tile->iconPrice->setRaycastTarget(false);
     tile->textPrice->rectTransform()->setSizeDelta({220, 100});
     tile->textPrice->rectTransform()->setAnchoredPosition({35, 0});

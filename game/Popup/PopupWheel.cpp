@@ -18,6 +18,7 @@
 #include "Kestrum/Utility/TExtension.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/RewardIcon.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -256,9 +257,8 @@ engine::GameObject* buildCell(engine::GameObject* parent, CurrencyType type) {
     engine::GameObject* root = UiBuild::element("RouletteItem" + enumName(type), parent, kCell);
     root->addComponent<engine::CanvasGroup>();
     UiBuild::image(root, "Popup/Wheel/Cell")->setRaycastTarget(false);
-    const std::string kind = enumName(ProductPackageHelper::currencyToPackageRewardType(type));
     // The slot stays upright as the wheel turns: the amount under the icon, both inside the circle.
-    PopupKit::picture("Icon", root, "Icons/Reward/" + kind, {84, 84}, {0, 28});
+    RewardIcon::picture("Icon", root, ProductPackageHelper::currencyToPackageRewardType(type), {84, 84}, {0, 28});
     PopupKit::text("TextAmount", root, "", {120, 44}, {0, -42}, 34, UiBuild::textColor(), true);
     root->addComponent<RouletteItem>()->reset();
     return root;

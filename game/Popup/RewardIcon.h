@@ -9,6 +9,9 @@
 #include "Helper/PackageItem.h"
 #include "Kestrum/UI/ItemResource.h"
 #include "engine/core/Core.h"
+#include "engine/ui/Image.h"
+
+#include <string>
 
 namespace RewardIcon {
 
@@ -17,7 +20,13 @@ inline constexpr engine::Vector2 SIZE{180, 180};
 // None without a holder.
 ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int32_t amount, int32_t itemId = 0);
 ItemResource* place(engine::Transform* holder, const PackageItem& item);
-// The sprite the plain tile shows for a reward.
+// The sprite of an item kind: the one table every window's reward, price and item pictures use.
 std::string spriteOf(PackageRewardType rewardType, int32_t itemId);
+// Paints an image with its kind's sprite and marks it with the kind (nothing without an image);
+// returns the image.
+engine::Image* paint(engine::Image* image, PackageRewardType rewardType, int32_t itemId = 0);
+// A plain picture of a kind that catches no touches.
+engine::Image* picture(const std::string& name, engine::GameObject* parent, PackageRewardType rewardType, engine::Vector2 size,
+                       engine::Vector2 pos, int32_t itemId = 0);
 
 }  // namespace RewardIcon

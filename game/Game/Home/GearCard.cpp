@@ -1,5 +1,6 @@
 #include "Game/Home/GearCard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/Home/GemItems.h"
@@ -101,7 +102,8 @@ ItemGear* ItemGear::build(engine::GameObject* parent, GearType gearType, engine:
     level.bold = true;
     card->textLevel = UiBuild::label("TextLevel", frameGo, "", {side, 44}, {0, -side / 2 + 26}, level);
     // Five grade dots under the picture, one per slot.
-    constexpr float dot = 30, gap = 8;
+    constexpr float gap = 8;
+    const float dot = std::min(30.f, (side - 4 * gap) / 5);
     const float left = -(5 * dot + 4 * gap) / 2 + dot / 2;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* d = UiBuild::element("Indicator" + std::to_string(i), root, {dot, dot},

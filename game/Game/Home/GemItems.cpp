@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "Helper/GemDatabase.h"
 #include "Helper/GemHelper.h"
@@ -45,6 +46,50 @@ void buildGemIcon(engine::GameObject* parent, float side, engine::Vector2 pos, e
     engine::GameObject* markGo = UiBuild::element("Effect", iconGo, {side * 0.5f, side * 0.5f}, {0, -side * 0.04f});
     iconEffect = UiBuild::image(markGo, "Gems/Effect/None", engine::Color::white(), false);
     iconEffect->setRaycastTarget(false);
+    // The tag hangs from the mark so that whoever paints the mark finds it.
+    const engine::Vector2 tagSize{side * 1.1f, side * 0.32f};
+    engine::GameObject* tag = UiBuild::element("EffectAmount", markGo, tagSize, {0, -side * 0.44f});
+    UiBuild::image(tag, "UI/PanelDark", engine::Color::white().withAlpha(0.85f))->setRaycastTarget(false);
+    UiBuild::LabelStyle style;
+    style.size = std::max(24.f, side * 0.27f);
+    style.bold = true;
+    UiBuild::label("TextEffectAmount", tag, "", tagSize, {0, 0}, style)->setWrapping(false);
+    tag->setActive(false);
+}
+
+void paintEffect(const engine::Ref<engine::Image>& iconEffect, const GemId& gem) {
+    engine::Image* mark = iconEffect.get();
+    if (!mark) return;
+    mark->setSprite(effectSprite(gem.effect));
+    mark->setColor(engine::Color::white());
+    engine::Transform* tag = mark->transform()->find("EffectAmount");
+    if (!tag) return;
+    const std::string amount = gem.effect == GemEffect::None ? std::string() : effectAmount(gem);
+    tag->gameObject()->setActive(!amount.empty());
+    if (engine::Transform* t = tag->find("TextEffectAmount"))
+        if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->setText(amount);
+}
+
+std::string effectAmount(const GemId& gem) {
+    return firstFigure(GemHelper::getGemDescription(StageHelper::selectingGameMode(), {gem}));
+}
+
+std::string firstFigure(const std::string& text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t begin = 0;
+    while (begin < text.size() && !digit(text[begin])) ++begin;
+    if (begin == text.size()) return {};
+    size_t end = begin;
+    // Decimal marks belong to the figure only between digits ("1.5", not the sentence's last dot).
+    while (end < text.size() && (digit(text[end]) || ((text[end] == '.' || text[end] == ',') && end + 1 < text.size() && digit(text[end + 1]))))
+        ++end;
+    if (begin > 0 && (text[begin - 1] == '+' || text[begin - 1] == '-')) --begin;
+    if (end < text.size() && (text[end] == '%' || text[end] == 's' || text[end] == 'x')) {
+        // A unit is one letter standing alone ("5s", not "5 shots" nor "50seconds").
+        const bool alone = text[end] == '%' || end + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[end + 1]));
+        if (alone) ++end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 void paint(const engine::Ref<engine::Image>& image, const std::string& sprite, engine::Color tint) {
@@ -64,7 +109,7 @@ void ItemResourceGem::setData(const GemData& data) {
     const engine::Color tint = GemLook::gradeColor(data.gemId.grade);
     GemLook::paint(icon1, info.icon, engine::Color::white());
     GemLook::paint(icon2, info.icon, engine::Color::white());
-    GemLook::paint(iconEffect, GemLook::effectSprite(data.gemId.effect), engine::Color::white());
+    GemLook::paintEffect(iconEffect, data.gemId);
     if (showFrame) {
         GemLook::paint(frame, info.frameInventory, tint);
         GemLook::paint(frameMini, info.frameMini, tint);
@@ -103,8 +148,8 @@ T* buildTile(engine::GameObject* parent, const std::string& name, engine::Vector
     engine::GameObject* frameGo = UiBuild::stretched("Frame", root, 0);
     tile->frame = UiBuild::image(frameGo, "UI/Frame");
     tile->frame->setRaycastTarget(false);
-    const float gem = size.x * 0.68f;
-    GemLook::buildGemIcon(root, gem, {0, size.y * 0.04f}, tile->icon1, tile->iconEffect);
+    const float gem = size.x * 0.62f;
+    GemLook::buildGemIcon(root, gem, {0, size.y * 0.1f}, tile->icon1, tile->iconEffect);
     const float badge = size.x * 0.34f;
     engine::GameObject* miniGo = UiBuild::element("FrameMini", root, {badge, badge}, {-size.x / 2 + badge / 2 + 4, size.y / 2 - badge / 2 - 4});
     tile->frameMini = UiBuild::image(miniGo, "UI/Frame");
@@ -116,7 +161,7 @@ T* buildTile(engine::GameObject* parent, const std::string& name, engine::Vector
     amount.size = size.x * 0.2f;
     amount.bold = true;
     amount.alignment = engine::TextAnchor::LowerRight;
-    tile->textAmount = UiBuild::label("TextAmount", root, "1", {size.x - 16, size.y * 0.3f}, {0, -size.y * 0.33f}, amount);
+    tile->textAmount = UiBuild::label("TextAmount", root, "1", {size.x - 16, size.y * 0.22f}, {0, -size.y * 0.37f}, amount);
     // The description box: hidden until the tile is tapped.
     engine::GameObject* box = UiBuild::element("GroupDescription", root, {520, 200}, {0, size.y / 2 + 120});
     UiBuild::image(box, "UI/PanelDark")->setRaycastTarget(false);

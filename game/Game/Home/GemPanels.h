@@ -70,8 +70,13 @@ protected:
 
 namespace GemPanels {
 
-inline constexpr engine::Vector2 INVENTORY_SIZE{1000, 760};
-inline constexpr engine::Vector2 GEAR_SIZE{1000, 700};
+// The panels at full page width; the page stretches the inventory to the height it has left.
+inline constexpr engine::Vector2 INVENTORY_SIZE{1040, 560};
+inline constexpr engine::Vector2 GEAR_SIZE{1040, 360};
+inline constexpr engine::Vector2 GEAR_CARD{158, 220};
+inline constexpr float INVENTORY_CELL = 170;
+inline constexpr float INVENTORY_SPACING = 24;
+inline constexpr int32_t INVENTORY_COLUMNS = 5;
 
 // The inventory panel (grid, quick-combine button) as a new child of `parent`.
 PanelLobbyInventory* buildInventory(engine::GameObject* parent);

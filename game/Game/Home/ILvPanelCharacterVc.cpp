@@ -10,6 +10,7 @@
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
+#include "Popup/RewardIcon.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 
@@ -115,7 +116,8 @@ engine::GameObject* build(engine::GameObject* parent) {
     UiBuild::image(price, "Heroes/PriceBar")->setRaycastTarget(false);
     item->groupPrice = price;
     engine::GameObject* diamond = UiBuild::element("GroupPriceDiamond", price, {size.x - 20, 50});
-    UiBuild::image(UiBuild::element("Icon", diamond, {40, 40}, {-60, 0}), "Currency/Diamond", engine::Color::white(), false)
+    RewardIcon::paint(UiBuild::image(UiBuild::element("Icon", diamond, {40, 40}, {-60, 0}), "", engine::Color::white(), false),
+                      PackageRewardType::Diamond)
         ->setRaycastTarget(false);
     UiBuild::LabelStyle amount;
     amount.size = 32;

@@ -6,6 +6,7 @@
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "engine/core/Core.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class ItemPackageGemSupplyBox : public engine::Behaviour {
@@ -14,6 +15,7 @@ public:
     engine::Ref<engine::Text> textCountLeft;  // its authored text is the count's format
     engine::Ref<engine::GameObject> buttonGetFreeAd;
     engine::Ref<engine::Text> textPrice;
+    engine::Ref<engine::Image> iconChest;  // painted as the box's kind once its type is known
     std::string formatCountLeft;
     TimedRewardId timedRewardId = TimedRewardId::CommonGemSupply;
 

@@ -51,7 +51,7 @@ void ItemPackageNonIap::showPackage() {
     }
     if (engine::Image* icon = iconPrice.get()) {
         icon->gameObject()->setActive(pricedInStore);
-        if (pricedInStore) icon->setSprite(RewardIcon::spriteOf(ProductPackageHelper::currencyToPackageRewardType(currency), 0));
+        if (pricedInStore) RewardIcon::paint(icon, ProductPackageHelper::currencyToPackageRewardType(currency));
     }
     if (engine::Transform* holder = iconHolder.get()) {
         // One headline icon: a refresh replaces the one placed before.

@@ -14,6 +14,7 @@
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupInlayGem.h"
+#include "Popup/RewardIcon.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
@@ -218,21 +219,22 @@ void buildGemTab(engine::GameObject* page, PageHero* hero) {
     hero->gemPanelHost = host;
     tab->listObjectGem.emplace_back(host);
 
-    // The gear panel over the inventory, scaled to fit the shortest phone's host (about 890 units).
-    constexpr float kGemPanelScale = 0.6f;
-    const float stackHeight = GemPanels::GEAR_SIZE.y + GemPanels::INVENTORY_SIZE.y;
-    engine::GameObject* stack = UiBuild::element("GemPanels", host, {GemPanels::GEAR_SIZE.x, stackHeight});
-    auto* stackRect = engine::RectTransform::cast(stack->transform());
-    stackRect->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
-    stackRect->setPivot({0.5f, 1.f});
-    stackRect->setAnchoredPosition({0, 0});
-    stack->transform()->setLocalScale({kGemPanelScale, kGemPanelScale, 1.f});
-    PanelLobbyGear* gear = GemPanels::buildGear(stack);
-    PanelLobbyInventory* inventory = GemPanels::buildInventory(stack);
-    if (auto* gearRect = gear ? engine::RectTransform::cast(gear->transform()) : nullptr)
-        gearRect->setAnchoredPosition({0, stackHeight / 2 - GemPanels::GEAR_SIZE.y / 2});
-    if (auto* inventoryRect = inventory ? engine::RectTransform::cast(inventory->transform()) : nullptr)
-        inventoryRect->setAnchoredPosition({0, -stackHeight / 2 + GemPanels::INVENTORY_SIZE.y / 2});
+    // The gear panel at the host's top, the inventory below it down to the host's bottom, both at
+    // full size: the shortest host (a tablet's, about 890 units) still shows two rows of gems.
+    PanelLobbyGear* gear = GemPanels::buildGear(host);
+    PanelLobbyInventory* inventory = GemPanels::buildInventory(host);
+    if (auto* gearRect = gear ? engine::RectTransform::cast(gear->transform()) : nullptr) {
+        gearRect->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+        gearRect->setPivot({0.5f, 1.f});
+        gearRect->setAnchoredPosition({0, 0});
+    }
+    if (auto* inventoryRect = inventory ? engine::RectTransform::cast(inventory->transform()) : nullptr) {
+        constexpr float kGap = 16, kBottom = 10;
+        inventoryRect->setAnchors({0.5f, 0.f}, {0.5f, 1.f});
+        inventoryRect->setPivot({0.5f, 0.f});
+        inventoryRect->setSizeDelta({GemPanels::INVENTORY_SIZE.x, -(GemPanels::GEAR_SIZE.y + kGap + kBottom)});
+        inventoryRect->setAnchoredPosition({0, kBottom});
+    }
     hero->panelGear = gear;
     hero->panelInventory = inventory;
     if (auto* pageNode = page->getComponent<NotificationNode>())
@@ -255,7 +257,7 @@ void buildHeroTab(engine::GameObject* page, PageHero* hero, PanelLobbyHero* pane
     info->textPriceDiamond = buy->uiText();
     if (auto* priceRt = engine::RectTransform::cast(buy->uiText()->transform())) priceRt->setAnchoredPosition({30, 0});
     engine::GameObject* mark = UiBuild::element("IconDiamond", buy->gameObject(), {60, 60}, {-110, 0});
-    UiBuild::image(mark, "Currency/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
+    RewardIcon::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     engine::Ref<PanelLobbyHeroInfo> infoRef(info);
     onTap(buy->gameObject(), [infoRef] {
         if (PanelLobbyHeroInfo* i = infoRef.get()) i->onClickButtonBuyWithDiamond();

@@ -12,6 +12,7 @@
 #include "Helper/TalentHelperVc.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/GameEvent.h"
+#include "Popup/RewardIcon.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Palette.h"
 
@@ -91,7 +92,7 @@ engine::GameObject* buildBubble(engine::GameObject* parent) {
     panel->textDescription = UiBuild::label("TextDescription", root, "", {500, 170}, {0, 70}, body);
     ButtonText* pay = UiBuild::textButton("ButtonPay", root, "UI/ButtonGreen", "", {320, 110}, {0, -110});
     engine::GameObject* icon = UiBuild::element("IconDiamond", pay->gameObject(), {60, 60}, {-100, 0});
-    UiBuild::image(icon, "Icons/Reward/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
+    RewardIcon::paint(UiBuild::image(icon, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     panel->textPrice = pay->uiText();
     if (engine::RectTransform* rt = engine::RectTransform::cast(pay->uiText()->transform())) rt->setAnchoredPosition({30, 0});
     panel->buttonPay = pay;

@@ -153,7 +153,8 @@ engine::GameObject* buildGemSupplyBox(engine::GameObject* parent) {
     engine::Ref<ItemPackageGemSupplyBox> ref(tile);
 
     ButtonText* chest = UiBuild::textButton("ButtonChest", root, "UI/PanelDark", "", {240, 220}, {0, 60});
-    UiBuild::image(UiBuild::element("Chest", chest->gameObject(), {170, 170}), "Icons/Reward/GemChest")->setRaycastTarget(false);
+    tile->iconChest = UiBuild::image(UiBuild::element("Chest", chest->gameObject(), {170, 170}), "Icons/Reward/GemChest");
+    tile->iconChest->setRaycastTarget(false);
     chest->onClick().add([ref] {
         if (ref) ref->onClickChest();
     });

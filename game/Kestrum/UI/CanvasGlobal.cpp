@@ -23,6 +23,8 @@
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupRating.h"
+#include "Popup/PopupReport.h"
+#include "Popup/PopupSelectLanguage.h"
 #include "Popup/PopupSetting.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupStory.h"
@@ -198,7 +200,7 @@ std::shared_ptr<DialogListener> CanvasGlobal::showDialogBuyValueMonthlyPass() {
     return openTemplateDialog(UiConstants::ID_DIALOG_BUY_VALUE_MONTHLY_PASS);
 }
 
-// ---- Windows whose classes are not built yet ----
+// ---- The meta windows: settings, first run, stamina, pass, daily features, rating, packs ----
 
 Popup* CanvasGlobal::showPopupSetting() {
     PopupSetting::registerTemplate();

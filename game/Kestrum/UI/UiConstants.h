@@ -62,9 +62,6 @@ inline constexpr std::string_view ACTION_DIRECTOR_SETTING_MUSIC_ON = "UiDirector
 inline constexpr std::string_view ACTION_DIRECTOR_SETTING_MUSIC_OFF = "UiDirectorSetting.onClickSubMusicOff";
 inline constexpr std::string_view ACTION_DIRECTOR_SETTING_HIDE_SUB = "UiDirectorSetting.onClickHideSub";
 
-// Window classes opened by name before their class exists.
-inline constexpr std::string_view CLASS_POPUP_SETTING = "PopupSetting";
-
 // Messages.
 inline constexpr std::string_view LOG_NO_WINDOW_COMPONENT = "window template has no component of its class: ";
 inline constexpr std::string_view LOG_SECOND_BACK_HANDLER = "a second BackPressHandler was ignored on ";

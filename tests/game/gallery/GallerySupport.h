@@ -128,18 +128,7 @@ protected:
         }
     }
 
-    // Closes every open window on the global canvas, newest first, and lets the closes run.
-    static void closeWindows() {
-        for (int round = 0; round < 6; ++round) {
-            std::vector<Popup*> open;
-            if (engine::Transform* canvas = CanvasGlobal::instanceTransform())
-                for (Popup* w : canvas->gameObject()->getComponentsInChildren<Popup>())
-                    if (!w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy()) open.push_back(w);
-            if (open.empty()) return;
-            for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->Close();
-            engine::Engine::runSeconds(0.5f);
-        }
-    }
+    static void closeWindows() { hometest::closeWindows(); }
 
     CanvasGlobal* global() const { return CanvasGlobal::instance(); }
 

@@ -18,6 +18,7 @@
 #include "Helper/StaminaHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/LoadingScene.h"
+#include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/Toast.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/EventRegister.h"
@@ -31,6 +32,19 @@
 #include "support/Headless.h"
 
 namespace hometest {
+
+// Closes every open window on the global canvas, newest first, and lets the closes run.
+inline void closeWindows() {
+    for (int round = 0; round < 6; ++round) {
+        std::vector<Popup*> open;
+        if (engine::Transform* canvas = CanvasGlobal::instanceTransform())
+            for (Popup* w : canvas->gameObject()->getComponentsInChildren<Popup>())
+                if (!w->gameObject()->isDestroying() && w->gameObject()->activeInHierarchy()) open.push_back(w);
+        if (open.empty()) return;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->Close();
+        engine::Engine::runSeconds(0.5f);
+    }
+}
 
 struct HudLog : EventListener<UpdateLobbyHudEvent> {
     std::vector<LobbyHud> heard;

@@ -74,7 +74,10 @@ TEST_F(DailyTest, TheCalendarLooksFollowTheClaimsSoFarAndWhetherOneIsLeftToday) 
         EXPECT_EQ(w->buttonAdx3->activeSelf(), c.claimLeft);
         EXPECT_EQ(w->textComebackTmr->activeSelf(), !c.claimLeft);
         EXPECT_EQ(w->listItemDailyReward[0]->textAmount->text(), "x20");
-        EXPECT_EQ(w->listItemDailyReward[6]->textAmount->text(), "x50");
+        // Day 7 gives the hero while it is not owned, and says so.
+        EXPECT_EQ(w->listItemDailyReward[6]->textAmount->text(), HeroHelper::isOwned(PopupDailyReward::HERO_ID)
+                                                                     ? std::string("x50")
+                                                                     : HeroHelper::getCharacterName(PopupDailyReward::HERO_ID));
         reopen();
     }
 }

@@ -134,6 +134,39 @@ TEST_F(PassTest, StaminaFarPastTheLastTierClaimsUpToTheLastTierAndTheLineStopsTh
     EXPECT_TRUE(shown(pass, "ButtonReset"));
 }
 
+// The line lies in the gap under the last completed row (above the first row with none done), in
+// the rows' own coordinates, and is drawn after every row, so no row's background hides it.
+TEST_F(PassTest, TheProgressLineSitsInTheGapUnderTheLastCompletedRowAndOverTheRows) {
+    PopupSurvivalPass* pass = open();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_EQ(pass->listItem.size(), 10u);
+    const auto edges = [](engine::Transform* t) {
+        engine::RectTransform* rt = engine::RectTransform::cast(t);
+        const engine::Rect r = rt->rect();
+        const float at = rt->localPosition().y;
+        return std::pair<float, float>{at + r.yMin(), at + r.yMax()};  // bottom, top in the content
+    };
+    for (const int32_t completed : {0, 1, 3, 9, 10}) {
+        SCOPED_TRACE(completed);
+        P::onSpendStamina(30 * completed - P::spentStamina());
+        pass->refreshAll();
+        frames(1);
+        const auto [lineBottom, lineTop] = edges(pass->lineContainer.get());
+        if (completed > 0) {
+            const float rowBottom = edges(pass->listItem[static_cast<size_t>(completed - 1)]->transform()).first;
+            EXPECT_LE(lineTop, rowBottom + 0.01f) << "under the last completed row";
+        } else {
+            EXPECT_GE(lineBottom, edges(pass->listItem[0]->transform()).second - 0.01f) << "above the first row";
+        }
+        if (completed < 10) {
+            const float nextTop = edges(pass->listItem[static_cast<size_t>(completed)]->transform()).second;
+            EXPECT_GE(lineBottom, nextTop - 0.01f) << "over the next row";
+        }
+    }
+    for (const auto& row : pass->listItem)
+        EXPECT_GT(pass->lineContainer->getSiblingIndex(), row->transform()->getSiblingIndex()) << "drawn after the rows";
+}
+
 TEST_F(PassTest, TheResetIsOfferedAfterTheLastFreeRewardAndStartsAFreshSeason) {
     P::onSpendStamina(30 * 9);
     PopupSurvivalPass* pass = open();
@@ -153,7 +186,8 @@ TEST_F(PassTest, TheResetIsOfferedAfterTheLastFreeRewardAndStartsAFreshSeason) {
     ASSERT_TRUE(tap(pass, "ButtonReset"));
     EXPECT_EQ(P::spentStamina(), 0);
     for (const auto& row : pass->listItem) EXPECT_EQ(look(row->cellFree), "progress");
-    EXPECT_GT(y(pass->lineContainer), 0.f) << "the line is above the first row";
+    engine::RectTransform* first = engine::RectTransform::cast(pass->listItem[0]->transform());
+    EXPECT_GT(y(pass->lineContainer), first->localPosition().y + first->rect().yMax()) << "the line is above the first row";
     EXPECT_EQ(pass->textStamina->text(), "0/30");
 }
 

@@ -9,6 +9,8 @@
 #include "PopupsTestSupport.h"
 #include "Popup/PopupBanners.h"
 #include "Popup/PopupRating.h"
+#include "Popup/PopupReport.h"
+#include "Popup/PopupSelectLanguage.h"
 #include "Popup/PopupSetting.h"
 #include "engine/i18n/Localization.h"
 #include "engine/platform/Platform.h"

@@ -22,6 +22,7 @@
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Popup/PopupRating.h"
+#include "Popup/PopupReport.h"
 #include "Progress3TestSupport.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
