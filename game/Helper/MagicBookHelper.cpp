@@ -6,6 +6,7 @@
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"
 #include "Helper/InventoryConstants.h"
+#include "Helper/LocalizationHelper.h"
 #include "Helper/SaturatingMath.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
@@ -76,6 +77,10 @@ bool MagicBookHelper::isSkillUnlocked(const SkillUpgradeAsset& upgradeAsset, Her
 
 std::string MagicBookHelper::getTextLevel(HeroSkillId skillId, int32_t level) {
     return UiHelper::getFormattedLevel(level < 0 ? getMagicBookLevel(skillId) : level);
+}
+
+std::string MagicBookHelper::getSkillName(const SkillAsset& skill) {
+    return skill.displayName.empty() ? enumName(skill.skillId) : LocalizationHelper::getLocalizedText(skill.displayName);
 }
 
 std::string MagicBookHelper::getStatTypeLabel(SkillStatType statType) {

@@ -51,6 +51,8 @@ public:
     static bool isSkillUnlocked(const SkillUpgradeAsset& upgradeAsset, HeroSkillId skillId);
     // The formatted level; the stored one when `level` is negative.
     static std::string getTextLevel(HeroSkillId skillId, int32_t level);
+    // The name a player reads for a skill: its localised display name, else its id.
+    static std::string getSkillName(const SkillAsset& skill);
     static std::string getStatTypeLabel(SkillStatType statType);
     static std::string statValueToString(float value);
     // The stat at a book level (the stored one when `level` is negative).
