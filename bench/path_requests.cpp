@@ -1,5 +1,8 @@
 // 200 path requests on a 100 x 100 grid with obstacles, answered in one frame. Goal: under 20 ms
 // for all 200.
+//
+// BM_GridScan: one scan of a grid, which builds every table the searches read, on an empty grid of
+// 100 and of 1024 nodes a side and with the requests' obstacles at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -66,6 +69,25 @@ void BM_PathRequests200(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PathRequests200)->Unit(benchmark::kMillisecond);
+
+void BM_GridScan(benchmark::State& state) {
+    const auto side = static_cast<int32_t>(state.range(0));
+    const bool obstacles = state.range(1) != 0;
+    GridGraph g(side, side, 100.f / static_cast<float>(side));
+    std::mt19937 rng(42);
+    if (obstacles) buildObstacles(g, rng);
+    for (auto _ : state) {
+        g.scan();
+        benchmark::DoNotOptimize(g.isWalkable({side / 2, side / 2}));
+    }
+}
+BENCHMARK(BM_GridScan)
+    ->ArgNames({"side", "obstacles"})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -361,37 +361,56 @@ void GridGraph::precomputeMoves() {
 // corners, so that one of them lies roughly behind most starts or goals.
 void GridGraph::precomputeLandmarks() {
     const size_t count = walkable_.size();
-    landmarkDist_.assign(count * kLandmarks, -1.f);
     landmarkMargin_ = 0;
+    // Without a blocked node the octile distance is the true distance and no landmark can sharpen
+    // it: distances of 0 give every landmark the bound 0, so the estimate is the octile distance,
+    // as the landmarks' own distances would have left it, without their four searches.
+    if (std::count(walkable_.begin(), walkable_.end(), uint8_t{1}) == static_cast<std::ptrdiff_t>(sW_) * sH_) {
+        landmarkDist_.assign(count * kLandmarks, 0.f);
+        return;
+    }
+    landmarkDist_.assign(count * kLandmarks, -1.f);
     double longest = 0;
     const int32_t W = stride();
     int32_t offset[8];
     for (int k = 0; k < 8; ++k) offset[k] = kStepX[k] + kStepY[k] * W;
     const Vector2 corners[kLandmarks] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     std::vector<double> dist(count);
+    // Dijkstra's search with a first-in-first-out queue per step length in place of a heap. Nodes
+    // are taken in order of distance, so what one queue receives (the distance taken plus its step)
+    // arrives in order too, and the nearer of the two fronts is always the next node. A node can
+    // enter each queue once per neighbour: eight entries per node bound both together.
+    struct Entry {
+        double d;
+        int32_t node;
+    };
+    std::vector<Entry> queue[2];
+    for (auto& q : queue) q.reserve(count);
     for (size_t l = 0; l < kLandmarks; ++l) {
         const Vector2 at{sOrigin_.x + corners[l].x * static_cast<float>(sW_) * sNode_,
                          sOrigin_.y + corners[l].y * static_cast<float>(sH_) * sNode_};
         const auto node = nearestWalkable(at);
         if (!node) return;  // no walkable node: no searches either
         std::fill(dist.begin(), dist.end(), std::numeric_limits<double>::infinity());
-        // Dijkstra's search; the bits of non-negative doubles order as the doubles do.
-        RadixOpenList<HeapItem> open(buckets_);
+        for (auto& q : queue) q.clear();
+        size_t head[2] = {0, 0};
         const int32_t src = index(*node);
         dist[static_cast<size_t>(src)] = 0;
-        open.push({std::bit_cast<uint64_t>(0.0), src});
-        while (!open.empty()) {
-            const HeapItem top = open.pop();
+        queue[0].push_back({0.0, src});
+        while (head[0] < queue[0].size() || head[1] < queue[1].size()) {
+            const bool straight = head[1] == queue[1].size() ||
+                                  (head[0] < queue[0].size() && queue[0][head[0]].d <= queue[1][head[1]].d);
+            const Entry top = queue[straight ? 0 : 1][head[straight ? 0 : 1]++];
             const int32_t c = top.node;
-            const double d = std::bit_cast<double>(top.key);
-            if (d > dist[static_cast<size_t>(c)]) continue;
+            const double d = top.d;
+            if (d > dist[static_cast<size_t>(c)]) continue;  // a stale, longer entry
             for (unsigned m = moves_[static_cast<size_t>(c)]; m != 0; m &= m - 1) {
                 const int k = std::countr_zero(m);
                 const int32_t n = c + offset[k];
                 const double nd = d + (k < 4 ? 1.0 : std::numbers::sqrt2);
                 if (nd < dist[static_cast<size_t>(n)]) {
                     dist[static_cast<size_t>(n)] = nd;
-                    open.push({std::bit_cast<uint64_t>(nd), n});
+                    queue[k < 4 ? 0 : 1].push_back({nd, n});
                 }
             }
         }

@@ -55,7 +55,7 @@ public:
 
     // Rebuilds the nodes from the current size and obstacles, and the tables the searches read:
     // among them the distances from four landmark nodes to every node (four searches over the
-    // whole grid, about a third of a second at the largest size).
+    // whole grid, about 0.15 s at the largest size; none on a grid without a blocked node).
     void scan();
     bool isScanned() const { return scanned_; }
 

@@ -77,9 +77,10 @@ void compact() {
 }
 
 // Time fraction of the current loop at `pos`, before easing; yoyo loops run back.
-float loopFraction(Node* n, double pos) {
+// `ended`: pos is at or past the end of the last loop.
+inline float loopFraction(Node* n, double pos, bool ended) {
     const bool yoyo = n->loopType == LoopType::Yoyo;
-    if (n->duration <= 0 || (n->loops >= 0 && pos >= fullDuration(n))) {
+    if (n->duration <= 0 || ended) {
         if (n->loops < 0) return 1.f;
         return (yoyo && (n->loops - 1) % 2 == 1) ? 0.f : 1.f;
     }
@@ -94,6 +95,17 @@ float loopFraction(Node* n, double pos) {
     double t = std::clamp(local / n->duration, 0.0, 1.0);
     if (yoyo && (n->loopIndex & 1) == 1) t = 1.0 - t;
     return static_cast<float>(t);
+}
+
+// Writes the value for `pos`. Inlined into the frame step: a plain tween's frame is little more
+// than this, and the calls around it would cost as much as the work.
+inline void applyHere(Node* n, double pos, bool ended) {
+    if (n->isSequence) {
+        renderSequenceTo(n, pos);
+    } else if (n->plugin) {
+        n->plugin->apply(loopFraction(n, pos, ended), n->ease);
+    }
+    n->position = pos;
 }
 
 // One frame of a top-level tween.
@@ -115,7 +127,7 @@ void step(Node* n, float dt) {
     double pos = n->position + dt;
     const bool done = n->loops >= 0 && pos >= fullDuration(n);
     if (done) pos = fullDuration(n);
-    applyAt(n, pos);
+    applyHere(n, pos, done);
     if (n->killed) return;
     runCallback(n->onUpdate);
     if (n->killed || !done) return;
@@ -171,8 +183,7 @@ Handle allocate(bool sequence) {
     return h;
 }
 
-void runCallback(const std::function<void()>& fn) {
-    if (!fn) return;
+void runCallbackNow(const std::function<void()>& fn) {
     Pool& p = pool();
     ++p.callbackDepth;
     try {
@@ -201,14 +212,7 @@ void startup(Node* n) {
     runCallback(n->onStart);
 }
 
-void applyAt(Node* n, double pos) {
-    if (n->isSequence) {
-        renderSequenceTo(n, pos);
-    } else if (n->plugin) {
-        n->plugin->apply(loopFraction(n, pos), n->ease);
-    }
-    n->position = pos;
-}
+void applyAt(Node* n, double pos) { applyHere(n, pos, n->loops >= 0 && pos >= fullDuration(n)); }
 
 void endNode(Node* n, bool complete) {
     if (complete) completeNode(n);

@@ -23,7 +23,9 @@ struct Member {
     std::function<void()> callback;
 };
 
-struct Node {
+// Aligned so that what the frame step reads of a running tween (flags, timing, plugin, the two
+// life tokens and onUpdate) spans two cache lines, not three.
+struct alignas(64) Node {
     uint32_t generation = 1;
     bool inUse = false;
     bool killed = false;
@@ -107,7 +109,11 @@ inline double fullDuration(const Node* n) {
 }
 
 Handle allocate(bool sequence);
-void runCallback(const std::function<void()>& fn);
+void runCallbackNow(const std::function<void()>& fn);
+// Runs fn, if set, with exceptions logged. Most tweens have no callbacks: the check costs no call.
+inline void runCallback(const std::function<void()>& fn) {
+    if (fn) runCallbackNow(fn);
+}
 void startup(Node* n);
 void applyAt(Node* n, double pos);
 void renderSequenceTo(Node* s, double newPos);

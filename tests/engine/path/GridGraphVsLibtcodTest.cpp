@@ -42,7 +42,7 @@ struct Grid {
     }
 };
 
-enum class Kind { Rooms, Scattered, Noise, Maze };
+enum class Kind { Rooms, Scattered, Noise, Maze, Open, OneBlock };
 
 Grid build(Kind kind, std::mt19937& rng) {
     Grid g;
@@ -69,6 +69,11 @@ Grid build(Kind kind, std::mt19937& rng) {
             break;
         case Kind::Maze:  // long walls with one gap, alternating sides: long detours
             for (int k = 3; k < kSide; k += 4) g.block(k % 8 == 3 ? 1 : 0, k, kSide - 1, 1);
+            break;
+        case Kind::Open:  // nothing blocked: the octile distance alone is exact
+            break;
+        case Kind::OneBlock:  // a single blocked node: the open grid's nearest kin that has detours
+            g.block(kSide / 2, kSide / 2);
             break;
     }
     g.finish();
@@ -127,11 +132,12 @@ TEST_P(GridGraphVsLibtcod, FindsTheSamePathsOfTheSameLength) {
 }
 
 std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
-    static const char* const names[] = {"Rooms", "Scattered", "Noise", "Maze"};
+    static const char* const names[] = {"Rooms", "Scattered", "Noise", "Maze", "Open", "OneBlock"};
     return names[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, GridGraphVsLibtcod, ::testing::Values(Kind::Rooms, Kind::Scattered, Kind::Noise, Kind::Maze),
+INSTANTIATE_TEST_SUITE_P(Grids, GridGraphVsLibtcod, ::testing::Values(Kind::Rooms, Kind::Scattered, Kind::Noise, Kind::Maze,
+                                                                   Kind::Open, Kind::OneBlock),
                          kindName);
 
 }  // namespace
