@@ -4,8 +4,8 @@
 // Every front delegate, account delegate and ad listener checks what it is given against the
 // payload of the message being delivered: the record must be exactly the payload's members over the
 // record's defaults (never a record read in part), it must come from the handler it belongs to, and
-// at most once per message. The stored attribution text must always read as a record. Any failed
-// check, and any exception that reaches the engine, stops the run.
+// at most once per message. The stored attribution text must always read as a record and fit the
+// size a later run reads. Any failed check, and any exception that reaches the engine, stops the run.
 //
 // Input: messages one after another, each
 //   [selector] [name bytes, when the selector is 240 or more: selector - 239 of them]
@@ -28,6 +28,7 @@
 #include "PerlixSDK/PerlixSDK.h"
 #include "PerlixSDK/PerlixSDKConstants.h"
 #include "PerlixSDK/PerlixSDKUserPayment.h"
+#include "PerlixSDK/base/AttributionHelper.h"
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/AdRecords.h"
 #include "PerlixSDK/bean/InitRecords.h"
@@ -334,9 +335,10 @@ void deliver(std::string handler, std::string payload) {
     engine::Engine::tick();
     if (engine::MainThread::pending() != 0) fail("work was left over after the dispatcher's update");
     if (engine::Log::exceptionCount() != exceptionsBefore) fail("an exception reached the engine");
-    // Whatever was stored must read as a record in every later run.
+    // Whatever was stored must read as a record in every later run, and fit the size a run reads.
     if (engine::Prefs::hasKey(C::kAttributionPrefKey)) {
         const std::string stored = engine::Prefs::getString(C::kAttributionPrefKey);
+        if (stored.size() > AttributionHelper::MAX_STORED_TEXT) fail("an attribution text past its size was stored");
         try {
             if (!readSdkRecord<AttributionInfo>(stored)) fail("an empty attribution text was stored");
         } catch (const SdkRecordError&) {

@@ -1,12 +1,15 @@
 #include "engine/core/Resources.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/SharedJson.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -118,25 +121,56 @@ namespace {
 // whatever walks it (a copy, a dump, a from_json), so it is refused as malformed.
 constexpr int kMaxJsonDepth = 64;
 
+// The last document parsed from each path, kept with the exact text it came from. Every boot reads
+// the same records again (a fresh engine registers the content anew), and parsing them was the
+// biggest single cost of a boot; a file whose bytes changed in any way is parsed again, so the
+// cache never answers with a stale document. Only documents that parsed are kept.
+struct ParsedJson {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> document;
+};
+
+std::mutex g_parsedMutex;
+std::unordered_map<std::string, ParsedJson>& parsedJson() {
+    static std::unordered_map<std::string, ParsedJson> cache;
+    return cache;
+}
+
 }  // namespace
 
-std::optional<nlohmann::json> Resources::loadJson(std::string_view path) {
+std::shared_ptr<const nlohmann::json> loadSharedJson(std::string_view path) {
     std::string p(path);
     if (fs::path(p).extension().empty()) p += ".json";
-    auto text = readText(p);
-    if (!text) return std::nullopt;
+    auto text = Resources::readText(p);
+    if (!text) return nullptr;
+    const std::string key = g_root.generic_string() + '\0' + p;
+    {
+        const std::lock_guard<std::mutex> lock(g_parsedMutex);
+        const auto it = parsedJson().find(key);
+        if (it != parsedJson().end() && it->second.text == *text) return it->second.document;
+    }
     const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth >= kMaxJsonDepth) throw ResourceError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return true;
     };
     // Empty, cut short, not UTF-8 or too deep: one error naming the file.
+    std::shared_ptr<const nlohmann::json> document;
     try {
-        return nlohmann::json::parse(*text, depthLimit);
+        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, depthLimit));
     } catch (const nlohmann::json::exception& e) {
         throw ResourceError("malformed " + p + ": " + e.what());
     } catch (const ResourceError& e) {
         throw ResourceError("malformed " + p + ": " + e.what());
     }
+    const std::lock_guard<std::mutex> lock(g_parsedMutex);
+    parsedJson()[key] = ParsedJson{std::move(*text), document};
+    return document;
+}
+
+std::optional<nlohmann::json> Resources::loadJson(std::string_view path) {
+    const std::shared_ptr<const nlohmann::json> document = loadSharedJson(path);
+    if (!document) return std::nullopt;
+    return *document;
 }
 
 }  // namespace engine

@@ -8,15 +8,16 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SharedJson.h"
 
-std::optional<nlohmann::json> loadDatabaseRecord(std::string_view path, std::string_view withoutIt) {
+std::shared_ptr<const nlohmann::json> loadDatabaseRecord(std::string_view path, std::string_view withoutIt) {
     try {
-        auto j = engine::Resources::loadJson(path);
+        auto j = engine::loadSharedJson(path);
         if (!j) engine::Log::notice("game database " + std::string(path) + " is missing; " + std::string(withoutIt));
         return j;
     } catch (const std::exception& e) {
         engine::Log::notice("game database " + std::string(path) + " does not read (" + e.what() + "); " + std::string(withoutIt));
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -29,7 +30,7 @@ namespace {
 struct GameDatabaseRecord {
     bool read = false;
     bool damaged = false;
-    std::unique_ptr<const nlohmann::json> record;
+    std::shared_ptr<const nlohmann::json> record;  // shared with the file reader's cache, never copied
 };
 
 GameDatabaseRecord& gameDatabase() {
@@ -50,7 +51,7 @@ const nlohmann::json* gameDatabaseRecord() {
         const bool present = engine::Resources::exists(file);
         auto j = loadDatabaseRecord(ProgressText::PATH_GAME_DATABASE,
                                     present ? "the game runs with empty lists and no mode opens" : "the game runs with empty lists");
-        if (j && j->is_object()) db.record = std::make_unique<const nlohmann::json>(std::move(*j));
+        if (j && j->is_object()) db.record = std::move(j);
         else if (j) refuseDatabaseRecord(ProgressText::PATH_GAME_DATABASE, "the record (not an object)");
         db.damaged = present && !db.record;
     }

@@ -3,6 +3,7 @@
 // check refuses, is left out with a notice naming the file, the list and the record's index, and
 // the records around it are kept. A list that is not a list is refused whole; a missing one is empty.
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 
 // The database record at `path`; none, with a notice naming the file and saying `withoutIt` (what
 // the game goes on without), when it is missing or is no JSON.
-std::optional<nlohmann::json> loadDatabaseRecord(std::string_view path, std::string_view withoutIt);
+std::shared_ptr<const nlohmann::json> loadDatabaseRecord(std::string_view path, std::string_view withoutIt);
 
 // The game database record of the run (Data/PersistenceAsset.json), read once after every boot and
 // shared by everything that reads it; none when it is missing or does not read, said once.

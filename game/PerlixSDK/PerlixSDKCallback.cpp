@@ -88,13 +88,12 @@ void appJump(const std::string& payload) {
 // Only a payload that reads as a record is stored: stored text that does not read would stand for
 // the attribution in every later run. An empty payload is not stored but still reaches the holder
 // as no record; one of white space only does not read, so it neither is stored nor reaches it.
+// One past the stored size is refused whole, before it is read, as a later run would read it as none.
 void attribution(const std::string& payload) {
+    if (!AttributionHelper::FitsStoredSize(payload, "the received attribution")) return;
     std::optional<AttributionInfo> info;
     if (!readRecord<AttributionInfo>(M::setAttributionInfo, payload, info)) return;
-    if (info) {
-        engine::Prefs::setString(C::kAttributionPrefKey, payload);
-        engine::Prefs::save();
-    }
+    if (info) AttributionHelper::StoreText(payload);
     AttributionHelper::GetInstance().SetAttributionInfo(info);
 }
 

@@ -34,17 +34,28 @@ void AttributionHelper::CallOnce() {
     if (listener_ && !listenerCalled_) callListener();
 }
 
+bool AttributionHelper::FitsStoredSize(std::string_view text, std::string_view what) {
+    if (text.size() <= MAX_STORED_TEXT) return true;
+    engine::Log::notice(std::string(PerlixSDKConstants::kLogPrefix) + std::string(what) + " holds " +
+                        std::to_string(text.size()) + " bytes, more than " + std::to_string(MAX_STORED_TEXT) +
+                        "; taken as none");
+    return false;
+}
+
+bool AttributionHelper::StoreText(const std::string& text) {
+    if (!FitsStoredSize(text, "the received attribution")) return false;
+    engine::Prefs::setString(PerlixSDKConstants::kAttributionPrefKey, text);
+    engine::Prefs::save();
+    return true;
+}
+
 std::optional<AttributionInfo> AttributionHelper::GetAttributionInfo() {
     const std::string key = PerlixSDKConstants::kAttributionPrefKey;
     // Read once a run: a stored text that does not fit is said once, not at every question.
     if (!info_ && !storedTextRead_ && engine::Prefs::hasKey(key)) {
         storedTextRead_ = true;
         const std::string stored = engine::Prefs::getString(key, PerlixSDKConstants::kDefaultText);
-        if (stored.size() > MAX_STORED_TEXT) {
-            engine::Log::notice(std::string(PerlixSDKConstants::kLogPrefix) + "the stored attribution holds " +
-                                std::to_string(stored.size()) + " bytes, more than " + std::to_string(MAX_STORED_TEXT) +
-                                "; taken as none");
-        } else if (!sdkIsBlank(stored)) {
+        if (FitsStoredSize(stored, "the stored attribution") && !sdkIsBlank(stored)) {
             try {
                 info_ = AttributionInfo::FromJson(stored);
             } catch (const SdkRecordError& e) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/SharedJson.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -228,6 +229,74 @@ TEST_F(StorageTest, AJsonFileThatIsEmptyCutNotUtf8OrTooDeepIsOneErrorNamingTheFi
             EXPECT_NE(std::string(e.what()).find("Doc.json"), std::string::npos) << e.what();
         }
     }
+    Resources::setAssetRoot(original);
+}
+
+// Parsed documents are reused only for the very bytes they came from: each step rewrites one file
+// and reads it again, so a reused document that no longer matches the file shows at once.
+TEST_F(StorageTest, ARereadJsonFileGivesItsCurrentBytesParsedEveryTime) {
+    const fs::path root = h.dataDir() / "assets";
+    fs::create_directories(root);
+    const fs::path original = Resources::assetRoot();
+    Resources::setAssetRoot(root);
+    const std::string tooDeep = std::string(65, '[') + std::string(65, ']');
+    struct Step {
+        const char* name;
+        std::string text;
+        std::optional<int> hp;  // none: the read is one error naming the file
+    };
+    const Step steps[] = {
+        {"good", R"({"hp": 12})", 12},
+        {"the same bytes again", R"({"hp": 12})", 12},
+        {"one digit changed, same length", R"({"hp": 13})", 13},
+        {"back to the first bytes", R"({"hp": 12})", 12},
+        {"cut short after a good read", R"({"hp": 1)", std::nullopt},
+        {"good again after the damaged one", R"({"hp": 12})", 12},
+        {"too deep after a good read", tooDeep, std::nullopt},
+        {"too deep once more", tooDeep, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"white space added", " {\"hp\": 12}\n", 12},
+    };
+    std::shared_ptr<const nlohmann::json> held;
+    int heldHp = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        std::ofstream(root / "Doc.json", std::ios::binary | std::ios::trunc) << s.text;
+        if (!s.hp) {
+            EXPECT_THROW(loadSharedJson("Doc"), ResourceError);
+            try {
+                Resources::loadJson("Doc");
+                ADD_FAILURE() << "expected an error";
+            } catch (const ResourceError& e) {
+                EXPECT_NE(std::string(e.what()).find("Doc.json"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        std::optional<nlohmann::json> doc = Resources::loadJson("Doc");
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->at("hp"), *s.hp);
+        (*doc)["hp"] = 99;  // each read is the caller's own copy
+        EXPECT_EQ(Resources::loadJson("Doc")->at("hp"), *s.hp);
+        const std::shared_ptr<const nlohmann::json> shared = loadSharedJson("Doc");
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared->at("hp"), *s.hp);
+        // A document handed out earlier stays as it was read, whatever the file holds now.
+        if (held) EXPECT_EQ(held->at("hp"), heldHp);
+        held = shared;
+        heldHp = *s.hp;
+    }
+
+    // The same path under another asset root is that root's file; a file removed reads as none.
+    const fs::path other = h.dataDir() / "other-assets";
+    fs::create_directories(other);
+    std::ofstream(other / "Doc.json", std::ios::binary | std::ios::trunc) << R"({"hp": 40})";
+    Resources::setAssetRoot(other);
+    EXPECT_EQ(Resources::loadJson("Doc")->at("hp"), 40);
+    Resources::setAssetRoot(root);
+    EXPECT_EQ(Resources::loadJson("Doc")->at("hp"), 12);
+    fs::remove(root / "Doc.json");
+    EXPECT_FALSE(Resources::loadJson("Doc"));
+    EXPECT_FALSE(loadSharedJson("Doc"));
     Resources::setAssetRoot(original);
 }
 
