@@ -58,6 +58,17 @@ std::optional<uint32_t> dominantColour(SDL_Surface* s, PixelRect r) {
         ->first;
 }
 
+// A widget by its name, or by a path from a named root ("PopupStory/ButtonStart") where the name
+// alone is ambiguous; only one that is active counts.
+const engine::GameObject* widgetNamed(const std::string& name) {
+    const size_t slash = name.find('/');
+    const engine::GameObject* root = engine::GameObject::find(std::string_view(name).substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    const engine::Transform* t = root->transform()->find(std::string_view(name).substr(slash + 1));
+    const engine::GameObject* go = t ? t->gameObject() : nullptr;
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
+
 }  // namespace
 
 bool probeWidgets(const std::filesystem::path& picture, const std::vector<std::string>& names) {
@@ -75,7 +86,7 @@ bool probeWidgets(const std::filesystem::path& picture, const std::vector<std::s
     }
     bool allFound = true;
     for (const std::string& name : names) {
-        const engine::GameObject* go = engine::GameObject::find(name);
+        const engine::GameObject* go = widgetNamed(name);
         const std::optional<PixelRect> r = go ? rectOf(go, argb->h) : std::nullopt;
         const std::optional<uint32_t> colour = r ? dominantColour(argb.get(), *r) : std::nullopt;
         if (!colour) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a written screenshot back and tells what it shows where named widgets stand: for each
 // name, the widget's rectangle in the picture (from its top left) and the colour covering most
-// of it. End-to-end checks compare that colour with the widget's palette colour.
+// of it. End-to-end checks compare that colour with the widget's palette colour, and the window's
+// run taps the rectangle's middle. A name may be a path from a named root: "PopupStory/ButtonNext".
 #include <filesystem>
 #include <string>
 #include <vector>
