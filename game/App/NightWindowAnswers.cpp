@@ -19,7 +19,8 @@ constexpr int kTapAirdropFrames = 45;  // a person needs a moment to tap a drift
 void NightWindowAnswers::answer(EndlessNightPlay& endless) {
     VessimCitadelController* night = VessimCitadelController::instance();
     if (play_.pointer.busy()) return;
-    if (endless.answerEndlessBuff(night)) return;
+    // The revive offer first: it pauses the night and opens over any window already up (a buff
+    // window among them), so a tap meant for the window below would land on it.
     if (auto* revive = NightPlayContext::shown<PopupReviveDoor>(); revive && revive != answered_.get()) {
         if (!play_.reading.readFor(revive->gameObject(), kNightAnswerFrames)) return;
         answered_ = engine::Ref<engine::Behaviour>(revive);
@@ -32,6 +33,7 @@ void NightWindowAnswers::answer(EndlessNightPlay& endless) {
         if (DiamondHelper::value() < diamonds) play_.report->revives = ++revivesPaid_;
         return;
     }
+    if (endless.answerEndlessBuff(night)) return;
     if (auto* claim = NightPlayContext::shown<PopupClaimReward>(); claim && claim != answered_.get()) {
         if (!play_.reading.readFor(claim->gameObject(), kNightAnswerFrames)) return;
         answered_ = engine::Ref<engine::Behaviour>(claim);

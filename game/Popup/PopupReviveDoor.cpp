@@ -11,12 +11,22 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiActions.h"
 
 void PopupReviveDoor::setCallbacks(std::function<void()> accept, std::function<void()> decline) {
+    setCallbacksGranting(
+        [accept = std::move(accept)] {
+            if (accept) accept();
+            return true;
+        },
+        std::move(decline));
+}
+
+void PopupReviveDoor::setCallbacksGranting(std::function<bool()> accept, std::function<void()> decline) {
     onAccept = std::move(accept);
     onDecline = std::move(decline);
     answered_ = false;
@@ -36,7 +46,12 @@ void PopupReviveDoor::onClickButtonReviveAd() {
     AdHelper::showRewardedVideoValidated(
         AD_ITEM_ID,
         [self] {
-            if (PopupReviveDoor* window = self.get()) window->answer(window->onAccept);
+            if (PopupReviveDoor* window = self.get()) {
+                std::function<bool()> grant = window->onAccept;
+                window->answer([grant] {
+                    if (grant) grant();
+                });
+            }
         },
         nullptr);
 }
@@ -49,10 +64,19 @@ void PopupReviveDoor::onClickButtonReviveDiamond() {
             canvas->showToast(LocalizationHelper::getLocalizedText(TERM_NOT_ENOUGH_DIAMOND), TOAST_SECONDS);
         return;
     }
+    // Paid (and saved) at the tap, so that quitting during the close cannot give a free revive; given
+    // back if the answer finds nothing left to revive.
     DiamondHelper::update(-DIAMOND_PRICE, true);
     DiamondHelper::refreshUi();
-    answer(onAccept);
-    AnalyticHelper::logEventResourceFlowTypeSink(enumName(CurrencyType::Diamond), DIAMOND_PRICE, ITEM_TYPE, ITEM_ID);
+    answer([grant = onAccept] {
+        if (grant && grant()) {
+            AnalyticHelper::logEventResourceFlowTypeSink(enumName(CurrencyType::Diamond), DIAMOND_PRICE, ITEM_TYPE,
+                                                         ITEM_ID);
+            return;
+        }
+        DiamondHelper::update(DIAMOND_PRICE, true);
+        DiamondHelper::refreshUi();
+    });
 }
 
 void PopupReviveDoor::onClickButtonClose() { answer(onDecline); }
@@ -112,9 +136,7 @@ void registerClick(std::string_view name) {
 }  // namespace
 
 void PopupReviveDoor::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupReviveDoor::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupReviveDoor>(), build);
     registerClick<&PopupReviveDoor::onClickButtonReviveAd>(ACTION_REVIVE_AD);
     registerClick<&PopupReviveDoor::onClickButtonReviveDiamond>(ACTION_REVIVE_DIAMOND);

@@ -26,10 +26,14 @@ public:
     static constexpr std::string_view ACTION_CLOSE = "PopupReviveDoor.onClickButtonClose";
 
     engine::Ref<engine::Text> textDiamondPrice;
-    std::function<void()> onAccept;
+    // The accepted answer says whether the revive was granted: the thing it was for may be gone by
+    // then (a door replaced while the offer was open), and diamonds paid for nothing are given back.
+    std::function<bool()> onAccept;
     std::function<void()> onDecline;
 
+    // For an answer that always grants.
     void setCallbacks(std::function<void()> accept, std::function<void()> decline);
+    void setCallbacksGranting(std::function<bool()> accept, std::function<void()> decline);
     void onClickButtonReviveAd();
     void onClickButtonReviveDiamond();
     void onClickButtonClose();

@@ -103,11 +103,12 @@ void RoomDoor::takeDamage(double damage) {
             revivePending_ = true;
             engine::Ref<RoomDoor> self(this);
             // The door may be gone by the answer (an upgrade bought while the offer was open puts a
-            // new door on the tile): the night it paused must still go on.
-            offer->setCallbacks(
+            // new door on the tile): the night it paused must still go on, and nothing was revived.
+            offer->setCallbacksGranting(
                 [self] {
-                    if (RoomDoor* door = self.get()) door->onReviveAccepted();
-                    else resumeNight();
+                    if (RoomDoor* door = self.get()) return door->onReviveAccepted();
+                    resumeNight();
+                    return false;
                 },
                 [self] {
                     if (RoomDoor* door = self.get()) door->onReviveDeclined();
@@ -132,8 +133,8 @@ void RoomDoor::destroy() {
     if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->playDoorDestroy();
 }
 
-void RoomDoor::onReviveAccepted() {
-    if (!revivePending_) return;
+bool RoomDoor::onReviveAccepted() {
+    if (!revivePending_) return false;
     revivePending_ = false;
     engine::Ref<Room> r(room());
     if (Player* user = Player::main()) user->countDoorRevive();
@@ -143,6 +144,7 @@ void RoomDoor::onReviveAccepted() {
         tile->upgradeItem(VessimCitadelController::getItemAsset(RoomItemType::Door, tile->level + 1));
     if (VessimCitadelController* night = VessimCitadelController::instance()) night->resumeGame();
     if (r) r->makeDoorInvincible(REVIVE_INVINCIBLE_SECONDS);
+    return true;
 }
 
 void RoomDoor::resumeNight() {

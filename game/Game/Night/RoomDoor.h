@@ -37,8 +37,8 @@ public:
     void takeDamage(double damage);
     void destroy();
 
-    // What the revive window's two answers run.
-    void onReviveAccepted();
+    // What the revive window's two answers run; the accept says whether it granted a revive.
+    bool onReviveAccepted();
     void onReviveDeclined();
     // An answer whose door has gone since the offer opened: the night goes on.
     static void resumeNight();

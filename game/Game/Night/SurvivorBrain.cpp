@@ -204,7 +204,11 @@ engine::Routine SurvivorBrain::thinkLoop(engine::Ref<SurvivorBrain> self) {
     engine::WaitForSeconds interval(self->aiInfo.thinkInterval);
     co_await interval;
     while (SurvivorBrain* brain = self.get()) {
-        if (!brain->isThinking) {
+        if (brain->isDoorFirst()) {
+            // Saves for the door until it is bought: nothing else is paid for meanwhile.
+            Room* r = brain->room();
+            brain->tryUpgrade(r ? r->tileDoor.get() : nullptr);
+        } else if (!brain->isThinking) {
             if (engine::Random::value() < brain->aiInfo.advancedThinkingRate) {
                 brain->startOnPlayer(advancedThinking(self));
             } else {
@@ -354,6 +358,26 @@ void SurvivorBrain::tryUseProps() {
         p->usePropRepair();
 }
 
+bool SurvivorBrain::isLoneRoom() const {
+    const Room* mine = room();
+    const VessimMap* map = VessimCitadelController::gameplayMap();
+    if (!mine || mine->isBroken() || !map) return false;
+    for (const engine::Ref<Room>& ref : map->listRoom) {
+        const Room* other = ref.get();
+        if (other && other != mine && !other->isBroken() && !other->listPlayer.empty()) return false;
+    }
+    return true;
+}
+
+bool SurvivorBrain::isDoorFirst() const {
+    const Player* p = player();
+    const Room* r = room();
+    const RoomTile* door = r ? r->tileDoor.get() : nullptr;
+    if (!p || !door || door->isEmpty() || !isLoneRoom()) return false;
+    const RoomItemAssetPtr next = door->nextItemAsset;
+    return next && p->isPassedPrecondition(next->preconditionType, next->preconditionLevel);
+}
+
 // ---- the bed-first plan -----------------------------------------------------------------------
 
 engine::Routine SurvivorBrain::advancedThinking(engine::Ref<SurvivorBrain> self) {
@@ -382,6 +406,7 @@ engine::Routine SurvivorBrain::waitForBedReach(engine::Ref<SurvivorBrain> self, 
         p = brain->player();
         bed = p ? p->tileBed.get() : nullptr;
         if (!bed) co_return;
+        if (brain->isDoorFirst()) continue;
         brain->tryUpgrade(bed);
         const RoomItemAssetPtr next = bed->nextItemAsset;
         if (next && !p->isPassedPrecondition(next->preconditionType, next->preconditionLevel))

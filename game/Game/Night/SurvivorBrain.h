@@ -85,6 +85,12 @@ public:
     bool spawnItem(RoomItemType type, RoomTile* tile);
     void tryUseProps();
     static bool isRandomlyConfirmed();
+    // Whether every monster left can come only for this survivor's room: no other unbroken room
+    // holds a survivor (the endless night from its start, the last room of a survival night).
+    bool isLoneRoom() const;
+    // A lone room raises its door before anything else whenever the door's next level is open to it:
+    // the door is what every monster hits, and a bed paid for first is lost with it.
+    bool isDoorFirst() const;
 
     const char* typeName() const override { return "SurvivorBrain"; }
 

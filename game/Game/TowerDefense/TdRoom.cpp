@@ -139,21 +139,20 @@ void TdRoom::onBossReachedTheDoor(TdMonster* monster) {
     pendingArrivals_.emplace_back(monster);
     c->pauseGame();
     const engine::Ref<TdRoom> self(this);
-    popup->setCallbacks(
-        [self] {
-            if (self) self->acceptRevive();
-        },
+    popup->setCallbacksGranting(
+        [self] { return self && self->acceptRevive(); },
         [self] {
             if (self) self->declineRevive();
         });
 }
 
-void TdRoom::acceptRevive() {
-    if (!reviveOfferOpen_) return;
+bool TdRoom::acceptRevive() {
+    if (!reviveOfferOpen_) return false;
     if (TdRoomTile* tile = tileDoor.get()) tile->upgradeItem();
     if (TdController* c = controller()) c->resumeGame();
     if (TdPlayer* main = TdPlayer::main()) main->countDoorRevive();
     resolvePending(true);
+    return true;
 }
 
 void TdRoom::declineRevive() {

@@ -66,7 +66,8 @@ public:
     // The door building was destroyed.
     void onDoorDestroyed();
     // The answers of the revive offer.
-    void acceptRevive();
+    // False when no offer was open: nothing was granted.
+    bool acceptRevive();
     void declineRevive();
 
     const char* typeName() const override { return "TdRoom"; }

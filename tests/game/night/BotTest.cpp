@@ -51,6 +51,11 @@ protected:
             if (t) sum += VessimCitadelController::getItemAsset(t->itemType, 0)->priceGold;
         return sum;
     }
+    // The room as one of the night map's rooms, which the monsters choose among.
+    static Room* onTheMap(Room* r) {
+        if (VessimMap* map = VessimCitadelController::gameplayMap()) map->listRoom.emplace_back(r);
+        return r;
+    }
     static int count(const Player& p, RoomItemType type) {
         int n = 0;
         for (const auto& t : p.listTile) n += t && t->itemType == type;
@@ -238,7 +243,7 @@ TEST_F(BotTest, WhatEachLevelBuysInAMinuteOnAFixedSeed) {
     engine::Random::seed(7);
     std::vector<PlayerBot*> bots;
     for (int32_t level = 0; level < 5; ++level) {
-        Room* own = makeRoom(1, 12);
+        Room* own = onTheMap(makeRoom(1, 12));  // five rooms of one night: none is alone
         PlayerBot* b = bot(own, level);
         b->gold += 1500;
         b->energy += 200;
@@ -265,6 +270,38 @@ TEST_F(BotTest, WhatEachLevelBuysInAMinuteOnAFixedSeed) {
         EXPECT_GE(b.gold, 0);
         EXPECT_EQ(holdings(b), expected[static_cast<size_t>(level)]);
     }
+}
+
+// Every monster comes for a room that is alone: its survivor pays for the door before anything
+// else while the door's next level is open, and plans as usual once another room holds a survivor.
+TEST_F(BotTest, ALoneRoomSavesForItsDoorFirstAndASharedNightPlansAsBefore) {
+    ASSERT_NE(VessimCitadelController::gameplayMap(), nullptr);
+    // The third door needs a bed of level 1, as the real doors come to need beds.
+    auto third = record(roomtest::DOOR_HP[2], 100, 0);
+    third->preconditionType = RoomItemType::Bed;
+    third->preconditionLevel = 1;
+    assets->listAssetDoor[2] = third;
+    Room* own = onTheMap(makeRoom(1, 6));
+    PlayerBot* b = bot(own, 4);
+    b->gold = 1000;
+    b->energy = 0;
+    SurvivorBrain* brain = b->brain();
+    ASSERT_TRUE(brain->isLoneRoom());
+    ASSERT_TRUE(brain->isDoorFirst());
+    nightSeconds(brain->aiInfo.thinkInterval + 0.05f);
+    EXPECT_EQ(own->tileDoor->level, 1) << "the door first";
+    EXPECT_EQ(b->tileBed->level, 0) << "the bed was affordable but waits";
+    EXPECT_EQ(freeTiles(own).size(), 6u) << "nothing built while the door went first";
+    EXPECT_FALSE(brain->isDoorFirst()) << "the next door needs the bed: the usual plan goes on";
+
+    // Another room with a survivor in it: the monsters may go either way.
+    Room* next = onTheMap(makeRoom(1, 6));
+    quietBot(next, 0);
+    EXPECT_FALSE(brain->isLoneRoom());
+    next->setBroken();
+    EXPECT_TRUE(brain->isLoneRoom()) << "a broken room draws no monster";
+    own->setBroken();
+    EXPECT_FALSE(brain->isLoneRoom()) << "nor does its own, once broken";
 }
 
 // ---- the preparation of a real night ----------------------------------------------------------

@@ -81,10 +81,14 @@ TEST_F(ContentNightTest, TheEndlessTableHandsOverToGeneratedWavesWithinFiveMinut
     const int32_t authored = std::accumulate(table->listWave.begin(), table->listWave.end(), 0,
                                              [](int32_t sum, const WaveAsset& w) { return sum + w.duration; });
     EXPECT_LT(authored, 300);
+    ASSERT_FALSE(table->listWave.front().listBoss.empty()) << "the night opens with a monster";
     int32_t previousTop = 0;
+    int32_t monsters = 0;
     for (size_t i = 0; i < table->listWave.size(); ++i) {
         const WaveAsset& wave = table->listWave[i];
-        ASSERT_FALSE(wave.listBoss.empty()) << "wave " << i;
+        // A calm wave brings nobody: the monsters already out stay, and the user builds up meanwhile.
+        if (wave.listBoss.empty()) continue;
+        monsters += static_cast<int32_t>(wave.listBoss.size());
         int32_t top = 0;
         for (const WaveBoss& boss : wave.listBoss) {
             EXPECT_NE(BossHelper::getBossAsset(boss.id), nullptr) << "wave " << i << " monster " << boss.id;
@@ -95,6 +99,7 @@ TEST_F(ContentNightTest, TheEndlessTableHandsOverToGeneratedWavesWithinFiveMinut
         EXPECT_LT(top, 20) << "wave " << i;
         previousTop = top;
     }
+    EXPECT_GE(monsters, 2);
     EXPECT_FALSE(table->listReward.empty());
     EXPECT_TRUE(ResourceLoader::getEndlessMap(1));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Helper/DiamondHelper.h"
+#include "engine/core/Prefs.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "game/night/RoomFixture.h"
 
@@ -48,6 +49,16 @@ protected:
     PopupReviveDoor* openOffer() const {
         const auto shown = shownOffers();
         return shown.empty() ? nullptr : shown.back();
+    }
+    // The user's door falls and its offer opens; then an upgrade bought meanwhile replaces the door.
+    void offerThenReplaceTheDoor() {
+        room->onDoorAttacked(2000);
+        ASSERT_TRUE(door->isRevivePending());
+        ASSERT_TRUE(night->isPausing());
+        const engine::Ref<RoomDoor> old(door);
+        room->tileDoor->upgradeItem();
+        seconds(0.1f);  // the old door goes at the end of the frame
+        ASSERT_FALSE(old) << "the door the offer was for is gone";
     }
     void answer(std::string_view button) {
         PopupReviveDoor* window = openOffer();
@@ -356,16 +367,28 @@ TEST_F(DoorTest, ADeclinedOrUnaffordableOfferAndABotDoorEndAsTheyShould) {
 TEST_F(DoorTest, AnOfferWhoseDoorWasUpgradedMeanwhileStillResumesTheNight) {
     lieDownUser(room);
     DiamondHelper::update(-DiamondHelper::value(), false);
-    room->onDoorAttacked(2000);
-    ASSERT_TRUE(door->isRevivePending());
-    ASSERT_TRUE(night->isPausing());
-    const engine::Ref<RoomDoor> old(door);
-    room->tileDoor->upgradeItem();
-    seconds(0.1f);  // the old door goes at the end of the frame
-    ASSERT_FALSE(old) << "the door the offer was for is gone";
+    offerThenReplaceTheDoor();
     answer("ButtonClose");
     EXPECT_FALSE(night->isPausing());
     EXPECT_FALSE(room->isBroken()) << "the new door stands";
+    EXPECT_EQ(openOffer(), nullptr);
+}
+
+// Paying for a revive whose door has gone since the offer opened grants nothing, so it costs
+// nothing: the diamonds come back and the night goes on with the new door.
+TEST_F(DoorTest, ARevivePaidForADoorReplacedMeanwhileGivesTheDiamondsBack) {
+    PlayerMain* user = lieDownUser(room);
+    DiamondHelper::update(-DiamondHelper::value(), false);
+    DiamondHelper::update(100, true);
+    offerThenReplaceTheDoor();
+    const int levelBefore = room->tileDoor->level;
+    answer("ButtonReviveDiamond");
+    EXPECT_EQ(DiamondHelper::value(), 100) << "nothing was revived, nothing is paid";
+    EXPECT_EQ(engine::Prefs::getInt(DiamondHelper::key()), 100) << "the refund is saved";
+    EXPECT_EQ(user->doorReviveCount, 0) << "no revive was used";
+    EXPECT_EQ(room->tileDoor->level, levelBefore) << "no free upgrade on top of the bought one";
+    EXPECT_FALSE(night->isPausing());
+    EXPECT_FALSE(room->isBroken());
     EXPECT_EQ(openOffer(), nullptr);
 }
 
