@@ -2,6 +2,7 @@
 #include "App/ModeScenes.h"
 #include "Game/Day/DayHud.h"
 #include "Game/Day/DayTemplates.h"
+#include "Game/Day/FieldFrame.h"
 #include "Game/Day/Enemy.h"
 #include "Game/Shared/FeedbackTemplates.h"
 #include "Game/Shared/FloatDamageDirector.h"
@@ -33,6 +34,9 @@ constexpr float FIELD_WIDTH = 9.f;
 constexpr float VIEW_WIDTH = 2 * CAMERA_SIZE;
 constexpr float SPAWN_Y = 5.4f;
 constexpr float SPAWN_HALF_WIDTH = 3.9f;
+// How far above the spawn line an entering enemy reaches: its picture, its bar, and a damage number
+// risen over it. The camera keeps this much clear of the HUD's top band.
+constexpr float ENTRY_REACH = 1.3f;
 constexpr float WALL_Y = -4.3f;
 constexpr float WALL_HEIGHT = 1.1f;
 constexpr float NEAR_WALL_HEIGHT = 2.4f;
@@ -169,7 +173,7 @@ void buildDay() {
     camera->setOrthographicSize(CAMERA_SIZE);
     camera->setBackgroundColor(engine::Palette::get("dayGround"));
 
-    engine::GameObject* ground = spriteObject("Ground", nullptr, "day/ground/0", {VIEW_WIDTH + 2, 2 * CAMERA_SIZE + 2}, ORDER_GROUND);
+    engine::GameObject* ground = spriteObject("Ground", nullptr, "day/ground/0", {VIEW_WIDTH + 2, 2 * CAMERA_SIZE + 8}, ORDER_GROUND);
     auto* meta = ground->addComponent<MetaGroundDay>();
     meta->spriteRenderer = ground->getComponent<engine::SpriteRenderer>();
     for (int i = 0; i < 3; ++i) meta->listGroundSprite.push_back("day/ground/" + std::to_string(i));
@@ -199,7 +203,15 @@ void buildDay() {
     director->poolerMiss = pool(numbers, "Miss", FeedbackTemplates::PATH_MISS, 2);
     director->poolerHeal = pool(numbers, "Heal", FeedbackTemplates::PATH_HEAL, 2);
 
-    DayHud::build(buildSceneCanvas());
+    engine::GameObject* canvas = buildSceneCanvas();
+    DayHud::build(canvas);
+    auto* frame = cameraGo->addComponent<FieldFrame>();
+    frame->baseSize = CAMERA_SIZE;
+    frame->fieldTop = SPAWN_Y + ENTRY_REACH;
+    frame->fieldBottom = WALL_Y - WALL_HEIGHT / 2 - 0.45f;  // the wall and the bar under it
+    for (const char* path : {"DayHud/TopBar", "DayHud/ButtonQuitGameplay", "DayHud/ButtonGameSpeed", "DayHud/MetaSpellPreview"})
+        if (engine::Transform* t = canvas->transform()->find(path)) frame->topBand.emplace_back(t->gameObject());
+    if (engine::Transform* t = canvas->transform()->find("DayHud/ItemHeroSkill/Name")) frame->bottomBand.emplace_back(t->gameObject());
     buildSceneMusic({"musicDay"});
 }
 

@@ -1,5 +1,6 @@
 #include "Popup/PopupUpgradeSkill.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
@@ -13,11 +14,13 @@
 #include "Helper/Device.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/PersistenceAsset.h"
-#include "Kestrum/UI/UiWidthScaler.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -181,16 +184,33 @@ void PopupUpgradeSkill::onDestroy() {
     Popup::onDestroy();
 }
 
+float PopupUpgradeSkill::screenRightEdge() const {
+    // In the window's own units at its resting size: the window's parent holds still while the
+    // window swells open, and the swell's overshoot is allowed for.
+    constexpr float kOpenOvershoot = 1.02f;
+    engine::Transform* window = transform();
+    engine::Transform* host = window->parent();
+    if (!host) return Device::adaptiveWidth / 2;
+    const engine::Vector2 edge{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()) / 2};
+    const engine::Vector3 world = engine::Canvas::screenToWorldPoint(engine::Canvas::eventCameraOf(gameObject()), edge);
+    return (host->inverseTransformPoint(world).x - window->localPosition().x) / kOpenOvershoot;
+}
+
 void PopupUpgradeSkill::slideIn() {
-    const float offX = Device::adaptiveWidth / 2 / UiWidthScaler::WidthScaleAll();
+    // The cards come in from the right, each from where its right edge meets the screen's (less a
+    // margin): a card caught mid-slide is still whole on the screen.
+    constexpr float kEdgeMargin = 12.f;
+    const float screenRight = screenRightEdge();
     for (size_t i = 0; i < listItem.size(); ++i) {
         ILvUpgradeSkill* item = listItem[i].get();
         if (!item || !item->gameObject()->activeSelf()) continue;
         engine::Transform* t = item->transform();
-        engine::Vector3 p = t->localPosition();
-        p.x = offX;
-        t->setLocalPosition(p);
+        const auto* rect = engine::RectTransform::cast(t);
+        const float halfWidth = rect ? rect->sizeDelta().x / 2 : 0.f;
         const float x = i < listOriginalX.size() ? listOriginalX[i] : 0.f;
+        engine::Vector3 p = t->localPosition();
+        p.x = std::max(x, screenRight - halfWidth - kEdgeMargin);
+        t->setLocalPosition(p);
         engine::Tween::localMoveX(t, x, slideSeconds(static_cast<int32_t>(i))).setUpdate(true).setLink(gameObject());
     }
 }
@@ -286,6 +306,7 @@ ILvUpgradeSkill* entry(engine::GameObject* root, int32_t index, float y) {
     item->canvasGroup = go->addComponent<engine::CanvasGroup>();
     item->icon = PopupKit::picture("Icon", go, "day-windows/Icon", {170, 170}, {-300, 0});
     item->textName = PopupKit::text("TextName", go, "", {560, 80}, {90, 55}, 48, engine::Color::white(), true);
+    item->textName->setBestFit(true, 28);  // a long skill name shrinks rather than run into its text
     item->textEffect = PopupKit::text("TextEffect", go, "", {560, 110}, {90, -45}, 36, UiBuild::textDimColor());
     return item;
 }
@@ -310,9 +331,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupUpgradeSkill::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupUpgradeSkill::registerTemplate>()) return;
     PopupKit::registerWindow<PopupUpgradeSkill>(build);
     PopupKit::registerClick<ILvUpgradeSkill, &ILvUpgradeSkill::onClick>(ACTION_PICK);
     PopupKit::registerClick<PopupUpgradeSkill, &PopupUpgradeSkill::onClickButtonRefresh>(ACTION_REFRESH);

@@ -114,6 +114,8 @@ private:
     void playExit(ILvUpgradeSkill* chosen);
     void releaseRun();
     void slideIn();
+    // The screen's right edge in the cards' parent's units, the window at its resting size.
+    float screenRightEdge() const;
     // Closes on the next frame, after the caller has set its on-closed action.
     void closeSoon();
 

@@ -22,17 +22,19 @@ protected:
         vessim::registerGameContent();
     }
 
-    // Plays the first start and the first home visit, and keeps the saved data aside under the
-    // data directory's name + `suffix`.
+    // Plays the first start (the story, night 1) and the first home visit, and keeps the saved data
+    // aside under the data directory's name + `suffix`.
     void returningPlayer(const std::string& suffix) {
         bootGame();
         auto home = vessim::makeAutoplay("home");
         ASSERT_NE(home, nullptr);
         vessim::AutoplayOptions options;
-        options.mode = "home";
-        options.seconds = 90.f;  // too short for night 1: the driver stops as the story enters it
+        options.mode = "home";  // no time cap: the first start is played whole, night 1 included
         ASSERT_TRUE(home->start(options));
-        for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
+        for (int i = 0; i < 60 * 60 * 10 && !home->finished(); ++i) frames(1);
+        ASSERT_TRUE(home->finished()) << "the first start did not end in ten game minutes";
+        // A run from this data is only a returning player's when the first start reached home.
+        ASSERT_EQ(home->status(), 0) << home->resultLine();
         home.reset();
         h.quitAndRestart();
         saved_ = h.dataDir().parent_path() / (h.dataDir().filename().string() + suffix);

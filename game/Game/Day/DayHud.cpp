@@ -312,16 +312,27 @@ void build(engine::GameObject* canvas) {
     hud->addComponent<SafeArea>()->Panel = engine::RectTransform::of(hud);
     hud->addComponent<IngameMap>();
 
-    // Top bar: stage, clock, level bar. Positions are of the top edges (the pivots sit at the anchors).
-    constexpr float kTopBarTop = -30.f, kTopBarHeight = 220.f, kGap = 20.f, kButtonHeight = 110.f;
-    constexpr float kButtonRowTop = kTopBarTop - kTopBarHeight - kGap;
-    engine::GameObject* top = anchored("TopBar", hud, {1040, kTopBarHeight}, {0, kTopBarTop}, {0.5f, 1.f});
+    // The top band: the stage, clock and level bar in the middle, Quit at the left, the speed and the
+    // spell preview at the right. Every button stays within the bar's height, so the band ends where
+    // the bar does and the field (where the enemies enter) starts below it. Positions are of the top
+    // edges (the pivots sit at the anchors).
+    constexpr float kTopBarTop = -30.f, kTopBarHeight = 220.f, kGap = 20.f, kEdge = 20.f;
+    constexpr float kButtonWidth = 170.f, kButtonHeight = (kTopBarHeight - kGap) / 2;
+    constexpr float kTopBarWidth = 1080.f - 2 * (kEdge + kButtonWidth + kGap);
+    engine::GameObject* top = anchored("TopBar", hud, {kTopBarWidth, kTopBarHeight}, {0, kTopBarTop}, {0.5f, 1.f});
     UiBuild::image(top, "day/hud/panel");
-    top->addComponent<IngameTextStage>()->textStage = text("Stage", top, {300, 70}, {-340, 50}, 46);
-    top->addComponent<IngameTextElapsedTime>()->textTime = text("Time", top, {260, 70}, {360, 50}, 46);
+    constexpr float kColumn = kTopBarWidth / 3;
+    // Three columns; a long stage name or a long run shrinks its text rather than run into the next.
+    auto column = [top](const char* name, float x, float fontSize) {
+        engine::Text* t = text(name, top, {kColumn - 10, 70}, {x, 50}, fontSize);
+        t->setBestFit(true, 24);
+        return t;
+    };
+    top->addComponent<IngameTextStage>()->textStage = column("Stage", -kColumn, 40);
+    top->addComponent<IngameTextElapsedTime>()->textTime = column("Time", kColumn, 40);
     auto* level = top->addComponent<IngameLevelProgression>();
-    level->textLevel = text("Level", top, {260, 60}, {0, 50}, 40);
-    engine::GameObject* sliderGo = UiBuild::element("LevelBar", top, {940, 40}, {0, -40});
+    level->textLevel = column("Level", 0, 36);
+    engine::GameObject* sliderGo = UiBuild::element("LevelBar", top, {kTopBarWidth - 60, 40}, {0, -40});
     UiBuild::image(sliderGo, "day/hud/barBack");
     engine::GameObject* fillArea = UiBuild::stretched("Fill", sliderGo, 4);
     auto* fillImage = UiBuild::image(fillArea, "day/hud/barFill");
@@ -331,31 +342,32 @@ void build(engine::GameObject* canvas) {
     slider->setInteractable(false);
     level->progressBarLevel = slider;
 
-    // Speed and quit buttons under the bar.
-    engine::GameObject* speedGo = anchored("ButtonGameSpeed", hud, {180, kButtonHeight}, {-110, kButtonRowTop}, {1.f, 1.f});
+    const engine::Vector2 buttonSize{kButtonWidth, kButtonHeight};
+    engine::GameObject* speedGo = anchored("ButtonGameSpeed", hud, buttonSize, {-kEdge, kTopBarTop}, {1.f, 1.f});
     auto* speed = speedGo->addComponent<ButtonGameSpeed>();
-    auto* speedButton = UiBuild::textButton("Button", speedGo, "day/hud/button", "", {180, 110}, {0, 0});
+    auto* speedButton = UiBuild::textButton("Button", speedGo, "day/hud/button", "", buttonSize, {0, 0});
     speedButton->onClick().add([s = engine::Ref<ButtonGameSpeed>(speed)] {
         if (s) s->onClick();
     });
     const char* labels[] = {"x1", "x1.5", "x2"};
     engine::Ref<engine::GameObject>* marks[] = {&speed->buttonSpeed1, &speed->buttonSpeed2, &speed->buttonSpeed3};
     for (int i = 0; i < 3; ++i) {
-        engine::Text* t = text(labels[i], speedButton->gameObject(), {180, 110}, {0, 0}, 46);
+        engine::Text* t = text(labels[i], speedButton->gameObject(), buttonSize, {0, 0}, 42);
         t->setText(labels[i]);
         t->setRaycastTarget(false);
         *marks[i] = t->gameObject();
     }
     speed->refresh();
-    engine::GameObject* quitGo = anchored("ButtonQuitGameplay", hud, {180, kButtonHeight}, {110, kButtonRowTop}, {0.f, 1.f});
+    engine::GameObject* quitGo = anchored("ButtonQuitGameplay", hud, buttonSize, {kEdge, kTopBarTop}, {0.f, 1.f});
     auto* quit = quitGo->addComponent<ButtonQuitGameplay>();
-    UiBuild::textButton("Button", quitGo, "day/hud/button", "Quit", {180, 110}, {0, 0})->onClick().add(
+    UiBuild::textButton("Button", quitGo, "day/hud/button", "Quit", buttonSize, {0, 0})->onClick().add(
         [q = engine::Ref<ButtonQuitGameplay>(quit)] {
             if (q) q->onClick();
         });
-    engine::GameObject* spellGo = anchored("MetaSpellPreview", hud, {180, kButtonHeight}, {110, kButtonRowTop - kButtonHeight - kGap}, {0.f, 1.f});
+    engine::GameObject* spellGo =
+        anchored("MetaSpellPreview", hud, buttonSize, {-kEdge, kTopBarTop - kButtonHeight - kGap}, {1.f, 1.f});
     auto* spellPreview = spellGo->addComponent<MetaSpellPreview>();
-    UiBuild::textButton("Button", spellGo, "day/hud/button", "Spells", {180, 110}, {0, 0}, 38)->onClick().add(
+    UiBuild::textButton("Button", spellGo, "day/hud/button", "Spells", buttonSize, {0, 0}, 36)->onClick().add(
         [m = engine::Ref<MetaSpellPreview>(spellPreview)] {
             if (m) m->onClick();
         });

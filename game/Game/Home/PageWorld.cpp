@@ -213,15 +213,19 @@ void buildStageInfo(engine::GameObject* page) {
         const bool day = mode == 0;
         engine::GameObject* part = day ? dayPart : nightPart;
         const float partY = engine::RectTransform::of(nodeGo)->anchoredPosition().y;
-        engine::GameObject* chests = UiBuild::element(day ? "ChestsDay" : "ChestsNight", part, {300, 140}, {300, kRowY - partY});
+        // The day's three tiles step by kChestStep, each covering the last but its chest; the strip's
+        // right end (the last tile's) stays kEdge inside the panel.
         const int chestCount = day ? 3 : 1;
+        const float scale = day ? 0.35f : 0.48f;
+        constexpr float kChestStep = 100.f, kEdge = 12.f, kTileWidth = 960.f;
+        const float stripX = day ? 980.f / 2 - kEdge - kChestStep - kTileWidth * scale / 2 : 300.f;
+        engine::GameObject* chests = UiBuild::element(day ? "ChestsDay" : "ChestsNight", part, {300, 140}, {stripX, kRowY - partY});
         for (int c = 0; c < chestCount; ++c) {
             engine::GameObject* chest =
                 engine::Resources::instantiate(std::string(ShopTemplates::PATH_STAGE_PROGRESSION), chests);
             if (!chest) continue;
             auto* rt = engine::RectTransform::cast(chest->transform());
-            const float scale = day ? 0.35f : 0.48f;
-            rt->setAnchoredPosition({day ? -100.f + 100.f * static_cast<float>(c) : -50.f, 0});
+            rt->setAnchoredPosition({day ? kChestStep * static_cast<float>(c - 1) : -50.f, 0});
             rt->setLocalScale({scale, scale, 1.f});
             if (auto* item = chest->getComponent<ItemStageProgression>())
                 (day ? info->listItemProgressDay : info->listItemProgressNight).emplace_back(item);

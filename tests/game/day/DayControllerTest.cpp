@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <limits>
 #include "game/nightwin/NightWinSupport.h"
+#include "../gallery/WidgetRects.h"
+#include "Game/Day/DayHud.h"
+#include "Game/Shared/FloatDamage.h"
 
 namespace day_test {
 namespace {
@@ -252,6 +255,75 @@ TEST_F(DayControllerTest, OnATabletTheFieldReachesBothSidesAndTheWallNumberStays
     for (const engine::SpriteRenderer* r : blast->getComponentsInChildren<engine::SpriteRenderer>())
         highest = std::max(highest, r->sortingOrder());
     EXPECT_GT(wall->textHp->sortingOrder(), highest);
+}
+
+
+// A world renderer's rectangle on the screen, in the pixels of the HUD widgets' rectangles.
+engine::Rect worldScreenRect(const engine::SpriteRenderer* r) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Rect local = r->localBounds();
+    const engine::Vector3 a = camera->worldToScreenPoint(r->transform()->transformPoint({local.x, local.y, 0.f}));
+    const engine::Vector3 b = camera->worldToScreenPoint(r->transform()->transformPoint({local.xMax(), local.yMax(), 0.f}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// On every device the field keeps clear of the HUD: enemies entering at the spawn line (their
+// pictures and bars) and the damage numbers that rise over them stay below the top band's buttons
+// and bar, and the wall and its bar stay above the skill slots' names.
+TEST_F(DayControllerTest, TheFieldKeepsClearOfTheHudOnEveryDevice) {
+    // How far a number's glyphs reach above the point it is drawn at, in world units.
+    constexpr float kNumberHalfHeight = 0.35f;
+    for (const char* device : {"notch-phone", "tall-phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        GameController* c = play(stageOf({{{1, 1}}}));
+        ASSERT_NE(c, nullptr);
+        frames(2);
+        const engine::Camera* camera = engine::Camera::main();
+        float bandBottom = std::numeric_limits<float>::max();  // screen pixels from the bottom
+        for (const char* name : {"TopBar", "ButtonQuitGameplay", "ButtonGameSpeed", "MetaSpellPreview"}) {
+            engine::GameObject* go = engine::GameObject::find(name);
+            ASSERT_NE(go, nullptr) << name;
+            bandBottom = std::min(bandBottom, gallery::screenRect(go).yMin());
+        }
+        engine::GameObject* slot = engine::GameObject::find("ItemHeroSkill");
+        ASSERT_NE(slot, nullptr);
+        const float slotsTop = gallery::screenRect(slot->getComponent<ItemHeroSkill>()->textName->gameObject()).yMax();
+
+        // Enemies at both ends and the middle of the spawn line, each hit once.
+        const engine::Vector3 left = c->spawningPointLeft->position(), right = c->spawningPointRight->position();
+        std::vector<Enemy*> entering;
+        for (float t : {0.f, 0.5f, 1.f})
+            entering.push_back(place(1, {left.x + (right.x - left.x) * t, left.y, 0}));
+        for (Enemy* e : entering) e->takeDamage(DamageData::make(1, false, HeroSkillId::None, SkillClass::None, false));
+        float highest = -std::numeric_limits<float>::max();
+        std::string what;
+        for (int i = 0; i < 60; ++i) {
+            for (Enemy* e : entering)
+                for (const engine::SpriteRenderer* r : e->gameObject()->getComponentsInChildren<engine::SpriteRenderer>())
+                    if (r->gameObject()->activeInHierarchy() && worldScreenRect(r).yMax() > highest) {
+                        highest = worldScreenRect(r).yMax();
+                        what = "an entering enemy's " + r->gameObject()->name();
+                    }
+            for (const FloatDamage* number : engine::GameObject::find("FloatDamageDirector")->getComponentsInChildren<FloatDamage>()) {
+                if (!number->gameObject()->activeInHierarchy()) continue;
+                const engine::Vector3 at = number->transform()->position() + engine::Vector3{0, kNumberHalfHeight, 0};
+                if (camera->worldToScreenPoint(at).y > highest) {
+                    highest = camera->worldToScreenPoint(at).y;
+                    what = "a damage number";
+                }
+            }
+            frames(1);
+        }
+        ASSERT_FALSE(what.empty());
+        EXPECT_LT(highest, bandBottom) << what << " reaches into the top band";
+        for (const auto& picture : Wall::instance()->listWall)
+            EXPECT_GT(worldScreenRect(picture.get()).yMin(), slotsTop) << "the wall's picture meets the skill slots";
+        for (const engine::SpriteRenderer* r : Wall::instance()->progressBar->gameObject()->getComponentsInChildren<engine::SpriteRenderer>())
+            EXPECT_GT(worldScreenRect(r).yMin(), slotsTop) << "the wall's bar meets the skill slots";
+    }
 }
 
 }  // namespace

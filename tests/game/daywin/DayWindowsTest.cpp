@@ -20,6 +20,8 @@
 #include "game/day/DayTestSupport.h"
 #include "game/daywin/DayWinSupport.h"
 #include "game/nightwin/NightWinSupport.h"
+#include "engine/platform/Screen.h"
+#include "../gallery/WidgetRects.h"
 
 namespace day_test {
 namespace {
@@ -182,6 +184,37 @@ TEST_F(DayWindowsTest, APickIsAppliedAfterTheTapClosesAt095AndResumesOnce) {
     EXPECT_FALSE(c->isUpgradePickOpen());
     EXPECT_EQ(c->gameState(), GameState::Playing);
     EXPECT_EQ(c->levelNumber(), 2);
+}
+
+// The cards slide in from the right and stay whole on the screen at every frame of the slide, on
+// every device, and end in their places.
+TEST_F(DayWindowsTest, ThePicksCardsStayOnTheScreenThroughTheirSlide) {
+    for (const char* device : {"notch-phone", "tall-phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        GameController* c = run(3, true);
+        levelUp();
+        ASSERT_TRUE(c->isUpgradePickOpen());
+        PopupUpgradeSkill* w = PopupUpgradeSkill::instance();
+        ASSERT_NE(w, nullptr);
+        const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+        bool moved = false;
+        for (int f = 0; f < 40; ++f) {
+            for (ILvUpgradeSkill* item : shown(*w)) {
+                const engine::Rect r = gallery::screenRect(item->gameObject());
+                EXPECT_TRUE(r.xMin() >= screen.xMin() - 1 && r.xMax() <= screen.xMax() + 1)
+                    << item->gameObject()->name() << " at frame " << f << ": " << r.x << ".." << r.xMax() << " of " << screen.width;
+                moved = moved || std::abs(item->transform()->localPosition().x) > 1.f;
+            }
+            frames(1);
+        }
+        EXPECT_TRUE(moved) << "the cards slid";
+        for (ILvUpgradeSkill* item : shown(*w)) EXPECT_NEAR(item->transform()->localPosition().x, 0.f, 1e-3f);
+        ASSERT_TRUE(tap(shown(*w).front()));
+        seconds(1.5f);
+    }
 }
 
 TEST_F(DayWindowsTest, OneRefreshPerRunThenTheButtonHides) {

@@ -126,6 +126,28 @@ TEST_P(HomeGallery, ThePlayAndChallengePagesAfterNightOneAndNightSixHaveNoOverla
     shoot("home_challenge_after_night6");
 }
 
+// The day tab's stage box holds its reward strip: every chest tile lies inside the box.
+TEST_P(HomeGallery, TheDayStageBoxHoldsItsRewardStrip) {
+    StageHelper::setSelectingGameMode(GameMode::Day);
+    openHome(0, 6, 30);
+    panel->goToPage(2);
+    seconds(1.f);
+    engine::GameObject* box = engine::GameObject::find("ItemStageInfo");
+    ASSERT_NE(box, nullptr);
+    const engine::Rect inside = screenRect(box);
+    const std::vector<Widget> tiles = shownWidgets(box, {"NodeDay_Night/Day/ChestsDay"});
+    ASSERT_EQ(tiles.size(), 1u) << "the day's part is shown";
+    int count = 0;
+    for (engine::Transform* tile : box->transform()->find("NodeDay_Night/Day/ChestsDay")->children()) {
+        const engine::Rect r = screenRect(tile->gameObject());
+        EXPECT_TRUE(r.xMin() >= inside.xMin() && r.xMax() <= inside.xMax()) << "tile " << count << ": " << r.x << ".." << r.xMax()
+                                                                             << " in " << inside.x << ".." << inside.xMax();
+        ++count;
+    }
+    EXPECT_EQ(count, 3);
+    shoot("home_play_day");
+}
+
 // The settings, the shops, the pass, the daily features, the workshop and the first-run windows.
 TEST_P(HomeGallery, TheMetaWindows) {
     openReturningHome();
