@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Palette.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
 
 namespace engine::skeleton_detail {
 namespace {
@@ -30,7 +33,25 @@ Color fromHue(float h) {
     return {r + m, g + m, b + m, 1};
 }
 
+bool hasPicture(const GameObject& go) {
+    for (const SpriteRenderer* r : go.getComponents<SpriteRenderer>())
+        if (r->enabled() && r->sprite().valid()) return true;
+    for (const Image* i : go.getComponents<Image>())
+        if (i->enabled() && i->sprite().valid()) return true;
+    return false;
+}
+
 }  // namespace
+
+bool pictured(const GameObject& figure) {
+    if (hasPicture(figure)) return true;
+    const GameObject* parent = figure.parent();
+    if (!parent) return false;
+    if (hasPicture(*parent)) return true;
+    for (const Transform* child : parent->transform()->children())
+        if (child->gameObject() != &figure && hasPicture(*child->gameObject())) return true;
+    return false;
+}
 
 Color stateColor(std::string_view animation) {
     uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines

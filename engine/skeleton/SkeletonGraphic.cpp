@@ -13,7 +13,7 @@ void SkeletonGraphic::onAttached() {
 void SkeletonCanvasView::draw(Painter& painter, const UiDrawContext& ctx) const {
     const Skeleton* s = getComponent<Skeleton>();
     const RectTransform* rt = rectTransform();
-    if (!s || !rt) return;
+    if (!s || !rt || skeleton_detail::pictured(*gameObject())) return;
     const Rect r = rt->rect();
     if (r.height <= 0) return;
     // Figure space: feet at the rectangle's bottom centre, one unit per figure height.

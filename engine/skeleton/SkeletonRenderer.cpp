@@ -9,7 +9,7 @@ namespace engine {
 
 void SkeletonRenderer::draw(Painter& painter, const Camera& camera) const {
     const Skeleton* s = getComponent<Skeleton>();
-    if (!s) return;
+    if (!s || skeleton_detail::pictured(*gameObject())) return;
     // The camera's world-to-screen map is affine; take it from three points.
     const Vector3 o = camera.worldToScreenPoint({0, 0, 0});
     const Vector3 ex = camera.worldToScreenPoint({1, 0, 0});

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the Skeleton on its object in the world, as the stand-in figure (SkeletonFigure.h), with
-// the sorting layer and order of any world renderer. SkeletonAnimation and ArmatureAnimation add
-// one to their object.
+// the sorting layer and order of any world renderer; nothing where the object has its own picture
+// (skeleton_detail::pictured). SkeletonAnimation and ArmatureAnimation add one to their object.
 #include "engine/render/Renderer.h"
 
 namespace engine {

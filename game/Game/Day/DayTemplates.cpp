@@ -63,6 +63,11 @@ engine::GameObject* buildEnemy(engine::GameObject* parent, const EnemyLook& look
     auto* spine = model->addComponent<EnemyModelSpine>();
     spine->mesh = picture(model, "day/enemy/" + std::to_string(look.id), {2 * look.radius, 2 * look.radius}, ORDER_ENEMY);
     enemy->enemyModel = spine;
+    auto* motion = model->addComponent<FigureMotion>();
+    motion->model = engine::Ref<engine::Transform>(model->transform());
+    motion->body = spine->mesh;
+    const engine::Ref<EnemyModelSpine> shown(spine);
+    motion->pose = [shown] { return shown ? shown->pose() : FigureMotion::Pose{}; };
 
     engine::GameObject* range = engine::GameObject::create("AttackRange", root);
     range->setTag(TAG_ENEMY_RANGE);

@@ -1,12 +1,31 @@
 #include "Game/Day/EnemyModel.h"
 
+#include <cmath>
+
+#include "Game/Day/GameController.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// The run's own clock (it stops while the run is paused and follows its speed), or the engine's
+// outside a run.
+float clockNow() {
+    const GameController* c = GameController::instance();
+    return c ? c->time() : engine::Time::time();
+}
+
+}  // namespace
+
 void EnemyModelSpine::playAnimIdle() {
+    act_ = Act::Idle;
     moveTrackEntry_.reset();
     if (engine::SkeletonAnimation* s = skeletonAnimation.get())
         if (auto e = s->setAnimation(0, animIdle.animationName, true)) e->setTimeScale(animIdle.timeScale);
 }
 
 void EnemyModelSpine::playAnimMove() {
+    act_ = Act::Move;
+    actSince_ = clockNow();
     if (engine::SkeletonAnimation* s = skeletonAnimation.get()) {
         moveTrackEntry_ = s->setAnimation(0, animMove.animationName, true);
         if (moveTrackEntry_) moveTrackEntry_->setTimeScale(animMove.timeScale * movementTimeScale_);
@@ -19,6 +38,8 @@ void EnemyModelSpine::setMovementTimeScale(float timeScale) {
 }
 
 void EnemyModelSpine::playAnimAttack() {
+    act_ = Act::Attack;
+    actSince_ = clockNow();
     moveTrackEntry_.reset();
     if (engine::SkeletonAnimation* s = skeletonAnimation.get()) {
         if (auto e = s->setAnimation(0, animAttack.animationName, false)) e->setTimeScale(animAttack.timeScale);
@@ -34,4 +55,19 @@ void EnemyModelSpine::setFreeze(bool isFreeze) {
 void EnemyModelSpine::setHitting(bool isHitting) {
     isHitting_ = isHitting;
     if (engine::SpriteRenderer* m = mesh.get()) m->setColor(isHitting ? colorHitting : colorNormal);
+}
+
+FigureMotion::Pose EnemyModelSpine::pose() const {
+    using Pose = FigureMotion::Pose;
+    if (isFrozen_) return {};
+    const float elapsed = clockNow() - actSince_;
+    if (act_ == Act::Move) {
+        const float steps = elapsed * animMove.timeScale * movementTimeScale_ / STEP_SECONDS;
+        return {Pose::Act::Walk, steps - std::floor(steps)};
+    }
+    if (act_ == Act::Attack) {
+        const float done = elapsed * animAttack.timeScale / ATTACK_SECONDS;
+        if (done < 1.f) return {Pose::Act::Attack, done};
+    }
+    return {};
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The model of a day enemy: what the enemy asks of its picture. The base does nothing;
-// EnemyModelSpine plays the skeleton's animations and tints the body while it is hit.
+// EnemyModelSpine plays the skeleton's animations, tints the body while it is hit, and tells the
+// drawing's motion (FigureMotion) whether it walks or strikes.
 #include <memory>
 #include <string>
 
+#include "Game/Shared/FigureMotion.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -29,6 +31,8 @@ class EnemyModelSpine : public EnemyModel {
 public:
     static constexpr engine::Color colorNormal{1, 1, 1, 1};
     static constexpr engine::Color colorHitting{1, 64.f / 255.f, 64.f / 255.f, 1};
+    static constexpr float STEP_SECONDS = 0.5f;    // one walking step at time scale 1
+    static constexpr float ATTACK_SECONDS = 0.4f;  // one strike at time scale 1
 
     ScaledSpineAnimation animIdle{"idle", 1};
     ScaledSpineAnimation animMove{"move", 1};
@@ -43,6 +47,9 @@ public:
     void playAnimAttack() override;
     void setFreeze(bool isFreeze) override;
     void setHitting(bool isHitting) override;
+    // What the drawing shows now: a step while it moves, a strike after an attack, still otherwise
+    // (and while frozen).
+    FigureMotion::Pose pose() const;
 
     float movementTimeScale() const { return movementTimeScale_; }
     bool isFrozen() const { return isFrozen_; }
@@ -51,7 +58,10 @@ public:
     const char* typeName() const override { return "EnemyModelSpine"; }
 
 private:
+    enum class Act { Idle, Move, Attack };
     std::shared_ptr<engine::TrackEntry> moveTrackEntry_;
+    Act act_ = Act::Idle;
+    float actSince_ = 0;  // when the act began, on the run's clock
     float movementTimeScale_ = 1;
     bool isFrozen_ = false;
     bool isHitting_ = false;

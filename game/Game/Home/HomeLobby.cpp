@@ -2,54 +2,34 @@
 
 #include <string>
 
+#include "Game/Home/HomePages.h"
 #include "Game/Home/HudDirector.h"
-#include "Game/Home/ILvBattlePlayMode.h"
-#include "Game/Home/ItemStageInfo.h"
-#include "Game/Home/LobbyExitAnimation.h"
-#include "Game/Home/LobbyWidgets.h"
+#include "Game/Home/LobbyBuild.h"
 #include "Game/Home/MainUIPanel.h"
+#include "Game/Home/MetaMoreGame.h"
 #include "Game/Home/MetaTutorialLobby.h"
-#include "Game/Home/PageChallenge.h"
-#include "Game/Home/PanelCharacterTd.h"
-#include "Game/Home/PageShop.h"
-#include "Game/Home/PageWorld.h"
-#include "Game/Home/ShopTemplates.h"
-#include "Game/Home/TabDayNight.h"
-#include "Game/Home/UiButtonRaid.h"
-#include "Game/Home/UiStageDayNight.h"
-#include "Game/Home/UiStartPrice.h"
+#include "Game/Home/TutorialHomeOtherMode.h"
+#include "Game/Home/TweenDirectorOnEnterGameplay.h"
+#include "Game/Home/UiHeroPreview.h"
+#include "Game/Home/UiUserProfile.h"
+#include "Helper/ClientUser.h"
+#include "Helper/DamagedDataGate.h"
+#include "Helper/DatabaseLists.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"
-#include "Helper/ClientUser.h"
-#include "Helper/DatabaseLists.h"
 #include "Kestrum/UI/NotificationNode.h"
 #include "Kestrum/UI/ResourceTemplates.h"
 #include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"
-#include "Meta/AchievementMeta.h"
-#include "Meta/DailyRewardMeta.h"
 #include "Meta/FreeAdTicketMeta.h"
-#include "Meta/GetFreeDiamondMeta.h"
 #include "Meta/MusicPlayer.h"
 #include "Meta/PickNameMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StaminaRecoverMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
-#include "Meta/SurvivalPassMeta.h"
 #include "Meta/ValueMonthlyPassRewardMeta.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
-#include "Game/Brakkan/ILvPanelCharacterSvv.h"
-#include "Game/Home/HomePages.h"
-#include "Game/Home/LobbyBuild.h"
-#include "Game/Home/ILvBossHome.h"
-#include "Game/Home/TutorialHomeOtherMode.h"
-#include "Game/Home/UiHeroPowerPoint.h"
-#include "Game/Home/UiDirectorTalent.h"
-#include "Kestrum/UI/CanvasGlobal.h"
-#include "Kestrum/UI/ItemNode.h"
-#include "Meta/WheelMeta.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTutorialSelectStage.h"
@@ -58,8 +38,6 @@
 #include "engine/render/Palette.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace HomeLobby {
@@ -227,6 +205,9 @@ engine::GameObject* buildHeroPreview(engine::GameObject* parent, int32_t heroId)
     auto* skeleton = figure->addComponent<engine::SkeletonGraphic>();
     skeleton->setSkeletonName("night_survivor");
     preview->skeleton = skeleton;
+    // The hero's own drawing, over its feet; the skeleton keeps the pose timing without a stick figure.
+    UiBuild::image(UiBuild::element("Picture", root, {240, 240}, {0, 10}), "Icons/Hero/" + std::to_string(heroId),
+                   engine::Color::white(), false);
     UiBuild::label("Name", root, HeroHelper::getCharacterName(heroId), {300, 50}, {0, -160}, style(34, UiBuild::textColor(), true));
     return root;
 }

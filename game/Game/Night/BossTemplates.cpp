@@ -23,7 +23,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace {
 
@@ -135,9 +134,6 @@ B* BossTemplates::dress(engine::GameObject* root, const MonsterTemplateAsset& re
     engine::GameObject* figure = engine::GameObject::create("Figure", flip);
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
     skeleton->setSkeletonName(record.skeleton);
-    // The drawing shows what the skeleton plays (FigureMotion below); its stand-in stick figure,
-    // taller than the drawing, would stand out over the monster's head.
-    if (auto* stick = figure->getComponent<engine::SkeletonRenderer>()) stick->setEnabled(false);
 
     const engine::Sprite& look = bodyRenderer->sprite();
     const float barY = look.worldSize().y * (1.f - look.pivot().y) + HP_BAR_GAP;

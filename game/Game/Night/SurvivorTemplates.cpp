@@ -9,6 +9,7 @@
 #include "Game/Night/PlayerBot.h"
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/SurvivorBrain.h"
+#include "Game/Shared/FigureMotion.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/DatabaseLists.h"
 #include "Kestrum/Utility/GameConfig.h"
@@ -76,10 +77,16 @@ T* buildBody(engine::GameObject* root, const SurvivorTemplateAsset& record, int3
     engine::GameObject* flip = engine::GameObject::create("Flip", root);
     engine::GameObject* standLie = engine::GameObject::create("StandLie", flip);
     engine::GameObject* standing = engine::GameObject::create("Standing", standLie);
-    drawn(standing, record.sprite, ORDER_BODY);
+    engine::SpriteRenderer* drawing = drawn(standing, record.sprite, ORDER_BODY);
+    // The skeleton times the poses; the standing drawing shows them, so no stand-in figure is drawn.
     engine::GameObject* figure = engine::GameObject::create("Figure", standing);
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
     skeleton->setSkeletonName(record.skeleton);
+    auto* motion = root->addComponent<FigureMotion>();
+    motion->model = engine::Ref<engine::Transform>(standing->transform());
+    motion->body = engine::Ref<engine::SpriteRenderer>(drawing);
+    motion->skeleton = engine::Ref<engine::Skeleton>(skeleton);
+    motion->movementAnim = record.movementAnim;
     engine::GameObject* lying = engine::GameObject::create("Lying", standLie);
     drawn(lying, std::string(SurvivorTemplates::SPRITE_LYING_PREFIX) + std::to_string(heroId), ORDER_BODY);
     auto* poses = standLie->addComponent<TwoStateObject>();

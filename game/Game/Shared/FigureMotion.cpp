@@ -8,6 +8,7 @@
 namespace {
 
 constexpr engine::Color FLASH{1.f, 0.55f, 0.55f, 1.f};
+constexpr float TAU = 6.28318531f;
 
 // How far through its current play the entry is, in [0, 1].
 float phaseOf(const engine::TrackEntry& e) {
@@ -15,6 +16,18 @@ float phaseOf(const engine::TrackEntry& e) {
 }
 
 }  // namespace
+
+FigureMotion::Pose FigureMotion::skeletonPose() const {
+    const engine::Skeleton* s = skeleton.get();
+    const auto entry = s ? s->current(0) : nullptr;
+    if (!entry) return {};
+    const float phase = phaseOf(*entry);
+    const std::string& name = entry->animationName();
+    if (name == dieAnim) return {Pose::Act::Die, phase};
+    if (name == attackAnim && !entry->isComplete()) return {Pose::Act::Attack, phase};
+    if (name == movementAnim && entry->loop()) return {Pose::Act::Walk, phase};
+    return {Pose::Act::Still, phase};
+}
 
 void FigureMotion::start() {
     if (engine::Transform* m = model.get()) home_ = m->localPosition();
@@ -33,29 +46,34 @@ void FigureMotion::lateUpdate() {
 
     engine::Vector2 scale{1.f, 1.f};
     float lift = 0.f, alpha = 1.f;
-    const engine::Skeleton* s = skeleton.get();
-    const auto entry = s ? s->current(0) : nullptr;
-    if (entry) {
-        const float phase = phaseOf(*entry);
-        const std::string& name = entry->animationName();
-        if (name == dieAnim) {
-            alpha = 1.f - phase;
-            scale = {1.f - DIE_SHRINK * phase, 1.f - DIE_SHRINK * phase};
-        } else if (name == attackAnim && !entry->isComplete()) {
+    const Pose now = pose ? pose() : skeletonPose();
+    switch (now.act) {
+        case Pose::Act::Die:
+            alpha = 1.f - now.phase;
+            scale = {1.f - DIE_SHRINK * now.phase, 1.f - DIE_SHRINK * now.phase};
+            break;
+        case Pose::Act::Attack: {
             // Wide and low as it winds up, tall and thin as it strikes.
-            const float k = std::sin(phase * 2.f * 3.14159265f);
+            const float k = std::sin(now.phase * TAU);
             scale = {1.f + SQUASH * k, 1.f - SQUASH * k};
-        } else if (name == movementAnim && entry->loop()) {
-            lift = WALK_BOB * std::fabs(std::sin(phase * 2.f * 3.14159265f));
+            break;
         }
+        case Pose::Act::Walk: lift = WALK_BOB * std::fabs(std::sin(now.phase * TAU)); break;
+        case Pose::Act::Still: break;
     }
     m->setLocalScale({scale.x, scale.y, 1.f});
     // Squashed from its feet: the bottom of the drawing stays where it stands.
-    const float halfHeight = body ? body->sprite().worldSize().y * 0.5f : 0.f;
+    const float halfHeight = body ? body->size().y * 0.5f : 0.f;
     m->setLocalPosition({home_.x, home_.y + lift - halfHeight * (1.f - scale.y), home_.z});
     if (engine::SpriteRenderer* b = body.get()) {
-        engine::Color c = flashing() ? FLASH : engine::Color::white();
-        c.a = alpha;
-        b->setColor(c);
+        if (flashing() || alpha < 1.f) {
+            engine::Color c = flashing() ? FLASH : engine::Color::white();
+            c.a = alpha;
+            b->setColor(c);
+            tinted_ = true;
+        } else if (tinted_) {
+            b->setColor(engine::Color::white());
+            tinted_ = false;
+        }
     }
 }

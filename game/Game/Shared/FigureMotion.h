@@ -1,8 +1,9 @@
 #pragma once
-// Motion for a figure drawn as a flat sprite (the night's monsters), read off its skeleton each frame
-// so that the drawing shows what the skeleton plays: a squash and stretch through a single-play
-// attack, a bob while walking, a short red-white flash when its health drops, and a fade as it dies.
-// It only moves and tints the drawing; the skeleton's timing and events are untouched.
+// Motion for a figure drawn as a flat sprite, read each frame off what the figure is doing so that
+// the drawing shows it: a squash and stretch through an attack, a bob while walking, a short
+// red-white flash when its health drops, and a fade as it dies. What it is doing comes from its
+// skeleton's track 0 (by animation name) or, for a figure without one, from `pose`. It only moves
+// and tints the drawing; the skeleton's timing and events are untouched.
 #include <functional>
 #include <string>
 
@@ -17,15 +18,25 @@ public:
     static constexpr float FLASH_SECONDS = 0.12f;  // scaled time
     static constexpr float DIE_SHRINK = 0.25f;     // share of the size lost by the end of death
 
+    // What the figure is doing, and how far through it (0..1; a walk's phase runs through each step).
+    struct Pose {
+        enum class Act { Still, Walk, Attack, Die };
+        Act act = Act::Still;
+        float phase = 0.f;
+    };
+
     engine::Ref<engine::Transform> model;
     engine::Ref<engine::SpriteRenderer> body;
     engine::Ref<engine::Skeleton> skeleton;
     std::function<double()> health;  // read each frame; a drop flashes
+    std::function<Pose()> pose;      // when set, read in place of the skeleton
     std::string movementAnim;
     std::string attackAnim;
     std::string dieAnim;
 
     bool flashing() const { return flashLeft_ > 0.f; }
+    // What the skeleton's track 0 shows, by the names above.
+    Pose skeletonPose() const;
 
     const char* typeName() const override { return "FigureMotion"; }
 
@@ -37,4 +48,5 @@ private:
     engine::Vector3 home_{};
     double lastHealth_ = 0;
     float flashLeft_ = 0;
+    bool tinted_ = false;  // the body's colour is this motion's; other tints are left alone otherwise
 };

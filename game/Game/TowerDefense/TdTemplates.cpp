@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Game/Shared/FigureMotion.h"
 #include "Game/Shared/HpBarNc.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdDraw.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonRenderer.h"
 
 void TdFxLifetime::onEnable() {
     if (seconds > 0) startRoutine(expire(engine::Ref<TdFxLifetime>(this), seconds));
@@ -45,12 +45,11 @@ struct TdMonsterLook {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TdMonsterLook, kind, canFlip, initFaceDirection, size, runtime, skeleton)
 
-// The monster of the look's runtime, with its animated figure beside the body.
-TdMonsterBot* addAnimatedMonster(engine::GameObject* root, engine::GameObject* flip, const TdMonsterLook& look, int order) {
+// The monster of the look's runtime. Its skeleton times the animations; the body's drawing shows
+// them (FigureMotion), so no stand-in figure is drawn beside it.
+TdMonsterBot* addAnimatedMonster(engine::GameObject* root, engine::GameObject* flip, engine::SpriteRenderer* drawing,
+                                 const TdMonsterLook& look) {
     engine::GameObject* figure = engine::GameObject::create("Figure", flip);
-    // Beside the body, so the kind's mark and name stay readable.
-    figure->transform()->setLocalPosition({look.size * 0.62f, -look.size * 0.45f, 0});
-    figure->transform()->setLocalScale({look.size * 0.6f, look.size * 0.6f, 1});
     engine::Skeleton* skeleton = nullptr;
     TdMonsterBot* monster = nullptr;
     if (look.runtime == "armature") {
@@ -67,9 +66,22 @@ TdMonsterBot* addAnimatedMonster(engine::GameObject* root, engine::GameObject* f
         monster = sk;
     }
     skeleton->setSkeletonName(look.skeleton);
-    if (auto* renderer = figure->getComponent<engine::SkeletonRenderer>()) renderer->setSortingOrder(order + 1);
-    if (auto* sk = dynamic_cast<TdMonsterSkeleton*>(monster); sk && skeleton->hasAnimation(sk->idleAnim))
-        skeleton->setAnimation(0, sk->idleAnim, true);  // its authored start pose, until it first walks
+    auto* motion = root->addComponent<FigureMotion>();
+    motion->model = engine::Ref<engine::Transform>(drawing->transform());
+    motion->body = engine::Ref<engine::SpriteRenderer>(drawing);
+    motion->skeleton = engine::Ref<engine::Skeleton>(skeleton);
+    const engine::Ref<TdMonsterBot> self(monster);
+    motion->health = [self] { return self ? self->hp : 0.0; };
+    if (auto* sk = dynamic_cast<TdMonsterSkeleton*>(monster)) {
+        motion->movementAnim = sk->movementAnim;
+        motion->attackAnim = sk->attackAnim;
+        motion->dieAnim = sk->dieAnim;
+        if (skeleton->hasAnimation(sk->idleAnim))
+            skeleton->setAnimation(0, sk->idleAnim, true);  // its authored start pose, until it first walks
+    } else if (auto* db = dynamic_cast<TdMonsterDb*>(monster)) {
+        motion->movementAnim = db->moveAnimation;
+        motion->dieAnim = db->dieAnimation;
+    }
     return monster;
 }
 
@@ -115,8 +127,8 @@ engine::GameObject* buildMonster(engine::GameObject* parent, int32_t id) {
     engine::GameObject* flip = engine::GameObject::create("Flip", root);
     const std::string sprite = "td/monster/" + std::to_string(id);
     const int order = TdDraw::ORDER_MONSTER + (boss ? 1 : 0);
-    TdDraw::box(flip, "Body", sprite, {look.size, look.size}, order);
-    TdMonsterBot* monster = addAnimatedMonster(root, flip, look, order);
+    engine::SpriteRenderer* drawing = TdDraw::box(flip, "Body", sprite, {look.size, look.size}, order);
+    TdMonsterBot* monster = addAnimatedMonster(root, flip, drawing, look);
     TdDraw::text(root, "Kind", look.kind, boss ? 0.3f : 0.22f, {0, -look.size * 0.62f});
     monster->canFlip = look.canFlip;
     monster->initFaceDirection = look.initFaceDirection;

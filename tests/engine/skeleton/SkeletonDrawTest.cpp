@@ -3,11 +3,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonFigure.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/Headless.h"
 
 using namespace engine;
@@ -80,4 +83,67 @@ TEST_F(SkeletonDraw, UiFigureIsDrawnOnItsCanvas) {
     frames(1);
     ASSERT_TRUE(badge("idle"));
     EXPECT_GE(count(Kind::Line), 5);
+}
+
+// The stand-in stands in only for a thing without a drawing: a picture on the figure's object, on
+// its parent or beside it (a child of the same parent) hides it, in the world and on a canvas; a
+// switched-off picture, a picture under another parent or a sprite-less renderer does not.
+TEST_F(SkeletonDraw, NoStandInFigureOverOrBesideAPicture) {
+    enum class Where { None, Own, Parent, Sibling, Cousin };
+    struct Case {
+        const char* name;
+        Where where;
+        bool pictureOn;
+        bool withSprite;
+        bool figureDrawn;
+    };
+    const Case cases[] = {
+        {"alone", Where::None, true, true, true},
+        {"a picture on its own object", Where::Own, true, true, false},
+        {"a picture on its parent", Where::Parent, true, true, false},
+        {"a picture beside it", Where::Sibling, true, true, false},
+        {"a switched-off picture beside it", Where::Sibling, false, true, true},
+        {"a renderer with no sprite beside it", Where::Sibling, true, false, true},
+        {"a picture under another parent", Where::Cousin, true, true, true},
+    };
+    const Sprite drawing(std::make_shared<SpriteData>());
+    for (const bool canvas : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (canvas ? " (canvas)" : " (world)"));
+            GameObject* top = GameObject::create("top");
+            if (canvas) top->addComponent<Canvas>();
+            GameObject* parent = GameObject::create("parent", top);
+            GameObject* figure = GameObject::create("figure", parent);
+            GameObject* other = GameObject::create("other", top);
+            GameObject* holder = c.where == Where::Own       ? figure
+                                 : c.where == Where::Parent  ? parent
+                                 : c.where == Where::Sibling ? GameObject::create("picture", parent)
+                                 : c.where == Where::Cousin  ? GameObject::create("picture", other)
+                                                             : nullptr;
+            Skeleton* s = nullptr;
+            if (canvas) {
+                s = figure->addComponent<SkeletonGraphic>();
+                figure->getComponent<SkeletonCanvasView>()->rectTransform()->setSizeDelta({300, 400});
+            } else {
+                s = figure->addComponent<SkeletonAnimation>();
+            }
+            s->setSkeletonName("example");
+            s->setAnimation(0, "run", true);
+            if (holder) {
+                if (canvas) {
+                    auto* image = holder->addComponent<Image>();
+                    if (c.withSprite) image->setSprite(drawing);
+                    image->setEnabled(c.pictureOn);
+                } else {
+                    auto* picture = holder->addComponent<SpriteRenderer>();
+                    if (c.withSprite) picture->setSprite(drawing);
+                    picture->setEnabled(c.pictureOn);
+                }
+            }
+            frames(1);
+            EXPECT_EQ(badge("run") != nullptr, c.figureDrawn);
+            EXPECT_EQ(skeleton_detail::pictured(*figure), !c.figureDrawn);
+            destroyImmediate(top);
+        }
+    }
 }

@@ -22,7 +22,7 @@
 #include "Helper/PackageRewardType.h"
 #include "Helper/PersistenceAsset.h"
 #include "Records/SkillAsset/SkillAsset.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
@@ -53,6 +53,11 @@ const std::vector<std::string> kDrawnFamilies = {
     // Stage and mode pictures, the wall's state, flags and the window marks that were words.
     "Images/Reaper/", "Images/Stage/", "Icons/Mode/", "Icons/Flag/", "day/wallState/", "UI/Info", "UI/Float/Wow",
     "day-windows/SpellButton", "day-windows/WallRepair", "Home/PageIcon/",
+    // The lobby's stage boxes, mode cards and story pictures, the locks and the window buttons' marks.
+    "Home/StageBox/", "Home/Card/", "Home/Story/", "Home/Lock", "Home/Castle/Lock", "Popup/Lock", "Popup/Clock",
+    "Popup/Achievement/Icon", "UI/Close", "UI/Back", "UI/Settings", "UI/Plus", "UI/Ad", "UI/Check", "UI/TileLocked",
+    "UI/Stage/Night", "UI/Tutorial/Hand", "Icons/Talent/Star", "td/placable", "td/upgrade", "td/fx/stun",
+    "td-windows/LevelLocked",
 };
 const std::vector<std::string> kLeftOut = {"night/item/level/"};
 
@@ -99,7 +104,7 @@ std::vector<std::string> namesTheGameAsksFor() {
     for (const auto& [type, name] : EnumNames<GearType>::table) names.push_back("Icons/Gear/" + std::string(name));
     for (const auto& [grade, name] : EnumNames<GemGrade>::table)
         if (grade != GemGrade::None) names.push_back("Icons/Gem/" + std::string(name));
-    for (const auto& [type, name] : EnumNames<PackageRewardType>::table) names.push_back(RewardIcon::spriteOf(type, 0));
+    for (const auto& [type, name] : EnumNames<PackageRewardType>::table) names.push_back(ItemSprite::of(type, 0));
     for (int32_t t = 1; t <= 20; ++t) names.push_back(NightSprites::item(static_cast<RoomItemType>(t)));
     for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) names.push_back("day/enemy/" + std::to_string(id));
     for (int id = 1; id <= 14; ++id) names.push_back("td/monster/" + std::to_string(id));
@@ -134,6 +139,12 @@ std::vector<std::string> namesTheGameAsksFor() {
     for (int state = 0; state < 4; ++state) names.push_back("day/wallState/" + std::to_string(state));
     for (int page = 0; page < 5; ++page) names.push_back("Home/PageIcon/" + std::to_string(page));
     for (const char* mark : {"UI/Info", "UI/Float/Wow", "day-windows/SpellButton", "day-windows/WallRepair"}) names.push_back(mark);
+    for (const char* mark : {"Home/StageBox/Day", "Home/StageBox/Night", "Home/Card/Endless", "Home/Card/Reaper", "Home/Story/1",
+                             "Home/Story/2", "Home/Story/3", "Home/Lock", "Home/Castle/Lock", "Popup/Lock", "Popup/Clock",
+                             "Popup/Achievement/Icon", "UI/Close", "UI/Back", "UI/Settings", "UI/Plus", "UI/Ad", "UI/Check",
+                             "UI/TileLocked", "UI/Stage/Night", "UI/Tutorial/Hand", "Icons/Talent/Star", "td/placable",
+                             "td/upgradeReady", "td/upgradeWaiting", "td/fx/stun", "td-windows/LevelLocked"})
+        names.push_back(mark);
     for (const char* c : {"Gold", "Diamond", "Energy", "Stamina", "Crystal", "Ticket", "Key", "MagicBook", "RefiningStone", "SoulStone"})
         names.push_back(std::string("Currency/") + c);
     std::sort(names.begin(), names.end());
@@ -181,6 +192,18 @@ TEST_F(SpriteLookTest, NoEntryOfAnyTableDrawsAWordButTheLevelMarks) {
         const auto s = Sprite::find(path);
         ASSERT_TRUE(s) << key;
         EXPECT_EQ(wordIn(*s->data()), "") << key;
+    }
+}
+
+// No entry draws a character as its picture, a symbol included (a cross, a moon, a star): a font's
+// symbol is drawn differently on each system, and some fonts lack it and draw an empty box. Symbols
+// are shapes of the tables, shared as parts.
+TEST_F(SpriteLookTest, NoEntryOfAnyTableDrawsACharacter) {
+    for (const std::string& key : engine::SpriteLibrary::names()) {
+        const std::string path = key.ends_with("/*") ? key.substr(0, key.size() - 1) + "AnyMember" : key;
+        const auto s = Sprite::find(path);
+        ASSERT_TRUE(s) << key;
+        EXPECT_EQ(s->data()->glyph, "") << key;
     }
 }
 
