@@ -2,9 +2,11 @@
 
 #include "Popup/PopupAchievement.h"
 #include "Popup/PopupBanners.h"
+#include "Popup/PopupBuyHeart.h"
 #include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupFreeAdTicket.h"
+#include "Popup/PopupFreeDiamond.h"
 #include "Popup/PopupRating.h"
 #include "Popup/PopupReport.h"
 #include "Popup/PopupSelectLanguage.h"

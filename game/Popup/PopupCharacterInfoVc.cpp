@@ -11,11 +11,12 @@
 #include "Helper/LocalizationHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/CardTemplates.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 
 namespace {
 void setShown(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -115,7 +116,7 @@ engine::GameObject* build(engine::GameObject* parent) {
     w->buttonDiamond = diamond->gameObject();
     w->textPriceDiamond = diamond->uiText();
     engine::GameObject* mark = UiBuild::element("IconDiamond", diamond->gameObject(), {64, 64}, {-150, 0});
-    RewardIcon::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
+    ItemSprite::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     CardTemplates::closeButton(card, kCardSize);
     return w->gameObject();
 }
@@ -123,8 +124,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupCharacterInfoVc::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupCharacterInfoVc::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupCharacterInfoVc>(), build);
 }

@@ -5,6 +5,7 @@
 #include "Game/Night/Hud/UiDirectorIngameEnergy.h"
 #include "Game/Night/Hud/UiDirectorIngameGold.h"
 #include "Game/Night/PlayerMain.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/RoomItemAsset.h"
 #include "Records/RoomItemType.h"
 #include "Game/TowerDefense/TdController.h"
@@ -14,6 +15,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasLocal.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -108,6 +110,13 @@ engine::GameObject* icon(const char* name, engine::GameObject* parent, std::stri
     return go;
 }
 
+// A currency's picture comes from the item table, as every counter's does.
+engine::GameObject* icon(const char* name, engine::GameObject* parent, PackageRewardType kind) {
+    engine::GameObject* go = icon(name, parent, "");
+    ItemSprite::paint(go->getComponent<engine::Image>(), kind);
+    return go;
+}
+
 engine::GameObject* build(engine::GameObject* parent) {
     engine::GameObject* root = UiBuild::element(std::string(PopupClaimReward::TYPE_NAME), parent, {760, 760});
     UiBuild::image(root, "UI/Panel");
@@ -123,10 +132,10 @@ engine::GameObject* build(engine::GameObject* parent) {
     engine::GameObject* glow = UiBuild::element("Glow", root, {320, 320}, {0, 60});
     UiBuild::image(glow, "UI/Circle", engine::Color(1.f, 0.85f, 0.4f, 0.18f), false)->setRaycastTarget(false);
 
-    window->iconGold = icon("IconGold", root, "Currency/Gold");
-    window->iconEnergy = icon("IconEnergy", root, "Currency/Energy");
+    window->iconGold = icon("IconGold", root, PackageRewardType::Gold);
+    window->iconEnergy = icon("IconEnergy", root, ItemSprite::ENERGY);
     window->iconTurret = UiBuild::image(icon("IconTurret", root, "World/Turret"), "World/Turret", engine::Color::white(), false);
-    window->iconDiamond = icon("IconDiamond", root, "Currency/Diamond");
+    window->iconDiamond = icon("IconDiamond", root, PackageRewardType::Diamond);
 
     UiBuild::LabelStyle amountStyle;
     amountStyle.size = 72;
@@ -144,9 +153,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupClaimReward::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupClaimReward::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupClaimReward>(), build);
     engine::UiActions::registerAction(std::string(PopupText::ACTION_CLAIM_REWARD), [](engine::GameObject* sender, const std::string&) {
         if (!sender) return;

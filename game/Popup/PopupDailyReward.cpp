@@ -9,14 +9,13 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiWidgets.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 
 engine::Ref<PopupDailyReward> PopupDailyReward::instance_;
 const std::array<int32_t, PopupDailyReward::DAYS> PopupDailyReward::listReward{20, 20, 30, 30, 30, 40, 50};
@@ -26,50 +25,8 @@ using UiWidgets::setShown;
 namespace {
 
 constexpr std::string_view ANALYTICS_ITEM_TYPE = "daily_reward";
-constexpr engine::Color kUnclaimedTint{0.5f, 0.5f, 0.5f, 1.f};
 
 }  // namespace
-
-// ---- Day cell ----
-
-void ILvDailyReward::setData(int32_t day, int32_t amount) {
-    PopupKit::setText(textDay, PopupKit::localizedOr("daily_day_format", "Day {[VALUE]}", {std::to_string(day)}));
-    PopupKit::setText(textAmount, UiHelper::shortenAmount10K(amount, "x"));
-}
-
-void ILvDailyReward::setColors(engine::Color day, engine::Color amount) {
-    if (engine::Text* t = textDay.get()) t->setColor(day);
-    if (engine::Text* t = textAmount.get()) t->setColor(amount);
-}
-
-void ILvDailyReward::setReadyClaim() {
-    setShown(markerReadyClaim, true);
-    if (PopupDailyReward* p = PopupDailyReward::instance()) setColors(p->colorTodayPrimary, p->colorTodaySecondary);
-    for (const auto& ref : listGrayscale)
-        if (engine::Image* image = ref.get()) {
-            image->setMaterial(nullptr);
-            image->setColor(engine::Color::white());
-        }
-}
-
-void ILvDailyReward::setUnclaimed() {
-    setShown(markerReadyClaim, false);
-    if (PopupDailyReward* p = PopupDailyReward::instance()) setColors(p->colorNextDayPrimary, p->colorNextDaySecondary);
-    for (const auto& ref : listGrayscale)
-        if (engine::Image* image = ref.get()) {
-            image->setMaterial(nullptr);
-            image->setColor(kUnclaimedTint);
-        }
-}
-
-void ILvDailyReward::setClaimed() {
-    setShown(markerReadyClaim, false);
-    PopupDailyReward* p = PopupDailyReward::instance();
-    if (p) setColors(p->colorClaimedPrimary, p->colorClaimedSecondary);
-    const auto material = p ? p->materialGrayscale : engine::UiMaterial::greyscaleMaterial();
-    for (const auto& ref : listGrayscale)
-        if (engine::Image* image = ref.get()) image->setMaterial(material);
-}
 
 // ---- Window ----
 
@@ -192,7 +149,7 @@ ILvDailyReward* buildCell(engine::GameObject* root, int32_t day, engine::Vector2
     cell->markerReadyClaim = marker;
     cell->textDay = PopupKit::text("TextDay", go, "", {size.x, 60}, {0, 100}, 38, UiBuild::textColor(), true);
     engine::GameObject* diamond = UiBuild::element("Diamond", go, {120, 120}, {0, 10});
-    engine::Image* diamondImage = RewardIcon::paint(UiBuild::image(diamond, "", engine::Color::white(), false), PackageRewardType::Diamond);
+    engine::Image* diamondImage = ItemSprite::paint(UiBuild::image(diamond, "", engine::Color::white(), false), PackageRewardType::Diamond);
     diamondImage->setRaycastTarget(false);
     cell->listGrayscale.emplace_back(diamondImage);
     if (big) {
@@ -235,9 +192,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
 }  // namespace
 
 void PopupDailyReward::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupDailyReward::registerTemplate>()) return;
     PopupListPackageReward::registerTemplates();
     PopupKit::registerWindow<PopupDailyReward>(buildWindow);
     PopupKit::registerClick<PopupDailyReward, &PopupDailyReward::onClickButtonGet>(ACTION_GET);

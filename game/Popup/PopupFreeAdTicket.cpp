@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Helper/AdHelper.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiWidgets.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
@@ -27,8 +27,6 @@ int32_t available(TimedRewardId id) { return TimedRewardHelper::getRewardSnapsho
 void grant(PackageRewardType type, int32_t amount, const std::string& description) {
     PopupListPackageReward::show(type, amount, description, true);
 }
-
-std::string amountText(int32_t amount) { return PopupKit::localizedOr("amount_format", "x{[VALUE]}", {std::to_string(amount)}); }
 
 void setButton(const engine::Ref<ILvFreeAdTicket>& item, bool interactable) {
     if (ILvFreeAdTicket* row = item.get()) PopupKit::setInteractable(row->button, interactable);
@@ -55,8 +53,8 @@ void PopupFreeAdTicket::awake() {
         PopupKit::setText(row->textPrice, UiHelper::shortenAmount10K(packs[i].price, ""));
         if (engine::Text* condition = row->textCondition.get()) condition->gameObject()->setActive(false);
     }
-    PopupKit::setText(textRewardAmountAd, amountText(TASK_REWARD));
-    PopupKit::setText(textRewardAmount30Mins, amountText(TASK_REWARD));
+    PopupKit::setText(textRewardAmountAd, PopupKit::amountText(TASK_REWARD));
+    PopupKit::setText(textRewardAmount30Mins, PopupKit::amountText(TASK_REWARD));
     setUpTasks();
 }
 
@@ -115,26 +113,6 @@ void PopupFreeAdTicket::onClickButtonBuyWithDiamond(int32_t index) {
     CheckNotificationEvent::trigger();
 }
 
-// ---- PopupFreeDiamond ----
-
-PopupFreeDiamond* PopupFreeDiamond::show() { return PopupKit::placeWindow<PopupFreeDiamond>(); }
-
-void PopupFreeDiamond::awake() {
-    Popup::awake();
-    PopupKit::setText(textAmount, amountText(AMOUNT));
-}
-
-void PopupFreeDiamond::onClickButtonGet() {
-    engine::Ref<PopupFreeDiamond> self(this);
-    AdHelper::showRewardedVideoValidated(
-        AD_PLACEMENT,
-        [self] {
-            if (PopupFreeDiamond* window = self.get()) window->Close();
-            grant(PackageRewardType::Diamond, AMOUNT, PopupKit::localizedOr("free_diamond_desc", "Free diamonds"));
-        },
-        nullptr);
-}
-
 // ---- Templates ----
 
 namespace {
@@ -190,36 +168,13 @@ engine::GameObject* buildTicket(engine::GameObject* parent) {
     return root;
 }
 
-engine::GameObject* buildDiamond(engine::GameObject* parent) {
-    constexpr engine::Vector2 panel{760, 760};
-    engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupFreeDiamond>(parent, panel, PopupKit::localizedOr("free_diamond_title", "Free diamonds"), &root);
-    RewardIcon::picture("Icon", root, PackageRewardType::Diamond, {200, 200}, {0, 80});
-    window->textAmount = PopupKit::text("TextAmount", root, "", {300, 80}, {0, -70}, 56, UiBuild::titleColor(), true);
-    ButtonText* get = PopupKit::button("ButtonGet", root, "UI/ButtonOrange", "Watch ad", {380, 130}, {0, -250},
-                                       PopupFreeDiamond::ACTION_GET);
-    PopupKit::picture("IconAd", get->gameObject(), "UI/Ad", {60, 60}, {-130, 0});
-    return root;
-}
-
 }  // namespace
 
 void PopupFreeAdTicket::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupFreeAdTicket::registerTemplate>()) return;
     PopupListPackageReward::registerTemplates();
     PopupKit::registerWindow<PopupFreeAdTicket>(buildTicket);
     PopupKit::registerClick<PopupFreeAdTicket, &PopupFreeAdTicket::onClickButtonClaimAd>(ACTION_CLAIM_AD);
     PopupKit::registerClick<PopupFreeAdTicket, &PopupFreeAdTicket::onClickButtonClaim30Mins>(ACTION_CLAIM_30_MINS);
     PopupKit::registerIndexedClick<PopupFreeAdTicket, &PopupFreeAdTicket::onClickButtonBuyWithDiamond>(ACTION_BUY);
-}
-
-void PopupFreeDiamond::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    PopupListPackageReward::registerTemplates();
-    PopupKit::registerWindow<PopupFreeDiamond>(buildDiamond);
-    PopupKit::registerClick<PopupFreeDiamond, &PopupFreeDiamond::onClickButtonGet>(ACTION_GET);
 }

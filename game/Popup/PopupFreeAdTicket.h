@@ -1,25 +1,14 @@
 #pragma once
 // Where free-ad tickets are earned and bought: two daily tasks (three rewarded ads watched today;
 // 30 minutes played today), each worth 2 tickets once a day, and the three ticket packs sold for
-// diamonds. The tasks' states are read when the window is made. PopupFreeDiamond, beside it,
-// offers 200 diamonds for a rewarded ad.
+// diamonds. The tasks' states are read when the window is made.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "Kestrum/UI/Popup.h"
-#include "engine/ui/Button.h"
+#include "Popup/ILvFreeAdTicket.h"
 #include "engine/ui/Text.h"
-
-// One row of the ticket window: a task or a pack.
-class ILvFreeAdTicket : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> textAmount;
-    engine::Ref<engine::Text> textCondition;  // may be absent
-    engine::Ref<engine::Text> textPrice;
-    engine::Ref<engine::Button> button;
-    const char* typeName() const override { return "ILvFreeAdTicket"; }
-};
 
 class PopupFreeAdTicket : public Popup {
 public:
@@ -57,21 +46,4 @@ public:
 private:
     void setUpTasks();
     void claimTask(const engine::Ref<ILvFreeAdTicket>& item, const engine::Ref<engine::GameObject>& alarm);
-};
-
-class PopupFreeDiamond : public Popup {
-public:
-    static constexpr std::string_view TYPE_NAME = "PopupFreeDiamond";
-    static constexpr int32_t AMOUNT = 200;
-    static constexpr std::string_view AD_PLACEMENT = "free_diamond";
-    static constexpr std::string_view ACTION_GET = "PopupFreeDiamond.onClickButtonGet";
-
-    engine::Ref<engine::Text> textAmount;
-
-    void onClickButtonGet();
-    // Opens a fresh copy under the global canvas: no operation of the game opens this window.
-    static PopupFreeDiamond* show();
-    void awake() override;
-    static void registerTemplate();
-    const char* typeName() const override { return "PopupFreeDiamond"; }
 };

@@ -78,6 +78,8 @@ std::string localizedOr(std::string_view term, std::string_view fallback, const 
     return engine::Localization::fill(fallback, params, false);
 }
 
+std::string amountText(int32_t amount) { return localizedOr("amount_format", "x{[VALUE]}", {std::to_string(amount)}); }
+
 engine::Text* localize(engine::Text* label) {
     if (!label) return label;
     auto* localizer = label->gameObject()->addComponent<engine::Localize>();

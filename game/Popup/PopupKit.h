@@ -59,6 +59,8 @@ engine::Image* picture(const std::string& name, engine::GameObject* parent, std:
 // The term's translation filled with VALUE, VALUE2, ... when the current language (or English)
 // has it; otherwise the English default filled the same way.
 std::string localizedOr(std::string_view term, std::string_view fallback, const std::vector<std::string>& values = {});
+// An amount as offers and prizes show it: "x15".
+std::string amountText(int32_t amount);
 
 void setText(const engine::Ref<engine::Text>& label, const std::string& value);
 // The global canvas's root, or none.

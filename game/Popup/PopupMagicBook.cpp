@@ -3,32 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "Game/Home/PanelTalentDay.h"
-#include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
-#include "Kestrum/UI/TextLinkHandler.h"
-#include "Kestrum/Utility/TUtils.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupSkillUpgradeSingle.h"
 #include "Popup/RewardIcon.h"
 #include "engine/ui/Button.h"
-#include "engine/render/Palette.h"
 #include "engine/ui/Layout.h"
 
 namespace {
-
-std::string formatValue(float value, const std::string& format) { return TUtils::FormatString("{0:" + format + "}", value); }
-
-void scaleParts(EnhancementStatDetail& d, float factor) {
-    d.baseValue *= factor;
-    d.upgradeValue *= factor;
-    d.gemValue *= factor;
-}
 
 void clearChildren(engine::Transform* holder) {
     if (!holder) return;
@@ -41,138 +28,6 @@ void rebuild(const engine::Ref<engine::Transform>& layout) {
 }
 
 }  // namespace
-
-// ---- Stat rows ----
-
-void ItemMagicBookStat::setData(SkillStatType type) {
-    statType = type;
-    PopupKit::setText(textStatName, MagicBookHelper::getStatTypeLabel(type));
-}
-
-void ItemMagicBookStat::updateUi() {
-    const PopupMagicBook* popup = PopupMagicBook::instance();
-    if (!popup || !popup->skillAsset()) return;
-    const SkillAsset& skill = *popup->skillAsset();
-    EnhancementStatDetail d = MagicBookHelper::getStatValue(skill, statType, popup->bookLevel());
-    EnhancementStatDetail n = MagicBookHelper::getStatValue(skill, statType, popup->bookLevel() + 1);
-    // The explosion range reads as a percentage.
-    if (statType == SkillStatType::DamageRange) {
-        scaleParts(d, 100.f);
-        scaleParts(n, 100.f);
-    }
-    statDetail = d;
-    const float gain = n.total() - d.total();
-    PopupKit::setText(textCurrentValue, PopupKit::localizedOr("magic_book_stat_value", "{[VALUE]}", {formatValue(d.total(), format)}));
-    if (engine::Text* t = textUpgradeAmount.get()) {
-        t->gameObject()->setActive(gain > 0);
-        if (gain > 0)
-            t->setText(PopupKit::localizedOr("magic_book_stat_gain_sign", "+") +
-                       PopupKit::localizedOr("magic_book_stat_gain", "{[VALUE]}", {formatValue(gain, format)}));
-    }
-}
-
-void ItemMagicBookStat::onClick() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupStatDetail(statDetail, transform()->position().y);
-}
-
-ItemMagicBookStat* ItemMagicBookStat::build(engine::GameObject* parent) {
-    engine::GameObject* root = UiBuild::element("ItemMagicBookStat", parent, {860, 76});
-    UiBuild::image(root, "Popup/MagicBook/StatRow");
-    auto* row = root->addComponent<ItemMagicBookStat>();
-    UiBuild::LabelStyle left;
-    left.size = 38;
-    left.color = UiBuild::textColor();
-    left.alignment = engine::TextAnchor::MiddleLeft;
-    row->textStatName = UiBuild::label("TextStatName", root, "", {400, 76}, {-200, 0}, left);
-    row->textCurrentValue = PopupKit::text("TextCurrentValue", root, "", {220, 76}, {150, 0}, 40, UiBuild::textColor(), true);
-    row->textUpgradeAmount = PopupKit::text("TextUpgradeAmount", root, "", {180, 76}, {340, 0}, 38, engine::Palette::get("success"), true);
-    engine::Ref<ItemMagicBookStat> ref(row);
-    root->addComponent<engine::Button>()->onClick().add([ref] {
-        if (ItemMagicBookStat* r = ref.get()) r->onClick();
-    });
-    return row;
-}
-
-// ---- Enhancement rows ----
-
-std::string ItemMagicBookEnhancement::buildText(const std::vector<std::string>& listKey) {
-    if (listKey.empty()) return {};
-    std::string text = LocalizationHelper::getLocalizedText(listKey.back());
-    for (size_t i = listKey.size() - 1; i-- > 0;) text = LocalizationHelper::getLocalizedText(listKey[i], {text});
-    return text;
-}
-
-ItemMagicBookEnhancement* ItemMagicBookEnhancement::setData(const SkillEnhancementAsset& asset, int32_t index,
-                                                           std::shared_ptr<const SkillAsset> skill) {
-    enhancementAsset = asset;
-    skillAsset = std::move(skill);
-    const auto& table = MagicBookHelper::enhancementUnlockLevels;
-    // Rows past the table never unlock.
-    levelToUnlock_ = index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)] : INT32_MAX;
-    PopupKit::setText(textEffect, buildText(asset.listKey));
-    if (engine::Text* t = textEffect.get()) {
-        TextLinkHandler* handler = t->getComponent<TextLinkHandler>();
-        if (!handler) {
-            handler = t->gameObject()->addComponent<TextLinkHandler>();
-            handler->uiText = t;
-        }
-        engine::Ref<ItemMagicBookEnhancement> self(this);
-        handler->setOnClickLinkCallback([self](engine::Vector3 p) {
-            if (ItemMagicBookEnhancement* row = self.get()) row->onClickLink(p);
-        });
-    }
-    return this;
-}
-
-bool ItemMagicBookEnhancement::isLocked() const {
-    return !skillAsset || MagicBookHelper::getMagicBookLevel(skillAsset->skillId) < levelToUnlock_;
-}
-
-void ItemMagicBookEnhancement::updateUi() {
-    const bool locked = isLocked();
-    if (engine::Image* f = frame.get()) {
-        const PanelTalentDay* panel = PanelTalentDay::instance();
-        const std::string active = panel ? panel->spriteFrameActive : std::string(PanelTalentDay::FRAME_ACTIVE);
-        const std::string inactive = panel ? panel->spriteFrameInactive : std::string(PanelTalentDay::FRAME_INACTIVE);
-        f->setSprite(locked ? inactive : active);
-    }
-    if (engine::Text* t = textEffect.get()) t->setColor(locked ? COLOR_LOCKED : COLOR_UNLOCKED);
-    if (engine::GameObject* g = groupUnlockedLevel.get()) g->setActive(locked);
-    if (locked) PopupKit::setText(textUnlockedLevel, std::to_string(levelToUnlock_));
-}
-
-void ItemMagicBookEnhancement::onClickLink(engine::Vector3 clickPosition) {
-    if (enhancementAsset.refUpgradeAssetId == 0 || !skillAsset || !skillAsset->listUpgradeAsset) return;
-    const auto& upgrades = *skillAsset->listUpgradeAsset;
-    const auto it = std::find_if(upgrades.begin(), upgrades.end(), [this](const std::shared_ptr<SkillUpgradeAsset>& u) {
-        return u && u->id == enhancementAsset.refUpgradeAssetId;
-    });
-    if (it == upgrades.end()) return;
-    CanvasGlobal* canvas = CanvasGlobal::instance();
-    if (!canvas) return;
-    if (Popup* window = canvas->showPopupSkillUpgradeSingle())
-        if (auto* single = window->getComponent<PopupSkillUpgradeSingle>()) single->setData(*it, clickPosition);
-}
-
-ItemMagicBookEnhancement* ItemMagicBookEnhancement::build(engine::GameObject* parent) {
-    engine::GameObject* root = UiBuild::element("ItemMagicBookEnhancement", parent, {860, 96});
-    auto* row = root->addComponent<ItemMagicBookEnhancement>();
-    row->frame = UiBuild::image(root, PanelTalentDay::FRAME_ACTIVE);
-    UiBuild::LabelStyle body;
-    body.size = 34;
-    body.color = COLOR_UNLOCKED;
-    body.alignment = engine::TextAnchor::MiddleLeft;
-    row->textEffect = UiBuild::label("TextEffect", root, "", {640, 90}, {-90, 0}, body);
-    row->textEffect->setRaycastTarget(true);
-    engine::GameObject* group = UiBuild::element("GroupUnlockedLevel", root, {180, 80}, {330, 0});
-    UiBuild::image(group, "Popup/MagicBook/LockPlate")->setRaycastTarget(false);
-    PopupKit::picture("IconLock", group, "Home/Castle/Lock", {44, 44}, {-55, 0});
-    row->textUnlockedLevel = PopupKit::text("TextLevel", group, "", {110, 80}, {25, 0}, 36, UiBuild::textDimColor(), true);
-    row->groupUnlockedLevel = group;
-    return row;
-}
-
-// ---- The page ----
 
 void PopupMagicBook::setData(std::shared_ptr<const SkillAsset> skill) {
     skillAsset_ = std::move(skill);
@@ -306,9 +161,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupMagicBook::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupMagicBook::registerTemplate>()) return;
     PopupKit::registerWindow<PopupMagicBook>(build);
     PopupKit::registerClick<PopupMagicBook, &PopupMagicBook::onClickButtonUpgrade>("PopupMagicBook.onClickButtonUpgrade");
 }

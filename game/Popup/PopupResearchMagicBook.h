@@ -1,7 +1,7 @@
 #pragma once
 // Research in the magic book: for magic scrolls, one skill drawn among the unlocked skills of the
-// lowest book level gains a level. One free scroll a day can be earned by a rewarded ad. The
-// candidate item travels with it.
+// lowest book level gains a level. One free scroll a day can be earned by a rewarded ad. Its
+// candidates are ILvResearchMagicBook rows.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -9,27 +9,9 @@
 
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ILvResearchMagicBook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-class ILvResearchMagicBook : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> textLevel;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> progressionFill;
-
-    const std::shared_ptr<const SkillAsset>& skillAsset() const { return skillAsset_; }
-    void setData(std::shared_ptr<const SkillAsset> skill);
-    void updateUi();
-    // The rune progress toward the next level-up (may exceed 1).
-    float progression() const;
-
-    static ILvResearchMagicBook* build(engine::GameObject* parent, const std::string& name = "ILvResearchMagicBook");
-    const char* typeName() const override { return "ILvResearchMagicBook"; }
-
-private:
-    std::shared_ptr<const SkillAsset> skillAsset_;
-};
 
 class PopupResearchMagicBook : public Popup {
 public:

@@ -15,6 +15,7 @@
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Kestrum/UI/UiResourceGold.h"
 #include "Kestrum/UI/UiResourceStamina.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/TExtension.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
@@ -48,7 +49,7 @@ PopupListPackageReward* showRewards(const std::vector<PackageItem>& list) {
 
 void RouletteItem::setReward(const Currency& prize) {
     reward = prize;
-    PopupKit::setText(textAmount, PopupKit::localizedOr("amount_format", "x{[VALUE]}", {std::to_string(prize.value)}));
+    PopupKit::setText(textAmount, PopupKit::amountText(prize.value));
 }
 
 void RouletteItem::fadeIn(float delay) {
@@ -297,9 +298,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
 }  // namespace
 
 void PopupWheel::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupWheel::registerTemplate>()) return;
     PopupListPackageReward::registerTemplates();
     PopupKit::registerWindow<PopupWheel>(buildWindow);
     for (const Currency& prize : WheelHelper::listPrize()) {

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "Game/Home/GemItems.h"
-#include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
-#include "Popup/RewardKindMark.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -20,7 +19,7 @@ ItemResource* buildPlainTile(engine::GameObject* parent, PackageRewardType rewar
     engine::GameObject* root = UiBuild::element("ItemResource" + enumName(rewardType), parent, RewardIcon::SIZE);
     engine::Image* picture = UiBuild::image(root, "");
     picture->setRaycastTarget(false);
-    RewardIcon::paint(picture, rewardType, itemId);
+    ItemSprite::paint(picture, rewardType, itemId);
     UiBuild::LabelStyle style;
     style.size = 40;
     style.bold = true;
@@ -36,49 +35,10 @@ ItemResource* buildPlainTile(engine::GameObject* parent, PackageRewardType rewar
 
 namespace RewardIcon {
 
-std::string spriteOf(PackageRewardType rewardType, int32_t itemId) {
-    using R = PackageRewardType;
-    if (isGemGrade(rewardType)) {
-        // A drawn gem shows its own grade; a gem of a grade not drawn yet, the grade's face.
-        const GemGrade grade = isValidGemNumber(itemId) ? rawDataToGemId(itemId).grade
-                                                        : static_cast<GemGrade>(static_cast<int32_t>(rewardType) - static_cast<int32_t>(R::Gem));
-        return "Icons/Gem/" + enumName(grade);
-    }
-    if (rewardType >= R::BlueprintHood && rewardType <= R::BlueprintNecklace)
-        return "Icons/Gear/" + enumName(static_cast<GearType>(static_cast<int32_t>(rewardType) - 10));
-    switch (rewardType) {
-        // The currencies look as their counters do.
-        case R::Gold: return "Currency/Gold";
-        case R::Diamond: return "Currency/Diamond";
-        case R::Crystal: return "Currency/Crystal";
-        case R::Stamina: return "Currency/Stamina";
-        case R::FreeAdTicket: return "Currency/Ticket";
-        case R::MagicScroll: return "Currency/MagicBook";
-        case R::SoulStone: return "Currency/SoulStone";
-        // A gem box looks the same in the shop, in a reward list and while it opens.
-        case R::GemRandomCommon: return "Gems/ChestCommon";
-        case R::GemRandomSparkling: return "Gems/ChestSparkling";
-        case R::MagicRune:  // the rune of its skill; the generic rune when none is named yet
-            if (itemId > 0) return "Icons/Skill/" + enumName(static_cast<HeroSkillId>(itemId));
-            return "Icons/Reward/MagicRune";
-        default: return "Icons/Reward/" + enumName(rewardType);
-    }
-}
-
-engine::Image* paint(engine::Image* image, PackageRewardType rewardType, int32_t itemId) {
-    if (!image) return nullptr;
-    image->setSprite(spriteOf(rewardType, itemId));
-    auto* mark = image->gameObject()->getComponent<RewardKindMark>();
-    if (!mark) mark = image->gameObject()->addComponent<RewardKindMark>();
-    mark->kind = rewardType;
-    mark->itemId = itemId;
-    return image;
-}
-
 engine::Image* picture(const std::string& name, engine::GameObject* parent, PackageRewardType rewardType, engine::Vector2 size,
                        engine::Vector2 pos, int32_t itemId) {
-    engine::Image* image = PopupKit::picture(name, parent, spriteOf(rewardType, itemId), size, pos);
-    paint(image, rewardType, itemId);
+    engine::Image* image = PopupKit::picture(name, parent, "", size, pos);
+    ItemSprite::paint(image, rewardType, itemId);
     return image;
 }
 

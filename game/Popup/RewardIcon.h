@@ -20,12 +20,7 @@ inline constexpr engine::Vector2 SIZE{180, 180};
 // None without a holder.
 ItemResource* place(engine::Transform* holder, PackageRewardType rewardType, int32_t amount, int32_t itemId = 0);
 ItemResource* place(engine::Transform* holder, const PackageItem& item);
-// The sprite of an item kind: the one table every window's reward, price and item pictures use.
-std::string spriteOf(PackageRewardType rewardType, int32_t itemId);
-// Paints an image with its kind's sprite and marks it with the kind (nothing without an image);
-// returns the image.
-engine::Image* paint(engine::Image* image, PackageRewardType rewardType, int32_t itemId = 0);
-// A plain picture of a kind that catches no touches.
+// A plain picture of a kind (ItemSprite's, marked with the kind) that catches no touches.
 engine::Image* picture(const std::string& name, engine::GameObject* parent, PackageRewardType rewardType, engine::Vector2 size,
                        engine::Vector2 pos, int32_t itemId = 0);
 

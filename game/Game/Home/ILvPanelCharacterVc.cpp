@@ -8,9 +8,10 @@
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/EventRegister.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 
@@ -116,7 +117,7 @@ engine::GameObject* build(engine::GameObject* parent) {
     UiBuild::image(price, "Heroes/PriceBar")->setRaycastTarget(false);
     item->groupPrice = price;
     engine::GameObject* diamond = UiBuild::element("GroupPriceDiamond", price, {size.x - 20, 50});
-    RewardIcon::paint(UiBuild::image(UiBuild::element("Icon", diamond, {40, 40}, {-60, 0}), "", engine::Color::white(), false),
+    ItemSprite::paint(UiBuild::image(UiBuild::element("Icon", diamond, {40, 40}, {-60, 0}), "", engine::Color::white(), false),
                       PackageRewardType::Diamond)
         ->setRaycastTarget(false);
     UiBuild::LabelStyle amount;
@@ -138,8 +139,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void ILvPanelCharacterVc::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&ILvPanelCharacterVc::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(TEMPLATE), build);
 }

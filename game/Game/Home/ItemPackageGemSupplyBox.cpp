@@ -7,7 +7,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupGemSupplyBox.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 
 int32_t ItemPackageGemSupplyBox::priceOf(GemSupplyType type) {
     return type == GemSupplyType::Sparkling ? InventoryText::PRICE_GEM_SUPPLY_SPARKLING : InventoryText::PRICE_GEM_SUPPLY_COMMON;
@@ -17,7 +17,7 @@ void ItemPackageGemSupplyBox::start() {
     if (engine::Text* count = textCountLeft.get()) formatCountLeft = count->text();
     if (engine::Text* price = textPrice.get()) price->setText(std::to_string(priceOf(gemSupplyType)));
     timedRewardId = gemSupplyType == GemSupplyType::Sparkling ? TimedRewardId::SparklingGemSupply : TimedRewardId::CommonGemSupply;
-    RewardIcon::paint(iconChest.get(), gemSupplyType == GemSupplyType::Sparkling ? PackageRewardType::GemRandomSparkling
+    ItemSprite::paint(iconChest.get(), gemSupplyType == GemSupplyType::Sparkling ? PackageRewardType::GemRandomSparkling
                                                                                  : PackageRewardType::GemRandomCommon);
     refresh();
 }

@@ -12,6 +12,7 @@
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupListPackageReward.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "Popup/RewardIcon.h"
 #include "engine/ui/Button.h"
 
@@ -51,7 +52,7 @@ void ItemPackageNonIap::showPackage() {
     }
     if (engine::Image* icon = iconPrice.get()) {
         icon->gameObject()->setActive(pricedInStore);
-        if (pricedInStore) RewardIcon::paint(icon, ProductPackageHelper::currencyToPackageRewardType(currency));
+        if (pricedInStore) ItemSprite::paint(icon, ProductPackageHelper::currencyToPackageRewardType(currency));
     }
     if (engine::Transform* holder = iconHolder.get()) {
         // One headline icon: a refresh replaces the one placed before.

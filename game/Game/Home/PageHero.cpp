@@ -9,35 +9,15 @@
 #include "Helper/GearType.h"
 #include "Helper/GemHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/UI/NotificationNode.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupInlayGem.h"
-#include "Popup/RewardIcon.h"
-#include "engine/core/Prefs.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
-
-// ---- Tabs ----
-
-void TabGemHero::setTabGemEnabled(bool isEnabled) {
-    for (const auto& ref : listObjectHero)
-        if (engine::GameObject* go = ref.get()) go->setActive(!isEnabled);
-    for (const auto& ref : listObjectGem)
-        if (engine::GameObject* go = ref.get()) go->setActive(isEnabled);
-}
-
-void TabGemHero::onClickButtonHero() {
-    setTabGemEnabled(false);
-    if (heroTabSeen) return;
-    engine::Prefs::setInt(std::string(HeroTexts::KEY_HERO_TAB_SEEN), 1);
-    engine::Prefs::save();
-    CheckNotificationEvent::trigger();
-}
-
-void TabGemHero::refreshNotification() { heroTabSeen = engine::Prefs::getInt(std::string(HeroTexts::KEY_HERO_TAB_SEEN), 0) > 0; }
 
 // ---- Page ----
 
@@ -257,7 +237,7 @@ void buildHeroTab(engine::GameObject* page, PageHero* hero, PanelLobbyHero* pane
     info->textPriceDiamond = buy->uiText();
     if (auto* priceRt = engine::RectTransform::cast(buy->uiText()->transform())) priceRt->setAnchoredPosition({30, 0});
     engine::GameObject* mark = UiBuild::element("IconDiamond", buy->gameObject(), {60, 60}, {-110, 0});
-    RewardIcon::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
+    ItemSprite::paint(UiBuild::image(mark, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     engine::Ref<PanelLobbyHeroInfo> infoRef(info);
     onTap(buy->gameObject(), [infoRef] {
         if (PanelLobbyHeroInfo* i = infoRef.get()) i->onClickButtonBuyWithDiamond();

@@ -1,35 +1,16 @@
 #pragma once
 // The hero page (lobby page 1). Two tabs: the gem tab (the gem formations, the attribute button and
 // the gem and gear panels) and the hero tab (the hero list and the info panel). The page refreshes
-// its gem tab a frame after it is shown and whenever a formation is chosen.
-//
-// TabGemHero switches the two tabs' objects and keeps the hero tab's red dot until the hero tab has
-// been opened once (a stored flag, so it stays gone across restarts).
+// its gem tab a frame after it is shown and whenever a formation is chosen; TabGemHero switches
+// the two tabs.
 #include <cstdint>
 #include <vector>
 
 #include "Game/Home/GemPanels.h"
 #include "Game/Home/MenuPageView.h"
+#include "Game/Home/TabGemHero.h"
 #include "Kestrum/UI/ItemNode.h"
-#include "Kestrum/UI/NotificationHolder.h"
 #include "engine/core/Core.h"
-
-class TabGemHero : public engine::Behaviour, public NotificationHolder {
-public:
-    std::vector<engine::Ref<engine::GameObject>> listObjectGem;
-    std::vector<engine::Ref<engine::GameObject>> listObjectHero;
-    bool heroTabSeen = false;
-
-    void setTabGemEnabled(bool isEnabled);
-    void onClickButtonGem() { setTabGemEnabled(true); }
-    void onClickButtonHero();
-
-    bool isNotificationEnabled() override { return true; }
-    void refreshNotification() override;
-    bool hasNotification() override { return !heroTabSeen; }
-
-    const char* typeName() const override { return "TabGemHero"; }
-};
 
 class PageHero : public MenuPageView {
 public:

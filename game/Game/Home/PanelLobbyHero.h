@@ -1,42 +1,16 @@
 #pragma once
 // The hero tab of the hero page: the list of every hero, the animated preview and the info panel
-// of one hero, from which an unowned hero is bought with diamonds. The preview stands on a stage
+// of one hero (PanelLobbyHeroInfo). The preview stands on a stage
 // shared with the gem tab and moves to each tab's own place when the tab switches.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Game/Home/ILvPanelCharacterVc.h"
+#include "Game/Home/PanelLobbyHeroInfo.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
-#include "engine/ui/Text.h"
-
-struct HeroAsset;
-
-class PanelLobbyHeroInfo : public engine::Behaviour, public EventListener<OnGameModeChangedEvent> {
-public:
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Text> textEffect;
-    engine::Ref<engine::GameObject> buttonDiamond;
-    engine::Ref<engine::Text> textPriceDiamond;
-
-    // The shown hero's record, or none.
-    const HeroAsset* hero() const;
-    void setData(const HeroAsset* playerInfo);
-    void onClickButtonBuyWithDiamond();
-    void OnEvent(OnGameModeChangedEvent) override { updateTextEffect(); }
-
-    const char* typeName() const override { return "PanelLobbyHeroInfo"; }
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    void updateTextEffect();
-    int32_t heroId_ = 0;
-};
 
 class PanelLobbyHero : public engine::Behaviour, public EventListener<OnHeroChangedEvent> {
 public:

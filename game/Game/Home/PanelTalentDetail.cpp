@@ -11,8 +11,9 @@
 #include "Helper/TalentHelperTd.h"
 #include "Helper/TalentHelperVc.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Palette.h"
 
@@ -92,7 +93,7 @@ engine::GameObject* buildBubble(engine::GameObject* parent) {
     panel->textDescription = UiBuild::label("TextDescription", root, "", {500, 170}, {0, 70}, body);
     ButtonText* pay = UiBuild::textButton("ButtonPay", root, "UI/ButtonGreen", "", {320, 110}, {0, -110});
     engine::GameObject* icon = UiBuild::element("IconDiamond", pay->gameObject(), {60, 60}, {-100, 0});
-    RewardIcon::paint(UiBuild::image(icon, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
+    ItemSprite::paint(UiBuild::image(icon, "", engine::Color::white(), false), PackageRewardType::Diamond)->setRaycastTarget(false);
     panel->textPrice = pay->uiText();
     if (engine::RectTransform* rt = engine::RectTransform::cast(pay->uiText()->transform())) rt->setAnchoredPosition({30, 0});
     panel->buttonPay = pay;
@@ -106,8 +107,6 @@ engine::GameObject* buildBubble(engine::GameObject* parent) {
 }  // namespace
 
 void PanelTalentDetail::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PanelTalentDetail::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(PATH_TEMPLATE), buildBubble);
 }

@@ -1,10 +1,7 @@
 #include "Game/Home/TalentTreeVessim.h"
 
+#include "Game/Home/TalentTreeTouchZone.h"
 #include "Helper/PersistenceAsset.h"
-
-void TalentTreeTouchZone::onPointerDown(engine::PointerEventData&) {
-    if (TalentTreeVessim* tree = host.get()) tree->onTouchDown();
-}
 
 void TalentTreeVessim::start() {
     if (!built()) buildRows();

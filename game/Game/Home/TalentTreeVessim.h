@@ -8,16 +8,6 @@
 #include "Game/Home/TalentTree.h"
 #include "engine/ui/EventSystem.h"
 
-class TalentTreeVessim;
-
-// The tree's background: a touch-down on it closes the bubble.
-class TalentTreeTouchZone : public engine::Behaviour, public engine::PointerDownHandler {
-public:
-    engine::Ref<TalentTreeVessim> host;
-    void onPointerDown(engine::PointerEventData& e) override;
-    const char* typeName() const override { return "TalentTreeTouchZone"; }
-};
-
 class TalentTreeVessim : public TalentTree<engine::Behaviour, ILvTalentVessim> {
 public:
     // Fills `area` with the tree's scroll view, rows' parent, chains and bubble parent, and puts a

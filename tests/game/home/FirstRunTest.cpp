@@ -12,7 +12,7 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTutorialSelectStage.h"
 #include "Popup/PopupValuePack.h"
-#include "Popup/RewardIcon.h"
+#include "Kestrum/UI/ItemSprite.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST_F(FirstRunTest, AValuePackIsBoughtOncePerLocalDay) {
         EXPECT_EQ(pack->iconPrice->gameObject()->activeSelf(), currency != CurrencyType::Ad);
         if (currency == CurrencyType::Ad) continue;
         ++priced;
-        EXPECT_EQ(pack->iconPrice->sprite().name(), RewardIcon::spriteOf(ProductPackageHelper::currencyToPackageRewardType(currency), 0));
+        EXPECT_EQ(pack->iconPrice->sprite().name(), ItemSprite::of(ProductPackageHelper::currencyToPackageRewardType(currency), 0));
     }
     EXPECT_GE(priced, 1);
     auto* tile = window->transform()->find("ILvPopupValuePackValuePack1")->gameObject()->getComponent<ILvPopupValuePack>();

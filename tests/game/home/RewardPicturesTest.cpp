@@ -1,10 +1,11 @@
 // Every window that shows a reward, a price or an item draws it with its kind's picture from the one
-// table (RewardIcon::spriteOf): no window names a reward or currency sprite of its own, and each
+// table (ItemSprite::of): no window names a reward or currency sprite of its own, and each
 // picture is its kind's. A gem tile shows its grade's gem. Day 7 of the daily reward names the hero
 // it gives rather than the diamonds it gives once the hero is owned.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/SurvivalPassHelper.h"
+#include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/ItemSprite.h"
+#include "Kestrum/UI/ResourceTemplates.h"
 #include "Kestrum/UI/Popup.h"
 #include "Popup/PopupAchievement.h"
 #include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupClaimReward.h"
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupGemSupplyBox.h"
@@ -29,8 +34,7 @@
 #include "Popup/PopupSurvivalPass.h"
 #include "Popup/PopupValuePack.h"
 #include "Popup/PopupWheel.h"
-#include "Popup/RewardIcon.h"
-#include "Popup/RewardKindMark.h"
+#include "Kestrum/UI/RewardKindMark.h"
 #include "engine/ui/Image.h"
 #include "game/nightwin/NightWinSupport.h"
 
@@ -41,6 +45,8 @@ using hometest::HomeTest;
 // A picture of an item kind or a currency: "Currency/<any>" or "Icons/Reward/<kind>" (a chest's
 // states, the value-pack bag and achievement pictures are no items).
 bool namesAnItem(const std::string& sprite) {
+    // The table's own pictures of what is no reward kind carry no kind mark.
+    if (sprite == ItemSprite::REFINING_STONE || sprite == ItemSprite::ENERGY) return false;
     if (sprite.rfind("Currency/", 0) == 0) return true;
     const std::string prefix = "Icons/Reward/";
     return sprite.rfind(prefix, 0) == 0 && enumFromName<PackageRewardType>(sprite.substr(prefix.size())).has_value();
@@ -54,7 +60,7 @@ int expectPicturesByKind(engine::GameObject* root, const std::string& where) {
         const std::string sprite(image->sprite().name());
         if (const auto* mark = image->gameObject()->getComponent<RewardKindMark>()) {
             ++pictures;
-            EXPECT_EQ(sprite, RewardIcon::spriteOf(mark->kind, mark->itemId)) << where << ": " << image->gameObject()->name();
+            EXPECT_EQ(sprite, ItemSprite::of(mark->kind, mark->itemId)) << where << ": " << image->gameObject()->name();
         } else {
             EXPECT_FALSE(namesAnItem(sprite)) << where << ": " << image->gameObject()->name() << " shows " << sprite
                                               << " without asking the table";
@@ -64,7 +70,7 @@ int expectPicturesByKind(engine::GameObject* root, const std::string& where) {
         ++pictures;
         const GemData& data = gem->gemData();
         EXPECT_EQ(std::string(gem->icon1->sprite().name()),
-                  RewardIcon::spriteOf(ProductPackageHelper::gemGradeToRewardType(data.gemId.grade), data.rawData))
+                  ItemSprite::of(ProductPackageHelper::gemGradeToRewardType(data.gemId.grade), data.rawData))
             << where << ": a gem tile";
     }
     return pictures;
@@ -161,6 +167,63 @@ TEST_F(RewardPicturesTest, TheWheelsSlotsAndThePassCellsShowTheirOwnKinds) {
             }
         }
     }
+}
+
+// The counters of the top bar and the icons that fly into them show their kind's picture from the
+// same table as the windows, and so does the run's claim window.
+TEST_F(RewardPicturesTest, TheCountersTheirFlyingIconsAndTheClaimWindowShowTheirKindsPicture) {
+    openHome(12, 12, 30);
+    using R = PackageRewardType;
+    namespace T = ResourceTemplates;
+    struct Case {
+        std::string_view path;
+        std::optional<R> kind;  // none: the refining stone, which is no reward kind
+        std::string_view icon;  // where the picture sits under the template's root
+    };
+    const Case cases[] = {
+        {T::PATH_COUNTER_GOLD, R::Gold, "Icon"},
+        {T::PATH_COUNTER_DIAMOND, R::Diamond, "Icon"},
+        {T::PATH_COUNTER_CRYSTAL, R::Crystal, "Icon"},
+        {T::PATH_COUNTER_STAMINA, R::Stamina, "Icon"},
+        {T::PATH_COUNTER_MAGIC_BOOK, R::MagicScroll, "Icon"},
+        {T::PATH_COUNTER_SOUL_STONE, R::SoulStone, "Icon"},
+        {T::PATH_COUNTER_FREE_AD_TICKET, R::FreeAdTicket, "Icon"},
+        {T::PATH_COUNTER_REFINING_STONE, std::nullopt, "Icon"},
+        {T::PATH_ICON_GOLD, R::Gold, "JumpLayer/Icon"},
+        {T::PATH_ICON_DIAMOND, R::Diamond, "JumpLayer/Icon"},
+        {T::PATH_ICON_CRYSTAL, R::Crystal, "JumpLayer/Icon"},
+    };
+    for (const Case& c : cases) {
+        const std::string where(c.path);
+        engine::GameObject* root = engine::Resources::instantiate(where);
+        ASSERT_NE(root, nullptr) << where;
+        engine::Transform* icon = root->transform()->find(std::string(c.icon));
+        ASSERT_NE(icon, nullptr) << where;
+        auto* image = icon->gameObject()->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << where;
+        const auto* mark = icon->gameObject()->getComponent<RewardKindMark>();
+        if (c.kind) {
+            ASSERT_NE(mark, nullptr) << where << " names its own picture";
+            EXPECT_EQ(mark->kind, *c.kind) << where;
+            EXPECT_EQ(std::string(image->sprite().name()), ItemSprite::of(*c.kind)) << where;
+        } else {
+            EXPECT_EQ(mark, nullptr) << where;
+            EXPECT_EQ(image->sprite().name(), ItemSprite::REFINING_STONE) << where;
+        }
+        engine::destroy(root);
+    }
+
+    // The lobby's own top bar, as a player sees it.
+    engine::GameObject* topBar = engine::GameObject::find("TopBar");
+    ASSERT_NE(topBar, nullptr);
+    EXPECT_EQ(expectPicturesByKind(topBar, "top bar"), 3) << "stamina, gold and diamonds";
+
+    engine::GameObject* claim = engine::Resources::instantiate(ResourceLoader::getPathPopup<PopupClaimReward>());
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(expectPicturesByKind(claim, "claim window"), 2) << "gold and diamonds from the table";
+    const auto* window = claim->getComponent<PopupClaimReward>();
+    EXPECT_EQ(window->iconEnergy->getComponent<engine::Image>()->sprite().name(), ItemSprite::ENERGY);
+    engine::destroy(claim);
 }
 
 TEST_F(RewardPicturesTest, DaySevenNamesTheHeroWhileNotOwnedAndTheDiamondsOnceItIs) {
