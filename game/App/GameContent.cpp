@@ -1,4 +1,5 @@
 #include "App/GameContent.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "PerlixSDK/PerlixSDKDemo.h"
 
 #include "App/HomeScene.h"
@@ -59,9 +60,7 @@ engine::GameObject* buildSceneCanvas() {
 }
 
 void registerGameContent() {
-    static bool registered = false;  // scenes and templates register once per process
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerGameContent>()) return;
 
     UiTemplates::registerAll();
     ResourceTemplates::registerAll();

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "Records/EnemyAsset.h"
-#include "Game/Day/GameController.h"
 #include "Records/RoomItemAsset.h"
+#include "Records/StageAsset.h"
 #include "Records/StageAssetNight.h"
-#include "Game/Night/VessimCitadelController.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
+#include "Helper/RunEntry.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventManager.h"
@@ -61,22 +61,22 @@ void GameplayHelper::enterGame(GameMode mode, int32_t stageIndex, std::optional<
     if (!session) engine::Log::error("entering a game without a session recorder: the run is not recorded");
 
     if (mode == GameMode::Day) {
-        GameController::stageIndex = stageIndex;
+        RunEntry::dayStageIndex = stageIndex;
         action = transitionTo(SceneHelper::SCENE_GAME_DAY);
     } else {
         const int32_t mapId = stageIndex + 1;
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = mapId;
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = mapId;
         if (session) {
             session->setLastGameMode(GameplayType::VessimCitadel);
             session->setLastPlayLevel(mapId);
         }
         if (option && option->useCharacter) {
-            VessimCitadelController::mainPlayerId =
+            RunEntry::nightMainPlayerId =
                 option->characterId > 0 ? option->characterId : HeroHelper::currentPlayerId();
             const int32_t bots = botCountOfNight(mapId);
-            VessimCitadelController::listBotPlayerId.clear();
-            for (int32_t i = 0; i < bots; ++i) VessimCitadelController::listBotPlayerId.push_back(HeroHelper::getRandomPlayerId());
+            RunEntry::nightBotPlayerIds.clear();
+            for (int32_t i = 0; i < bots; ++i) RunEntry::nightBotPlayerIds.push_back(HeroHelper::getRandomPlayerId());
             action = transitionTo(SceneHelper::SCENE_GAME_NIGHT);
         } else {
             action = [] {
@@ -189,17 +189,15 @@ int32_t truncatedToInt(float v) {
 }
 }  // namespace
 
-int32_t GameplayHelper::getEnemyHp(const EnemyAsset& enemyAsset) {
-    const GameController* controller = GameController::instance();
-    if (!controller || !controller->hasStage()) return enemyAsset.hp;
-    const StageAsset& s = controller->stageAsset();
-    return truncatedToInt((s.hpBuff + static_cast<float>(GameController::stageId())) *
+int32_t GameplayHelper::getEnemyHp(const EnemyAsset& enemyAsset, const StageAsset* stage, int32_t stageNumber) {
+    if (!stage) return enemyAsset.hp;
+    const StageAsset& s = *stage;
+    return truncatedToInt((s.hpBuff + static_cast<float>(stageNumber)) *
                           (s.hpMultiplier * static_cast<float>(enemyAsset.hp)));
 }
 
-int32_t GameplayHelper::getEnemyAttack(const EnemyAsset& enemyAsset) {
-    const GameController* controller = GameController::instance();
-    if (!controller || !controller->hasStage()) return enemyAsset.attack;
-    const StageAsset& s = controller->stageAsset();
+int32_t GameplayHelper::getEnemyAttack(const EnemyAsset& enemyAsset, const StageAsset* stage) {
+    if (!stage) return enemyAsset.attack;
+    const StageAsset& s = *stage;
     return truncatedToInt((s.attackBuff + 1) * (s.attackMultiplier * static_cast<float>(enemyAsset.attack)));
 }

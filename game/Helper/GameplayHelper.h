@@ -12,7 +12,7 @@
 #include "Records/RoomItemType.h"
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Records/StageGameOption.h"
-#include "Game/TowerDefense/TdRoomItemType.h"
+#include "Records/TdRoomItemType.h"
 #include "Helper/GameMode.h"
 #include "Helper/GemBuff.h"
 #include "Kestrum/Utility/GameEvent.h"
@@ -20,6 +20,7 @@
 
 struct EnemyAsset;
 struct RoomItemAsset;
+struct StageAsset;
 
 class GameplayHelper {
 public:
@@ -38,12 +39,12 @@ public:
     // More survivors than any map holds: a larger authored count is refused.
     static constexpr int32_t MAX_SURVIVORS = 16;
 
-    // ---- day enemies: numbers scaled by the running day controller's stage ----
+    // ---- day enemies: numbers scaled by the day stage being played ----
     // (hpBuff + stage number) x (hpMultiplier x hp) and (attackBuff + 1) x (attackMultiplier x
-    // attack), in single precision, cut toward zero. Without a running day controller the
-    // record's own numbers.
-    static int32_t getEnemyHp(const EnemyAsset& enemyAsset);
-    static int32_t getEnemyAttack(const EnemyAsset& enemyAsset);
+    // attack), in single precision, cut toward zero. Without a stage (no running day controller)
+    // the record's own numbers. The day mode passes its stage, so this store reads no controller.
+    static int32_t getEnemyHp(const EnemyAsset& enemyAsset, const StageAsset* stage, int32_t stageNumber);
+    static int32_t getEnemyAttack(const EnemyAsset& enemyAsset, const StageAsset* stage);
 
     // ---- shared questions ----
     static bool isGroundSkill(HeroSkillId skillId);

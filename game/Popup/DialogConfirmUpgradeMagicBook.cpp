@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "Popup/RewardIcon.h"
 
@@ -52,8 +53,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void DialogConfirmUpgradeMagicBook::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&DialogConfirmUpgradeMagicBook::registerTemplate>()) return;
     PopupKit::registerWindow<DialogConfirmUpgradeMagicBook>(build);
 }

@@ -5,6 +5,7 @@
 #include "Helper/LanguageHelper.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiWidgets.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupSetting.h"
 #include "engine/ui/Button.h"
@@ -55,9 +56,7 @@ void clickLanguage(engine::GameObject* sender, const std::string&) {
 }  // namespace
 
 void ILvLanguage::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&ILvLanguage::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(TEMPLATE), buildLanguageItem);
     engine::UiActions::registerAction(std::string(ACTION_CLICK), clickLanguage);
 }

@@ -10,6 +10,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -151,9 +152,7 @@ void registerClick(std::string_view name) {
 }  // namespace
 
 void PopupAirdrop::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupAirdrop::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupAirdrop>(), build);
     registerClick<&PopupAirdrop::onClickButtonReceive>(ACTION_RECEIVE);
     registerClick<&PopupAirdrop::onClickButtonReceiveAd>(ACTION_RECEIVE_AD);

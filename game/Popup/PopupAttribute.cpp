@@ -4,6 +4,7 @@
 #include "Game/Home/GemPanels.h"
 #include "Helper/GemHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/Layout.h"
 
@@ -92,8 +93,6 @@ void ItemAttribute::registerTemplate() {
 }
 
 void PopupAttribute::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupAttribute::registerTemplate>()) return;
     PopupKit::registerWindow<PopupAttribute>(build);
 }

@@ -2,6 +2,7 @@
 
 #include "Helper/Device.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
 #include "Popup/RewardIcon.h"
@@ -93,17 +94,13 @@ engine::GameObject* buildStatus(engine::GameObject* parent) {
 }  // namespace
 
 void PopupGameOver::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupGameOver::registerTemplate>()) return;
     PopupKit::registerWindow<PopupGameOver>(buildGameOver);
     PopupKit::registerClick<PopupGameOver, &PopupGameOver::onClickButtonHome>(ACTION_HOME);
     PopupKit::registerClick<PopupGameOver, &PopupGameOver::onClickButtonRestart>(ACTION_RESTART);
 }
 
 void PopupPuzzleTargetStatus::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPuzzleTargetStatus::registerTemplate>()) return;
     PopupKit::registerWindow<PopupPuzzleTargetStatus>(buildStatus);
 }

@@ -1,5 +1,6 @@
 #include "Popup/PopupBossInfo.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/SoulReaperAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/Device.h"
@@ -84,8 +85,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupBossInfo::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupBossInfo::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupBossInfo>(), build);
 }

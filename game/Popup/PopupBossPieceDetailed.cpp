@@ -4,6 +4,7 @@
 
 #include "Game/Home/HeroTexts.h"
 #include "Helper/BossPieceHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupKit.h"
 
@@ -53,8 +54,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupBossPieceDetailed::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupBossPieceDetailed::registerTemplate>()) return;
     PopupKit::registerWindow<PopupBossPieceDetailed>(build);
 }

@@ -8,6 +8,7 @@
 #include "Game/Day/Hero.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/CollectionX.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
@@ -396,11 +397,9 @@ void ItemBossWheelReward::registerTemplate() {
 }
 
 void PopupBossWheel::registerTemplate() {
-    static bool registered = false;
     ItemBossWheel::registerTemplate();
     ItemBossWheelReward::registerTemplate();
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupBossWheel::registerTemplate>()) return;
     PopupKit::registerWindow<PopupBossWheel>(build);
     PopupKit::registerClick<PopupBossWheel, &PopupBossWheel::onClickButtonSkip>(ACTION_SKIP);
     PopupKit::registerClick<PopupBossWheel, &PopupBossWheel::onTapBackground>(ACTION_TAP);

@@ -13,6 +13,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -161,8 +162,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupCharacterInfoSvv::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupCharacterInfoSvv::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupCharacterInfoSvv>(), build);
 }

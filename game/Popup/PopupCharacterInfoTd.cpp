@@ -9,6 +9,7 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -114,9 +115,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupCharacterInfoTd::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupCharacterInfoTd::registerTemplate>()) return;
     PopupKit::registerClick<PopupCharacterInfoTd, &PopupCharacterInfoTd::onClickButtonArrowLeft>(kActionLeft);
     PopupKit::registerClick<PopupCharacterInfoTd, &PopupCharacterInfoTd::onClickButtonArrowRight>(kActionRight);
     PopupKit::registerClick<PopupCharacterInfoTd, &PopupCharacterInfoTd::onClickButtonSelect>(kActionSelect);

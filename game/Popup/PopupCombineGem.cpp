@@ -4,6 +4,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
@@ -156,8 +157,6 @@ void ItemCombineGem::registerTemplate() {
 }
 
 void PopupCombineGem::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupCombineGem::registerTemplate>()) return;
     PopupKit::registerWindow<PopupCombineGem>(build);
 }

@@ -10,6 +10,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/Utility/CollectionX.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Log.h"
 #include "engine/render/Palette.h"
@@ -117,9 +118,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupEndlessBuff::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupEndlessBuff::registerTemplate>()) return;
     PopupKit::registerWindow<PopupEndlessBuff>(build);
     engine::UiActions::registerAction(std::string(ILvEndlessBuff::ACTION_CLICK), [](engine::GameObject* sender, const std::string&) {
         if (!sender) return;

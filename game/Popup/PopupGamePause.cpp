@@ -5,6 +5,7 @@
 #include "Helper/Device.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
@@ -104,9 +105,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupGamePause::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupGamePause::registerTemplate>()) return;
     PopupKit::registerWindow<PopupGamePause>(build);
     PopupKit::registerClick<PopupGamePause, &PopupGamePause::onClickButtonMusic>(ACTION_MUSIC);
     PopupKit::registerClick<PopupGamePause, &PopupGamePause::onClickButtonSound>(ACTION_SOUND);

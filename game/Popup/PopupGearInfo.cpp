@@ -13,6 +13,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Kestrum/UI/TouchDownOneTime.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
@@ -218,8 +219,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupGearInfo::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupGearInfo::registerTemplate>()) return;
     PopupKit::registerWindow<PopupGearInfo>(build);
 }

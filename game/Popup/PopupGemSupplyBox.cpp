@@ -7,6 +7,7 @@
 #include "Helper/GemHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupKit.h"
@@ -126,8 +127,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupGemSupplyBox::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupGemSupplyBox::registerTemplate>()) return;
     PopupKit::registerWindow<PopupGemSupplyBox>(build);
 }

@@ -7,6 +7,7 @@
 #include "Helper/GemHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/TouchDownOneTime.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/PopupKit.h"
 #include "engine/render/Palette.h"
@@ -164,8 +165,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupInlayGem::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupInlayGem::registerTemplate>()) return;
     PopupKit::registerWindow<PopupInlayGem>(build);
 }

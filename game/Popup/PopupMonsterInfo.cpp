@@ -1,5 +1,6 @@
 #include "Popup/PopupMonsterInfo.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/EnemyAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/StageHelper.h"
@@ -113,9 +114,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupMonsterInfo::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupMonsterInfo::registerTemplate>()) return;
     PopupKit::registerWindow<PopupMonsterInfo>(build);
     PopupKit::registerClick<PopupMonsterInfo, &PopupMonsterInfo::onClickButtonRight>(ACTION_RIGHT);
     PopupKit::registerClick<PopupMonsterInfo, &PopupMonsterInfo::onClickButtonLeft>(ACTION_LEFT);

@@ -1,5 +1,6 @@
 #include "Popup/PopupOpenGemChest.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/RewardIcon.h"
@@ -51,8 +52,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupOpenGemChest::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupOpenGemChest::registerTemplate>()) return;
     PopupKit::registerWindow<PopupOpenGemChest>(build);
 }

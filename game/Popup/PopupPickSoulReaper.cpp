@@ -9,6 +9,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/NightPreviewTemplates.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"
@@ -152,9 +153,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupPickSoulReaper::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPickSoulReaper::registerTemplate>()) return;
     PopupKit::registerWindow<PopupPickSoulReaper>(build);
     engine::UiActions::registerAction(std::string(ACTION_ITEM), [](engine::GameObject* sender, const std::string&) {
         if (!sender) return;

@@ -5,6 +5,7 @@
 
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/AchievementHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
 
@@ -74,9 +75,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupPlayerLose::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPlayerLose::registerTemplate>()) return;
     ResultNightTemplates::registerCommon();
     PopupKit::registerWindow<PopupPlayerLose>(build);
 }

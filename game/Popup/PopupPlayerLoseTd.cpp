@@ -10,6 +10,7 @@
 #include "Helper/PackageRewardType.h"
 #include "Helper/RewardJournal.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupKit.h"
 
@@ -100,9 +101,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupPlayerLoseTd::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPlayerLoseTd::registerTemplate>()) return;
     PopupKit::registerWindow<PopupPlayerLoseTd>(build);
     PopupKit::registerClick<PopupPlayerLoseTd, &PopupPlayerLoseTd::onClickButtonGetReward>(ACTION_REWARD);
     PopupKit::registerClick<PopupPlayerLoseTd, &PopupPlayerLoseTd::onClickButtonGetRewardAd>(ACTION_REWARD_AD);

@@ -8,6 +8,7 @@
 #include "Helper/AchievementHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/RectTransform.h"
@@ -55,9 +56,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupPlayerWin::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPlayerWin::registerTemplate>()) return;
     ResultNightTemplates::registerCommon();
     PopupKit::registerWindow<PopupPlayerWin>(build);
 }

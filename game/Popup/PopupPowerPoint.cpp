@@ -3,6 +3,7 @@
 #include "Game/Home/HeroTexts.h"
 #include "Helper/GearHelper.h"
 #include "Helper/StageHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupKit.h"
 
@@ -36,8 +37,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupPowerPoint::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupPowerPoint::registerTemplate>()) return;
     PopupKit::registerWindow<PopupPowerPoint>(build);
 }

@@ -5,6 +5,7 @@
 #include "Helper/RatingHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Meta/IngamePausingTracker.h"
 #include "Popup/PopupKit.h"
@@ -141,9 +142,7 @@ engine::GameObject* buildRating(engine::GameObject* parent) {
 }  // namespace
 
 void PopupRating::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupRating::registerTemplate>()) return;
     PopupKit::registerWindow<PopupRating>(buildRating);
     PopupKit::registerIndexedClick<PopupRating, &PopupRating::onTriggerStar>(ACTION_STAR);
     PopupKit::registerClick<PopupRating, &PopupRating::onClickButtonSubmit>(ACTION_SUBMIT);

@@ -9,6 +9,7 @@
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventRegister.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 // ---- a card ---------------------------------------------------------------------------------
@@ -178,9 +179,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupReaperBuff::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupReaperBuff::registerTemplate>()) return;
     PopupKit::registerWindow<PopupReaperBuff>(build);
     engine::UiActions::registerAction(std::string(ACTION_CARD), [](engine::GameObject* sender, const std::string&) {
         if (!sender) return;

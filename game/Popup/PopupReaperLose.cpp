@@ -1,5 +1,6 @@
 #include "Popup/PopupReaperLose.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Popup/PopupKit.h"
 
@@ -22,9 +23,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupReaperLose::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupReaperLose::registerTemplate>()) return;
     ResultNightTemplates::registerCommon();
     PopupKit::registerWindow<PopupReaperLose>(build);
 }

@@ -6,6 +6,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 void PopupReport::showDetail(const std::string& title) {
@@ -82,9 +83,7 @@ engine::GameObject* buildReport(engine::GameObject* parent) {
 }  // namespace
 
 void PopupReport::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupReport::registerTemplate>()) return;
     PopupKit::registerWindow<PopupReport>(buildReport);
     PopupKit::registerClick<PopupReport, &PopupReport::onClickButtonSuggest>(ACTION_SUGGEST);
     PopupKit::registerClick<PopupReport, &PopupReport::onClickButtonOther>(ACTION_OTHER);

@@ -13,6 +13,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/UiHelper.h"
@@ -234,9 +235,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupResult::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupResult::registerTemplate>()) return;
     PanelResultReward::registerTemplates();
     engine::Resources::registerTemplate(std::string(ItemResultSkill::TEMPLATE), buildSkillRow);
     PopupKit::registerWindow<PopupResult>(build);

@@ -17,6 +17,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SoundManager.h"
@@ -239,9 +240,7 @@ void registerClick(std::string_view name) {
 }  // namespace
 
 void PopupResultSurvivor::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupResultSurvivor::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupResultSurvivor>(), build);
     registerClick<&PopupResultSurvivor::onClickButtonGetReward>(ACTION_GET_REWARD);
     registerClick<&PopupResultSurvivor::onClickButtonGetRewardAd>(ACTION_GET_REWARD_AD);

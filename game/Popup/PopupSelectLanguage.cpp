@@ -2,6 +2,7 @@
 
 #include "Helper/LanguageHelper.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 void PopupSelectLanguage::awake() {
@@ -29,9 +30,7 @@ engine::GameObject* buildLanguage(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSelectLanguage::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSelectLanguage::registerTemplate>()) return;
     PopupKit::registerWindow<PopupSelectLanguage>(buildLanguage);
     ILvLanguage::registerTemplate();
 }

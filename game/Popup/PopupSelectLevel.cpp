@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
@@ -106,9 +107,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSelectLevel::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSelectLevel::registerTemplate>()) return;
     PopupKit::registerIndexedClick<PopupSelectLevel, &PopupSelectLevel::onClickLevel>(ACTION_LEVEL);
     PopupKit::registerWindow<PopupSelectLevel>(build);
 }

@@ -7,6 +7,7 @@
 #include "Helper/DamagedDataGate.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/SvvDifficultyHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"
 
@@ -48,9 +49,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSelectLevelSvv::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSelectLevelSvv::registerTemplate>()) return;
     PopupKit::registerIndexedClick<PopupSelectLevelSvv, &PopupSelectLevelSvv::onClickDifficulty>(kActionDifficulty);
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupSelectLevelSvv>(), build);
 }

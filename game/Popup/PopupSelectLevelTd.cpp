@@ -3,6 +3,7 @@
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdLevelHelper.h"
 #include "Helper/DamagedDataGate.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Popup/PopupKit.h"
@@ -41,9 +42,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSelectLevelTd::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSelectLevelTd::registerTemplate>()) return;
     PopupSelectLevel::registerTemplate();  // the level action both lists share
     PopupKit::registerWindow<PopupSelectLevelTd>(build);
 }

@@ -3,6 +3,7 @@
 #include "Helper/GameSetting.h"
 #include "Helper/LanguageHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/LayoutGroup.h"
@@ -116,9 +117,7 @@ engine::GameObject* buildSetting(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSetting::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSetting::registerTemplate>()) return;
     PopupKit::registerWindow<PopupSetting>(buildSetting);
     PopupKit::registerClick<PopupSetting, &PopupSetting::onClickButtonMusic>(ACTION_MUSIC);
     PopupKit::registerClick<PopupSetting, &PopupSetting::onClickButtonSound>(ACTION_SOUND);

@@ -1,6 +1,7 @@
 #include "Popup/PopupSkillUpgradeSingle.h"
 
 #include "Helper/LocalizationHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 void PopupSkillUpgradeSingle::setData(std::shared_ptr<SkillUpgradeAsset> upgrade, engine::Vector3 clickPosition) {
@@ -40,8 +41,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSkillUpgradeSingle::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSkillUpgradeSingle::registerTemplate>()) return;
     PopupKit::registerWindow<PopupSkillUpgradeSingle>(build);
 }

@@ -5,6 +5,7 @@
 
 #include "Game/Day/Hero.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/StageAsset.h"
 #include "Records/StageAssetNight.h"
 #include "Helper/StageHelper.h"
@@ -284,10 +285,8 @@ engine::GameObject* build(engine::GameObject* parent) {
 void PanelMonsterPreview::registerRowTemplates() { registerRows(); }
 
 void PopupSpellPreview::registerTemplate() {
-    static bool registered = false;
     registerRows();
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSpellPreview::registerTemplate>()) return;
     PopupKit::registerWindow<PopupSpellPreview>(build);
     PopupKit::registerClick<PopupSpellPreview, &PopupSpellPreview::onClickButtonSpell>(ACTION_SPELL);
     PopupKit::registerClick<PopupSpellPreview, &PopupSpellPreview::onClickButtonMonster>(ACTION_MONSTER);

@@ -11,6 +11,7 @@
 #include "Helper/DamagedDataGate.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupPickSoulReaper.h"
@@ -102,9 +103,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupStartReaperGame::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupStartReaperGame::registerTemplate>()) return;
     HudTemplates::registerAll();
     PopupKit::registerWindow<PopupStartReaperGame>(build);
     PopupKit::registerClick<PopupStartReaperGame, &PopupStartReaperGame::onClickButtonStartPiece>(ACTION_START_PIECE);

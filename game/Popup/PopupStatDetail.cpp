@@ -1,5 +1,6 @@
 #include "Popup/PopupStatDetail.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 void PopupStatDetail::setData(const EnhancementStatDetail& detail, float posY) {
@@ -34,8 +35,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupStatDetail::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupStatDetail::registerTemplate>()) return;
     PopupKit::registerWindow<PopupStatDetail>(build);
 }

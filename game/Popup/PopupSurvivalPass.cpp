@@ -10,6 +10,7 @@
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiWidgets.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
@@ -359,9 +360,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
 }  // namespace
 
 void PopupSurvivalPass::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupSurvivalPass::registerTemplate>()) return;
     PopupListPackageReward::registerTemplates();
     PopupKit::registerWindow<PopupSurvivalPass>(buildWindow);
     engine::Resources::registerTemplate(std::string(ILvSurvivalPass::TEMPLATE), buildRow);

@@ -14,6 +14,7 @@
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/TransformX.h"
@@ -249,8 +250,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupTalentSurvivor::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupTalentSurvivor::registerTemplate>()) return;
     engine::Resources::registerTemplate(ResourceLoader::getPathPopup<PopupTalentSurvivor>(), build);
 }

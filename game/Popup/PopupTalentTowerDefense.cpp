@@ -1,6 +1,7 @@
 #include "Popup/PopupTalentTowerDefense.h"
 
 #include "Helper/PersistenceAsset.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"
 
@@ -43,9 +44,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupTalentTowerDefense::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupTalentTowerDefense::registerTemplate>()) return;
     ILvTalentTd::registerTemplate();
     PanelTalentDetail::registerTemplate();
     PopupKit::registerWindow<PopupTalentTowerDefense>(build);

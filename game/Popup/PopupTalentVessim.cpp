@@ -1,5 +1,6 @@
 #include "Popup/PopupTalentVessim.h"
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 namespace {
@@ -19,8 +20,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupTalentVessim::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupTalentVessim::registerTemplate>()) return;
     PopupKit::registerWindow<PopupTalentVessim>(build);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/TowerDefense/TdRoomItemType.h"
+#include "Records/TdRoomItemType.h"
 #include "Kestrum/UI/Popup.h"
 
 class ILvTdRoomItem;

@@ -6,6 +6,7 @@
 #include "Helper/GameMode.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/NightPreviewTemplates.h"
 #include "Popup/PopupKit.h"
 #include "engine/render/Palette.h"
@@ -70,9 +71,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupTryCharacter::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupTryCharacter::registerTemplate>()) return;
     PopupKit::registerWindow<PopupTryCharacter>(build);
     PopupKit::registerClick<PopupTryCharacter, &PopupTryCharacter::onClickButtonGet>(ACTION_GET);
     PopupKit::registerClick<PopupTryCharacter, &PopupTryCharacter::onClickButtonClose>(ACTION_CLOSE);

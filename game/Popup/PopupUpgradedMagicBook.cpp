@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Helper/MagicBookHelper.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 
 void PopupUpgradedMagicBook::setData(std::shared_ptr<const SkillAsset> skill) {
@@ -47,8 +48,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void PopupUpgradedMagicBook::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupUpgradedMagicBook::registerTemplate>()) return;
     PopupKit::registerWindow<PopupUpgradedMagicBook>(build);
 }

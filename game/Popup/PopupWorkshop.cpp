@@ -7,6 +7,7 @@
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/UiConstants.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Meta/ItemWorkshop.h"
@@ -125,23 +126,17 @@ engine::GameObject* buildAccelerate(engine::GameObject* parent) {
 }  // namespace
 
 void PopupWorkshop::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupWorkshop::registerTemplate>()) return;
     PopupKit::registerWindow<PopupWorkshop>(buildWorkshop);
 }
 
 void PopupWorkshopUpgrade::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PopupWorkshopUpgrade::registerTemplate>()) return;
     PopupKit::registerWindow<PopupWorkshopUpgrade>(buildUpgrade);
     PopupKit::registerClick<PopupWorkshopUpgrade, &PopupWorkshopUpgrade::onClickButtonUpgrade>(ACTION_UPGRADE);
 }
 
 void DialogConfirmAccelerateUpgrade::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&DialogConfirmAccelerateUpgrade::registerTemplate>()) return;
     PopupKit::registerWindow<DialogConfirmAccelerateUpgrade>(buildAccelerate);
 }

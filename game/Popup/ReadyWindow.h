@@ -12,6 +12,7 @@
 
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/ILvCharacterReady.h"
 #include "Popup/PopupKit.h"
 #include "engine/ui/Text.h"
@@ -119,9 +120,7 @@ void readyNode(ReadyWindow* window, engine::GameObject* root, float y, std::stri
 // The entry templates, the window's own template and its ready action; once per window class.
 template <class W>
 void registerWindow(engine::GameObject* (*build)(engine::GameObject*)) {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerWindow<W>>()) return;
     ReadyEntries::registerTemplates();
     PopupKit::registerWindow<W>(build);
     PopupKit::registerClick<ReadyWindow, &ReadyWindow::onClickButtonReady>(W::ACTION_READY);

@@ -7,6 +7,7 @@
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/ILvRoomItem.h"
 #include "Popup/ILvRoomItemAd.h"
 #include "Popup/ILvRoomItemRemove.h"
@@ -189,9 +190,7 @@ engine::GameObject* buildGetRandomItem(engine::GameObject* parent) {
 }  // namespace
 
 void registerRows() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerRows>()) return;
     engine::Resources::registerTemplate(std::string(PATH_ROW), buildRow);
     engine::Resources::registerTemplate(std::string(PATH_ROW_AD), buildRowAd);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/RoomItemAsset.h"
 #include "Records/RoomItemType.h"
 #include "Kestrum/UI/ButtonItemPrice.h"
@@ -246,9 +247,7 @@ engine::GameObject* randomItemWindow(engine::GameObject* parent, const RoomItemR
 // Registers the window W's template once per process.
 template <class W>
 void registerOnce(engine::GameObject* (*build)(engine::GameObject*)) {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerOnce<W>>()) return;
     PopupKit::registerWindow<W>(build);
 }
 

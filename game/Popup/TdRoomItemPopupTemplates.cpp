@@ -6,6 +6,7 @@
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/ILvTdRoomItem.h"
 #include "Popup/ILvTdRoomItemAd.h"
 #include "Popup/ILvTdRoomItemRemove.h"
@@ -83,9 +84,7 @@ engine::GameObject* buildGetRandomTdItem(engine::GameObject* parent) {
 }  // namespace
 
 void registerItems() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerItems>()) return;
     engine::Resources::registerTemplate(std::string(PATH_ITEM), buildItem);
     engine::Resources::registerTemplate(std::string(PATH_ITEM_AD), buildItemAd);
 }

@@ -4,7 +4,7 @@
 // English names of the buildings, the ad placement ids and the analytics names.
 #include <string_view>
 
-#include "Game/TowerDefense/TdRoomItemType.h"
+#include "Records/TdRoomItemType.h"
 #include "Popup/RoomItemRowTexts.h"
 
 namespace TdRoomItemTexts {

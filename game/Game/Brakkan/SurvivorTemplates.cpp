@@ -19,6 +19,7 @@
 #include "Game/Brakkan/SvvConstants.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -339,9 +340,7 @@ GroupHold* buildGroupHold() {
 }  // namespace
 
 void SvvTemplates::registerAll() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&SvvTemplates::registerAll>()) return;
     for (const MonsterKind& kind : MONSTERS) registerMonster(kind);
     registerPickables();
     registerGround();

@@ -49,8 +49,10 @@ void Enemy::setData(const EnemyAsset& asset) {
     enemyAsset_ = asset;
     if (engine::BoxCollider2D* range = colliderAttackRange.get())
         range->setSize({2 * enemyAsset_.attackRange, 2 * enemyAsset_.attackRange});
-    maxHp_ = std::max(1, GameplayHelper::getEnemyHp(enemyAsset_));
-    attackDamage_ = GameplayHelper::getEnemyAttack(enemyAsset_);
+    const GameController* controller = GameController::instance();
+    const StageAsset* stage = controller && controller->hasStage() ? &controller->stageAsset() : nullptr;
+    maxHp_ = std::max(1, GameplayHelper::getEnemyHp(enemyAsset_, stage, GameController::stageId()));
+    attackDamage_ = GameplayHelper::getEnemyAttack(enemyAsset_, stage);
     hp_ = maxHp_;
     hpPercent_ = 1;
     if (hpProgressBar) hpProgressBar->setValue(1);

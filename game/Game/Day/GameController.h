@@ -22,6 +22,7 @@
 #include "Game/Day/DayFrameAction.h"
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Records/StageAsset.h"
+#include "Helper/RunEntry.h"
 #include "Game/Day/WaveData.h"
 #include "Kestrum/Utility/Delegates.h"
 #include "Kestrum/Utility/ObjectPooler.h"
@@ -43,7 +44,7 @@ public:
     static constexpr const char* FORMAT_ENEMY_POOL = "EnemyPool_{0}";
 
     // Zero-based index of the day stage to play; the game entry writes it before the scene loads.
-    static inline int32_t stageIndex = 0;
+    static inline int32_t& stageIndex = RunEntry::dayStageIndex;
     static int32_t stageId() { return stageIndex + 1; }
     static GameController* instance() { return instance_.get(); }
     // The live controller's clock and step (0 without one); timed effects on day enemies run on them.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Records/SoulReaperAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/LocalizationHelper.h"
@@ -73,9 +74,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void ILvBossHome::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&ILvBossHome::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(TEMPLATE), build);
 }
 

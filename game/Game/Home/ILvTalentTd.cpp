@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupTalentTowerDefense.h"
 #include "engine/core/Resources.h"
@@ -33,8 +34,6 @@ engine::GameObject* build(engine::GameObject* parent) {
 }  // namespace
 
 void ILvTalentTd::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&ILvTalentTd::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(PATH_TEMPLATE), build);
 }

@@ -7,6 +7,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "engine/core/Resources.h"
@@ -120,8 +121,6 @@ engine::GameObject* buildItem(engine::GameObject* parent) {
 }  // namespace
 
 void PanelCharacterTd::registerTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&PanelCharacterTd::registerTemplate>()) return;
     engine::Resources::registerTemplate(std::string(ILvPanelCharacterTd::PATH_TEMPLATE), buildItem);
 }

@@ -36,6 +36,7 @@
 #include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/UI/TransitionOption.h"
 #include "Helper/PackageItem.h"
+#include "Helper/RunEntry.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/Delegates.h"
 #include "Kestrum/Utility/DragReceiver.h"
@@ -46,8 +47,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Joystick.h"
-
-enum class PlayMode : int32_t { Suvival = 1, Endless = 2, Christmas = 3, Reaper = 4 };
 
 struct VessimCitadelSettings;
 class Boss;
@@ -76,13 +75,11 @@ public:
     // Analytics names the mode by this prefix and the play mode's name.
     static constexpr std::string_view ANALYTICS_MODE_PREFIX = "Vessim";
 
-    static inline PlayMode playMode = PlayMode::Suvival;
-    // The night map id: stage index + 1.
-    static inline int32_t gameplayMapId = 1;
-    // Hero id of the user's survivor (0: no entry point chose one).
-    static inline int32_t mainPlayerId = 0;
-    // Hero ids of the computer-driven survivors (repeats possible).
-    static inline std::vector<int32_t> listBotPlayerId;
+    // The run's entry, as the game entry wrote it (see RunEntry).
+    static inline PlayMode& playMode = RunEntry::nightPlayMode;
+    static inline int32_t& gameplayMapId = RunEntry::nightMapId;
+    static inline int32_t& mainPlayerId = RunEntry::nightMainPlayerId;
+    static inline std::vector<int32_t>& listBotPlayerId = RunEntry::nightBotPlayerIds;
     // Only one endless map is authored: every endless night is played on it, whatever map id the
     // run carries (the id still names the run in analytics).
     static constexpr int32_t ENDLESS_MAP_ID = 1;

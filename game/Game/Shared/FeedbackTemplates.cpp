@@ -14,6 +14,7 @@
 #include "Kestrum/UI/ProgressBarNonCanvasSlicedTweening.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Palette.h"
 #include "engine/render/TextRenderer.h"
@@ -104,9 +105,7 @@ constexpr float kBarWidth = 1.2f, kBarHeight = 0.16f;
 }  // namespace
 
 void registerAll() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerAll>()) return;
 
     reg(PATH_COLLECTING_GOLD, [](engine::GameObject* p) { return collecting(p, "CollectingGold", "gold"); });
     reg(PATH_COLLECTING_ENERGY, [](engine::GameObject* p) { return collecting(p, "CollectingEnergy", "energy"); });

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/TowerDefense/TdRoomItemType.h"
+#include "Records/TdRoomItemType.h"
 #include "Records/TurretAsset.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/RecordCheck.h"

@@ -9,6 +9,7 @@
 #include "Kestrum/UI/UiButtonSetting.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiDirectorSetting.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "engine/ui/UiActions.h"
 
 namespace UiTemplates {
@@ -26,9 +27,7 @@ void registerOn(std::string_view name, F call) {
 }  // namespace
 
 void registerAll() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&registerAll>()) return;
     registerCanvasTemplates();
     registerDialogTemplates();
     registerPopupTemplates();

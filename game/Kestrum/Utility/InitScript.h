@@ -3,6 +3,8 @@
 // for the whole run: it applies the engine settings, loads every store in a fixed order, then runs the
 // deferred start-up steps one per frame. Routines that must outlive the scene that asked for them
 // (delayed calls, runner-queue pauses, scene transitions) run on this instance.
+// The steps that name the stores (the table, the engine settings, the online clock, the third-party
+// start-up) are defined with the scenes, in App/StartupTable.cpp, so that this service includes no store.
 #include <functional>
 #include <string>
 #include <vector>

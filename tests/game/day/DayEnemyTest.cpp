@@ -1,6 +1,7 @@
 // Day enemies and their kinds, and the wall: damage modifiers, healing, status effects, the kinds'
 // own rules, the wall's strike reduction, pictures and colours.
 #include "DayTestSupport.h"
+#include "Helper/GameplayHelper.h"
 
 namespace day_test {
 namespace {
@@ -234,6 +235,38 @@ TEST_F(DayEnemyTest, WallPicturesAndColours) {
         wall->updateHp(k.hp - wall->hp());
         EXPECT_EQ(wall->progressBar->fill->color(), k.color) << k.hp;
     }
+}
+
+// A day enemy's points and attack scale with the stage being played: (hpBuff + stage number) x
+// (hpMultiplier x hp) and (attackBuff + 1) x (attackMultiplier x attack); with no stage, the record's
+// own numbers; a figure past the int range is held inside it.
+TEST_F(DayTest, EnemiesScaleWithTheStageBeingPlayed) {
+    struct Case {
+        float hpBuff, hpMultiplier, attackBuff, attackMultiplier;
+        int32_t hp, attack;
+    };
+    const Case cases[] = {{0, 1, 0, 1, 100, 10}, {1, 2, 1, 1.5f, 400, 30}, {0.5f, 1, -1, 3, 150, 0}};
+    for (const Case& k : cases) {
+        nlohmann::json stage = stageOf({{{1, 1}}});
+        stage["hpBuff"] = k.hpBuff;
+        stage["hpMultiplier"] = k.hpMultiplier;
+        stage["attackBuff"] = k.attackBuff;
+        stage["attackMultiplier"] = k.attackMultiplier;
+        ASSERT_NE(play(stage), nullptr);
+        Enemy* e = place(1, {0, 3, 0});
+        e->setData(enemy(1, 100, 10));
+        EXPECT_EQ(e->maxHp(), k.hp) << k.hpBuff << " " << k.hpMultiplier;
+        EXPECT_EQ(e->attackDamage(), k.attack) << k.attackBuff << " " << k.attackMultiplier;
+    }
+
+    const EnemyAsset record = enemy(1, 100, 10);
+    EXPECT_EQ(GameplayHelper::getEnemyHp(record, nullptr, 7), 100) << "no stage: the record's points";
+    EXPECT_EQ(GameplayHelper::getEnemyAttack(record, nullptr), 10);
+    StageAsset huge;
+    huge.hpMultiplier = 1e30f;
+    huge.attackMultiplier = -1e30f;
+    EXPECT_EQ(GameplayHelper::getEnemyHp(record, &huge, 1), 2147483520);
+    EXPECT_EQ(GameplayHelper::getEnemyAttack(record, &huge), -2147483520);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Game/Brakkan/Skill/ProjectileSkills.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -292,9 +293,7 @@ Trigger* standingArea(engine::GameObject* root, const char* spriteName, float se
 }  // namespace
 
 void SvvSkillTemplates::registerAll() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (!firstCall<&SvvSkillTemplates::registerAll>()) return;
     registerProjectiles();
     registerAreas();
 }
