@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/PairMap.h"
 
 namespace engine {
 class Collider2D;
@@ -44,24 +45,6 @@ struct Chain {
     uint64_t structure = 0;  // 0: none seen
     uint64_t versions = 0;
     bool operator==(const Chain&) const = default;
-};
-
-// Pair slots by the key of their two collider slots: open addressing, no allocation per pair.
-class PairMap {
-public:
-    int32_t find(uint64_t key) const;
-    void insert(uint64_t key, int32_t value);
-    void erase(uint64_t key);
-
-private:
-    struct Cell {
-        uint64_t key = 0;  // 0: empty (no pair has key 0: its two slots differ)
-        int32_t value = -1;
-    };
-    size_t home(uint64_t key) const;
-    void grow();
-    std::vector<Cell> cells_ = std::vector<Cell>(64);
-    size_t count_ = 0;
 };
 
 class PhysicsWorld : public b2ContactFilter {

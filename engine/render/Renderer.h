@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/render/SortingLayers.h"
 
 namespace engine {
 
@@ -22,17 +23,6 @@ struct Material {
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
     Color color = Color::white();
-};
-
-// The named sorting layers, back to front. "Default" always exists; a name never defined is added
-// after the others the first time it is used (and reported once).
-class SortingLayers {
-public:
-    static void define(const std::vector<std::string>& backToFront);
-    static int indexOf(std::string_view name);
-    static const std::vector<std::string>& names();
-    // Bumped whenever the list changes, so renderers can keep their index between changes.
-    static uint32_t version();
 };
 
 class Renderer : public Behaviour {
