@@ -16,10 +16,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
-#include "App/NightTestEntry.h"
-#include "App/TutorialOverlayAnswer.h"
+#include "Autoplay/NightTestEntry.h"
+#include "Autoplay/TutorialOverlayAnswer.h"
 #include "WidgetProbe.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"

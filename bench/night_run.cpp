@@ -22,7 +22,7 @@
 #include <string>
 #include <system_error>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "FuzzSupport.h"
 #include "engine/core/Core.h"
 

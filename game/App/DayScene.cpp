@@ -1,4 +1,3 @@
-#include "App/DayAutoplay.h"
 #include "App/ModeScenes.h"
 #include "Game/Day/DayHud.h"
 #include "Game/Day/DayTemplates.h"
@@ -219,7 +218,6 @@ void buildDay() {
 
 void registerDayScene() {
     engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_DAY, buildDay);
-    registerDayAutoplay();
 }
 
 }  // namespace vessim

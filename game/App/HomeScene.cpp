@@ -28,7 +28,6 @@ void registerHomeScene() {
     // "Lobby" and "Tutorial" are other names of the home scene.
     for (const char* name : {SceneHelper::SCENE_HOME, SceneHelper::SCENE_LOBBY, SceneHelper::SCENE_TUTORIAL})
         engine::SceneManager::registerScene(name, buildHome);
-    registerHomeAutoplay();
 }
 
 }  // namespace vessim

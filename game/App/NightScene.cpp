@@ -2,8 +2,6 @@
 #include <string_view>
 
 #include "App/ModeScenes.h"
-#include "App/NightAutoplay.h"
-#include "App/ReaperAutoplay.h"
 #include "App/NightHud.h"
 #include "Game/Night/AssetHolderVc.h"
 #include "Game/Shared/FeedbackTemplates.h"
@@ -233,8 +231,6 @@ void buildNight() {
 
 void registerNightScene() {
     engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_NIGHT, buildNight);
-    registerNightAutoplay();
-    registerReaperAutoplay();
 }
 
 }  // namespace vessim

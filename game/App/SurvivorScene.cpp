@@ -2,7 +2,6 @@
 
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
-#include "App/SurvivorAutoplay.h"
 #include "App/TutorialTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SurvivorTemplates.h"
@@ -32,7 +31,6 @@ void registerSurvivorScene() {
     PopupCharacterInfoSvv::registerTemplate();
     PopupTalentSurvivor::registerTemplate();
     engine::SceneManager::registerScene(SceneHelper::SCENE_SURVIVOR, [] { buildSurvivor(); });
-    registerSurvivorAutoplay();
 }
 
 }  // namespace vessim

@@ -5,7 +5,6 @@
 
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
-#include "App/TdAutoplay.h"
 #include "App/TutorialTemplates.h"
 #include "Game/Night/Hud/HudTemplates.h"
 #include "Game/TowerDefense/AssetHolderTd.h"
@@ -181,7 +180,6 @@ void buildTowerDefense() {
 
 void registerTowerDefenseScene() {
     engine::SceneManager::registerScene(SceneHelper::SCENE_TOWER_DEFENSE, [] { buildTowerDefense(); });
-    registerTdAutoplay();
 }
 
 }  // namespace vessim

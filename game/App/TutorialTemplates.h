@@ -2,9 +2,10 @@
 // The one-time tutorial overlays of the modes: a dimmed full-screen receiver whose taps go on to the
 // next step, and one caption per step, each with a skip button. Each mode's scene registers its own
 // overlay before its starter looks for it.
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "App/TutorialStep.h"
 
 namespace engine {
 class GameObject;
@@ -24,15 +25,6 @@ const Overlay& night();
 const Overlay& survivor();
 // Tower defence: building, the door, the next wave.
 const Overlay& towerDefense();
-
-// One step of an overlay as it is built: its caption (empty: a bare bubble), the wait after the
-// previous step, whether it carries a skip button, and whether the series pauses at it.
-struct Step {
-    std::string caption;
-    float delay;
-    bool skip = true;
-    bool pause = false;
-};
 
 // An overlay under `parent`: a dimmed full-screen tap receiver and one faded item per step under a
 // tutorial director, each item hidden until the director shows it.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
 #include "native/perlix/PerlixStandIn.h"
 #include "support/Headless.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "GallerySupport.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Day/GameController.h"

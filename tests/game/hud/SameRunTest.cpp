@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
 #include "support/ReturningPlayer.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../ui/WindowRequests.h"
-#include "App/AutoplayPointer.h"
+#include "Autoplay/PointerTapper.h"
 #include "App/GameContent.h"
 #include "App/ModeScenes.h"
-#include "App/TutorialOverlayAnswer.h"
+#include "Autoplay/TutorialOverlayAnswer.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/TutorialVessimMeta.h"
 #include "Game/Night/UiNoviceGuide.h"

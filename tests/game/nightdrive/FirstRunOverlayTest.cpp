@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "App/Autoplay.h"
-#include "App/TutorialOverlayAnswer.h"
+#include "Autoplay/Autoplay.h"
+#include "Autoplay/TutorialOverlayAnswer.h"
 #include "App/TutorialTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/TowerDefense/TdController.h"

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "App/Autoplay.h"
+#include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
 #include "Game/Night/JoystickSources.h"
 #include "App/TutorialTemplates.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/tdbuild/TdShopFixture.h"
-#include "App/TdShopTaps.h"
+#include "Autoplay/TdShopTaps.h"
 
 namespace {
 
