@@ -239,6 +239,7 @@ void Enemy::takeDamage(DamageData damageData) {
     if (Hero* hero = Hero::instance()) hero->logSkillTotalDamage(damageData.skillId, damageData.damage);
     const engine::Vector3 at = position();
     if (hp_ <= 0) {
+        if (enemyModel) enemyModel->leaveDyingFigure();
         die();
     } else {
         hitTime_ = now();

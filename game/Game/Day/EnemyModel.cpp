@@ -57,6 +57,11 @@ void EnemyModelSpine::setHitting(bool isHitting) {
     if (engine::SpriteRenderer* m = mesh.get()) m->setColor(isHitting ? colorHitting : colorNormal);
 }
 
+void EnemyModelSpine::leaveDyingFigure() {
+    if (const engine::SpriteRenderer* body = mesh.get(); body && body->isActiveAndEnabled())
+        FigureMotion::leaveDyingCopy(*body, DIE_SECONDS, clockNow);
+}
+
 FigureMotion::Pose EnemyModelSpine::pose() const {
     using Pose = FigureMotion::Pose;
     if (isFrozen_) return {};

@@ -1,7 +1,8 @@
 #pragma once
 // The model of a day enemy: what the enemy asks of its picture. The base does nothing;
-// EnemyModelSpine plays the skeleton's animations, tints the body while it is hit, and tells the
-// drawing's motion (FigureMotion) whether it walks or strikes.
+// EnemyModelSpine plays the skeleton's animations, tints the body while it is hit, tells the
+// drawing's motion (FigureMotion) whether it walks or strikes, and leaves a dying copy of the body
+// behind when the enemy dies.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     virtual void playAnimAttack() {}
     virtual void setFreeze(bool /*isFreeze*/) {}
     virtual void playAnimMove() {}
+    // The enemy has just died and its object leaves the field at once: its picture dies in its place.
+    virtual void leaveDyingFigure() {}
 
     const char* typeName() const override { return "EnemyModel"; }
 };
@@ -33,6 +36,7 @@ public:
     static constexpr engine::Color colorHitting{1, 64.f / 255.f, 64.f / 255.f, 1};
     static constexpr float STEP_SECONDS = 0.5f;    // one walking step at time scale 1
     static constexpr float ATTACK_SECONDS = 0.4f;  // one strike at time scale 1
+    static constexpr float DIE_SECONDS = 0.4f;     // the dying picture's fade, on the run's clock
 
     ScaledSpineAnimation animIdle{"idle", 1};
     ScaledSpineAnimation animMove{"move", 1};
@@ -47,6 +51,7 @@ public:
     void playAnimAttack() override;
     void setFreeze(bool isFreeze) override;
     void setHitting(bool isHitting) override;
+    void leaveDyingFigure() override;
     // What the drawing shows now: a step while it moves, a strike after an attack, still otherwise
     // (and while frozen).
     FigureMotion::Pose pose() const;

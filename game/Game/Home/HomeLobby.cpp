@@ -12,6 +12,7 @@
 #include "Game/Home/TweenDirectorOnEnterGameplay.h"
 #include "Game/Home/UiHeroPreview.h"
 #include "Game/Home/UiUserProfile.h"
+#include "Game/Shared/FigureMotion.h"
 #include "Helper/ClientUser.h"
 #include "Helper/DamagedDataGate.h"
 #include "Helper/DatabaseLists.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr float kTopBarHeight = 230.f;
 constexpr float kPageBarHeight = 200.f;
+constexpr float HERO_PREVIEW_STEP = 18.f;  // how high the preview's drawing lifts on each running step
 constexpr const char* kPageNames[] = {"Shop", "Heroes", "Battle", "Castle", "Challenge"};
 
 // An element anchored to the top (or bottom) edge, spanning the design width, centred.
@@ -205,9 +207,15 @@ engine::GameObject* buildHeroPreview(engine::GameObject* parent, int32_t heroId)
     auto* skeleton = figure->addComponent<engine::SkeletonGraphic>();
     skeleton->setSkeletonName("night_survivor");
     preview->skeleton = skeleton;
-    // The hero's own drawing, over its feet; the skeleton keeps the pose timing without a stick figure.
-    UiBuild::image(UiBuild::element("Picture", root, {240, 240}, {0, 10}), "Icons/Hero/" + std::to_string(heroId),
-                   engine::Color::white(), false);
+    // The hero's own drawing, over its feet; the skeleton keeps the pose timing without a stick figure,
+    // and the drawing takes its steps from it (it runs as the hero runs off into the stage).
+    engine::GameObject* picture = UiBuild::element("Picture", root, {240, 240}, {0, 10});
+    UiBuild::image(picture, "Icons/Hero/" + std::to_string(heroId), engine::Color::white(), false);
+    auto* motion = root->addComponent<FigureMotion>();
+    motion->model = engine::Ref<engine::Transform>(picture->transform());
+    motion->skeleton = skeleton;
+    motion->movementAnim = preview->animRunBack.animationName;
+    motion->walkBob = HERO_PREVIEW_STEP;
     UiBuild::label("Name", root, HeroHelper::getCharacterName(heroId), {300, 50}, {0, -160}, style(34, UiBuild::textColor(), true));
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Game/Night/NightCameraFrame.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,12 @@ void VessimMap::applyCameraLimit() const {
     if (!camera) return;
     const engine::Vector2 limit = cameraLimit();
     camera->gameObject()->getOrAddComponent<CameraAreaLimiter>()->setLimit(limit.x, limit.y);
+    // Room past the limits where the HUD covers the screen's edges, so the edge rooms can show beside it.
+    camera->gameObject()->getOrAddComponent<NightCameraFrame>();
     // A drag handler that started before the limits were known sized its touch area to none.
-    if (auto* drag = camera->getComponent<CameraDragHandler>()) drag->setTileSize(limit.x, limit.y);
+    if (auto* drag = camera->getComponent<CameraDragHandler>()) {
+        drag->setTileSize(limit.x, limit.y);
+        // The night's map moves with the player's finger, on every screen.
+        drag->followsFinger = true;
+    }
 }

@@ -26,7 +26,9 @@ public:
     // The camera's half-extents for this map: |width / 2 - 2| and |height / 2 - 5|.
     engine::Vector2 cameraLimit() const;
     // Sets the main camera's area limiter (added when it has none) to cameraLimit(), and resizes the
-    // touch area of a drag handler that is already there. Nothing without a main camera.
+    // touch area of a drag handler that is already there and has it move the map with the finger;
+    // the camera gets room past the limits where the HUD covers the screen (NightCameraFrame).
+    // Nothing without a main camera.
     void applyCameraLimit() const;
 
     const char* typeName() const override { return "VessimMap"; }

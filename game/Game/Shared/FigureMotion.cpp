@@ -17,6 +17,67 @@ float phaseOf(const engine::TrackEntry& e) {
 
 }  // namespace
 
+FigureMotion::DyingLook FigureMotion::dyingLook(float phase) {
+    const float p = std::clamp(phase, 0.f, 1.f);
+    return {1.f - DIE_SHRINK * p, 1.f - p};
+}
+
+engine::GameObject* FigureMotion::leaveDyingCopy(const engine::SpriteRenderer& body, float seconds, std::function<float()> clock) {
+    engine::GameObject* go = engine::GameObject::create("DyingFigure");
+    const engine::Transform* from = body.transform();
+    go->transform()->setPosition(from->position());
+    go->transform()->setRotationZ(from->rotationZ());
+    go->transform()->setLocalScale(from->lossyScale());
+    auto* copy = go->addComponent<engine::SpriteRenderer>();
+    copy->setSprite(body.sprite());
+    copy->setDrawMode(body.drawMode());
+    copy->setSize(body.size());
+    copy->setColor(body.color());
+    copy->setFlipX(body.flipX());
+    copy->setFlipY(body.flipY());
+    copy->setGreyscale(body.greyscale());
+    copy->setSortingLayerName(body.sortingLayerName());
+    copy->setSortingOrder(body.sortingOrder());
+    auto* dying = go->addComponent<FigureDyingCopy>();
+    dying->body = copy;
+    dying->clock = std::move(clock);
+    dying->seconds = seconds;
+    dying->startedAt = dying->now();
+    return go;
+}
+
+float FigureDyingCopy::now() const { return clock ? clock() : engine::Time::time(); }
+
+float FigureDyingCopy::phase() const {
+    if (!(seconds > 0.f)) return 1.f;
+    return std::clamp((now() - startedAt) / seconds, 0.f, 1.f);
+}
+
+void FigureDyingCopy::start() {
+    engine::Transform* t = transform();
+    scale_ = t->localScale();
+    const engine::SpriteRenderer* b = body.get();
+    const float halfHeight = b ? b->size().y * 0.5f * std::fabs(scale_.y) : 0.f;
+    feet_ = t->position() - engine::Vector3{0.f, halfHeight, 0.f};
+    alpha_ = b ? b->color().a : 1.f;
+}
+
+void FigureDyingCopy::lateUpdate() {
+    const float p = phase();
+    const FigureMotion::DyingLook look = FigureMotion::dyingLook(p);
+    engine::Transform* t = transform();
+    t->setLocalScale({scale_.x * look.scale, scale_.y * look.scale, scale_.z});
+    const engine::SpriteRenderer* b = body.get();
+    const float halfHeight = b ? b->size().y * 0.5f * std::fabs(scale_.y) * look.scale : 0.f;
+    t->setPosition(feet_ + engine::Vector3{0.f, halfHeight, 0.f});
+    if (engine::SpriteRenderer* r = body.get()) {
+        engine::Color c = r->color();
+        c.a = alpha_ * look.alpha;
+        r->setColor(c);
+    }
+    if (p >= 1.f) engine::destroy(gameObject());
+}
+
 FigureMotion::Pose FigureMotion::skeletonPose() const {
     const engine::Skeleton* s = skeleton.get();
     const auto entry = s ? s->current(0) : nullptr;
@@ -48,17 +109,19 @@ void FigureMotion::lateUpdate() {
     float lift = 0.f, alpha = 1.f;
     const Pose now = pose ? pose() : skeletonPose();
     switch (now.act) {
-        case Pose::Act::Die:
-            alpha = 1.f - now.phase;
-            scale = {1.f - DIE_SHRINK * now.phase, 1.f - DIE_SHRINK * now.phase};
+        case Pose::Act::Die: {
+            const DyingLook look = dyingLook(now.phase);
+            alpha = look.alpha;
+            scale = {look.scale, look.scale};
             break;
+        }
         case Pose::Act::Attack: {
             // Wide and low as it winds up, tall and thin as it strikes.
             const float k = std::sin(now.phase * TAU);
             scale = {1.f + SQUASH * k, 1.f - SQUASH * k};
             break;
         }
-        case Pose::Act::Walk: lift = WALK_BOB * std::fabs(std::sin(now.phase * TAU)); break;
+        case Pose::Act::Walk: lift = walkBob * std::fabs(std::sin(now.phase * TAU)); break;
         case Pose::Act::Still: break;
     }
     m->setLocalScale({scale.x, scale.y, 1.f});

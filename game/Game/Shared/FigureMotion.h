@@ -33,6 +33,19 @@ public:
     std::string movementAnim;
     std::string attackAnim;
     std::string dieAnim;
+    float walkBob = WALK_BOB;  // the lift of each step, in the model's parent's units
+
+    // How a figure looks `phase` (0..1) through its death: fading out and shrinking toward its feet.
+    struct DyingLook {
+        float scale = 1.f, alpha = 1.f;
+    };
+    static DyingLook dyingLook(float phase);
+
+    // For a figure whose object leaves the field the moment it dies (and so stops being a target or
+    // an obstacle at once): a copy of its drawing, left where it stood, dies on screen in its place
+    // over `seconds` of `clock` and then goes. The copy is drawing only: no collider, no behaviour of
+    // the figure's own.
+    static engine::GameObject* leaveDyingCopy(const engine::SpriteRenderer& body, float seconds, std::function<float()> clock);
 
     bool flashing() const { return flashLeft_ > 0.f; }
     // What the skeleton's track 0 shows, by the names above.
@@ -49,4 +62,27 @@ private:
     double lastHealth_ = 0;
     float flashLeft_ = 0;
     bool tinted_ = false;  // the body's colour is this motion's; other tints are left alone otherwise
+};
+
+// The dying copy of a figure's drawing (FigureMotion::leaveDyingCopy): it fades and shrinks from its
+// feet on its clock, stops while that clock stops, and destroys itself at the end.
+class FigureDyingCopy : public engine::Behaviour {
+public:
+    engine::Ref<engine::SpriteRenderer> body;
+    std::function<float()> clock;  // none: scaled engine time
+    float seconds = 0.4f;
+    float startedAt = 0;  // on `clock`
+    float phase() const;
+    float now() const;
+
+    const char* typeName() const override { return "FigureDyingCopy"; }
+
+protected:
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    engine::Vector3 feet_{};  // world point its drawing shrinks toward
+    engine::Vector3 scale_{1, 1, 1};
+    float alpha_ = 1;
 };

@@ -10,9 +10,12 @@ public:
     engine::Ref<DragReceiver> dragReceiver;
     // World units per screen pixel.
     float multiplier = 0.01f;
+    // When set, the multiplier is read off the camera on this object at each drag (its world units
+    // per screen pixel), so the world moves exactly with the finger whatever the screen.
+    bool followsFinger = false;
 
     void setTileSize(float x, float y);
-    // The camera moves by -delta x multiplier, clamped to the limits.
+    // The camera moves by -delta x multiplier (or the camera's own scale), clamped to the limits.
     void onDrag(engine::Vector3 delta);
 
     const char* typeName() const override { return "CameraDragHandler"; }
@@ -21,5 +24,6 @@ protected:
     void start() override;
 
 private:
+    float unitsPerPixel() const;
     engine::Ref<CameraAreaLimiter> areaLimiter;
 };

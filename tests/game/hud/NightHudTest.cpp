@@ -11,6 +11,7 @@
 #include "../nightlook/NightLookSupport.h"
 #include "../ui/WindowRequests.h"
 #include "App/GameContent.h"
+#include "Game/Night/CameraGlide.h"
 #include "Game/Night/Hud/HudTemplates.h"
 #include "Game/Night/Hud/ILvPlayerShortcut.h"
 #include "Game/Night/Hud/UiDirectorCooldownBoss.h"
@@ -43,6 +44,7 @@
 #include "Helper/LocalizationHelper.h"
 #include "Helper/TalentHelperVc.h"
 #include "Game/Night/Hud/HudTexts.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/SceneHelper.h"
@@ -423,15 +425,19 @@ TEST_F(NightHudTest, TheSurvivorListPutsTheUserFirstBlinksUnderAttackAndMarksThe
     EXPECT_FALSE(items[0]->killedMarker->activeSelf());
     EXPECT_FALSE(items[2]->killedMarker->activeSelf());
 
-    // A tap jumps the camera to the survivor, keeping its depth.
+    // A tap carries the camera to the survivor (as near as its limits let it), keeping its depth.
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const float z = camera->transform()->position().z;
     night->setUiDragging();
-    tap(items[2]);
     const engine::Vector3 at = items[2]->player->transform()->position();
-    EXPECT_FLOAT_EQ(camera->transform()->position().x, at.x);
-    EXPECT_FLOAT_EQ(camera->transform()->position().y, at.y);
+    tap(items[2]);
+    engine::Engine::runSeconds(CameraGlide::SECONDS + 0.1f);
+    const auto* limiter = camera->getComponent<CameraAreaLimiter>();
+    ASSERT_NE(limiter, nullptr);
+    const engine::Vector2 there = limiter->clampPoint({at.x, at.y});
+    EXPECT_FLOAT_EQ(camera->transform()->position().x, there.x);
+    EXPECT_FLOAT_EQ(camera->transform()->position().y, there.y);
     EXPECT_FLOAT_EQ(camera->transform()->position().z, z);
 }
 

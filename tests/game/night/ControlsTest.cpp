@@ -159,7 +159,8 @@ TEST_F(ControlsTest, DraggingStopsTheFollowingAndPansTheCameraInsideTheLimits) {
     EXPECT_EQ(cameraXY(), engine::Vector2(0, 0)) << "the camera no longer follows the player";
 
     drag({200, 0});
-    EXPECT_NEAR(camera->position().x, -2.f, 1e-4) << "the world follows the finger";
+    const float pixelsPerUnit = camera->gameObject()->getComponent<engine::Camera>()->pixelsPerUnit();
+    EXPECT_NEAR(camera->position().x, -200.f / pixelsPerUnit, 1e-4) << "the world follows the finger";
     drag({-2000, 500});
     EXPECT_NEAR(camera->position().x, 9.f, 1e-4);
     EXPECT_NEAR(camera->position().y, -1.f, 1e-4);
@@ -284,8 +285,10 @@ TEST_F(ControlsTest, TheNightSceneHoldsTheMapTheCameraRigTheStickTheOverlaysAndT
     frames(2);
     camera = main->transform();
     drag({-5000, 3000});
-    EXPECT_NEAR(camera->position().x, 9.f, 1e-4);
-    EXPECT_NEAR(camera->position().y, -1.f, 1e-4);
+    // The limits, and past them the room the HUD takes along the screen's edges (the props at the right).
+    EXPECT_GT(limiter->insetRight(), 0.f);
+    EXPECT_NEAR(camera->position().x, 9.f + limiter->insetRight(), 1e-4);
+    EXPECT_NEAR(camera->position().y, -1.f - limiter->insetBottom(), 1e-4);
     EXPECT_EQ(h.exceptions(), 0);
 }
 

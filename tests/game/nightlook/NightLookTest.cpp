@@ -98,39 +98,12 @@ bool paintsMiddle(const engine::Sprite& s) {
     return d && paints(*d, {d->size.x / 2.f, d->size.y / 2.f});
 }
 
+using nightlook::overlap;
 using nightlook::screenRect;
-
-// A world renderer's rectangle on the screen, in the same pixels as screenRect.
-engine::Rect screenRect(const engine::SpriteRenderer* r) {
-    const engine::Camera* camera = engine::Camera::main();
-    const engine::Rect local = r->localBounds();
-    const engine::Vector3 lo = r->transform()->transformPoint({local.x, local.y, 0.f});
-    const engine::Vector3 hi = r->transform()->transformPoint({local.xMax(), local.yMax(), 0.f});
-    const engine::Vector3 a = camera->worldToScreenPoint(lo);
-    const engine::Vector3 b = camera->worldToScreenPoint(hi);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > 1.f &&
-           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > 1.f;
-}
 
 class NightLookTest : public vessim::test::HeadlessTest {
 protected:
-    void SetUp() override {
-        vessim::registerGameContent();
-        windowtest::placeGlobalCanvas();
-        engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player
-        engine::GameObject* session = engine::GameObject::create("Session");
-        session->addComponent<SessionRecorder>();
-        engine::dontDestroyOnLoad(session);
-        engine::dontDestroyOnLoad(SoundManager::build(nullptr));
-        engine::Audio::useRecordingBackend();
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId = {1, 2};
-    }
+    void SetUp() override { nightlook::prepareNight(); }
 
     VessimCitadelController* loadNight(PlayMode mode) {
         VessimCitadelController* night = nightlook::loadNight(mode);
@@ -299,12 +272,7 @@ TEST_F(NightLookTest, AnAttackedShortcutBlinksAFrameAroundItsIcon) {
     night->spawnCheck = [] {};
     ASSERT_TRUE(runUntil([night] { return night->listPlayer().size() == 3u; }, 5.f));
     frames(1);
-    auto* list = engine::GameObject::find("PlayerShortcut")->getComponent<UiDirectorPlayerShortcut>();
-    ASSERT_NE(list, nullptr);
-    ILvPlayerShortcut* item = nullptr;
-    for (engine::Transform* child : list->transform()->children())
-        if (auto* i = child->gameObject()->getComponent<ILvPlayerShortcut>(); i && i->player && i->player.get() != Player::main())
-            item = i;
+    ILvPlayerShortcut* item = nightlook::botShortcut();
     ASSERT_NE(item, nullptr);
     ASSERT_NE(bedUser(), nullptr);
     Room* botRoom = nullptr;

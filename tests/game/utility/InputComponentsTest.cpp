@@ -2,6 +2,8 @@
 // path-finding services.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/ClickEffects.h"
 #include "Kestrum/Utility/MoveTesting.h"
@@ -117,6 +119,28 @@ TEST_F(InputComponentsTest, TheMoverProbeSearchesAfterASecondAndLogsTheArrival) 
     seconds(2.f);
     EXPECT_TRUE(walker->reachedEndOfPath());
     EXPECT_TRUE(h.logged(std::string(UtilityConstants::MOVE_TESTING_ARRIVED)));
+}
+
+// Room past the limits on one side moves only that side's bound; a negative or unreadable room is none.
+TEST_F(InputComponentsTest, TheLimitsWidenOnlyOnTheSidesGivenRoom) {
+    auto* limiter = engine::GameObject::create("limits")->addComponent<CameraAreaLimiter>();
+    limiter->setLimit(5, 2);
+    struct Case {
+        float left, right, bottom, top;
+        engine::Vector2 far, farNegative;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, {5, 2}, {-5, -2}},
+        {1, 0, 0, 0.5f, {5, 2.5f}, {-6, -2}},
+        {0, 2, 3, 0, {7, 2}, {-5, -5}},
+        {-1, std::nanf(""), -4, INFINITY, {5, 2}, {-5, -2}},
+    };
+    for (const Case& c : cases) {
+        limiter->setInsets(c.left, c.right, c.bottom, c.top);
+        EXPECT_EQ(limiter->clampPoint({100, 100}), c.far) << c.left << " " << c.right << " " << c.bottom << " " << c.top;
+        EXPECT_EQ(limiter->clampPoint({-100, -100}), c.farNegative);
+        EXPECT_EQ(limiter->clampPoint({1, 1}), engine::Vector2(1, 1)) << "inside, nothing moves";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/Night/Hud/ILvPlayerShortcut.h"
 
+#include "Game/Night/CameraGlide.h"
 #include "Game/Night/Room.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/render/Camera.h"
@@ -85,7 +86,6 @@ void ILvPlayerShortcut::onClick() {
     if (!player) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    engine::Transform* t = camera->transform();
     const engine::Vector3 at = player->transform()->position();
-    t->setPosition({at.x, at.y, t->position().z});
+    CameraGlide::glideTo(*camera, {at.x, at.y});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One survivor in the night's survivor list: its hero icon, a mark on the user's own survivor, a
 // hit marker that blinks while monsters attack its room, and a killed mark once it died. A tap
-// moves the main camera onto the survivor.
+// glides the main camera onto the survivor, as near as the camera's limits let it.
 #include "Game/Night/Player.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
