@@ -37,10 +37,10 @@ inline engine::EngineConfig benchConfig(const char* dataDirName, bool fixedStep)
 inline VessimCitadelController* bootNight(const char* dataDirName, bool fixedStep) {
     engine::Engine::boot(benchConfig(dataDirName, fixedStep));
     vessim::registerGameContent();
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = LARGEST_MAP;
-    VessimCitadelController::mainPlayerId = 1;
-    VessimCitadelController::listBotPlayerId.clear();
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMapId = LARGEST_MAP;
+    RunEntry::nightMainPlayerId = 1;
+    RunEntry::nightBotPlayerIds.clear();
     engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT);
     VessimCitadelController* night = VessimCitadelController::instance();
     if (!night || !VessimCitadelController::gameplayMap()) return nullptr;
@@ -58,7 +58,7 @@ inline VessimCitadelController* bootNight(const char* dataDirName, bool fixedSte
 inline GameController* bootDay(const char* dataDirName, bool fixedStep, const std::vector<HeroSkillId>& skills = {}) {
     engine::Engine::boot(benchConfig(dataDirName, fixedStep));
     vessim::registerGameContent();
-    GameController::stageIndex = 0;
+    RunEntry::dayStageIndex = 0;
     engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY);
     GameController* c = GameController::instance();
     if (!c) return nullptr;

@@ -23,6 +23,7 @@
 #include <system_error>
 
 #include "Autoplay/Autoplay.h"
+#include "Helper/NightRecordLoader.h"
 #include "App/GameContent.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"
@@ -146,7 +147,7 @@ void BM_NightRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto driver = bootRun(BENCH_STAGE, BENCH_SEED);
-        const auto stage = ResourceLoader::getStageAssetNight(BENCH_STAGE);
+        const auto stage = NightRecordLoader::getStageAssetNight(BENCH_STAGE);
         if (!driver || !stage) {
             state.SkipWithError("the night could not start");
             engine::Engine::shutdown();

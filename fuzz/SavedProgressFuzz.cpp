@@ -19,10 +19,10 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/ClientUser.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/DiamondHelper.h"

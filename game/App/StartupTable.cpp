@@ -4,10 +4,10 @@
 // service that the stores may reach.
 #include "Kestrum/Utility/InitScript.h"
 
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/BossHelper.h"

@@ -11,7 +11,7 @@
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdHud.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Game/TowerDefense/TdMap.h"
 #include "Game/TowerDefense/TdMonster.h"
 #include "Game/TowerDefense/TdPlayer.h"

@@ -6,7 +6,7 @@
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/TouchDownOneTime.h"
 #include "Kestrum/UI/UiBuild.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"

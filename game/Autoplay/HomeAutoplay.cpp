@@ -107,7 +107,7 @@ private:
             report->nightNeeds = needed;
             return;
         }
-        night_ = std::make_unique<NightPlay>(gameObject(), VessimCitadelController::gameplayMapId, report->aiLevel);
+        night_ = std::make_unique<NightPlay>(gameObject(), RunEntry::nightMapId, report->aiLevel);
     }
 
     void takeNightOutcome() {

@@ -55,7 +55,7 @@
 #include "Autoplay/TutorialOverlayAnswer.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Shared/WinningReason.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupPlayerLose.h"

@@ -118,8 +118,8 @@ void NightEntry::enterEndless(const std::string& scene, float now) {
 // Away from the home screen (or with no card on it): the card's game entry, which sets the
 // endless mode and opens the ready window.
 void NightEntry::enterByReadyWindow() {
-    VessimCitadelController::playMode = PlayMode::Endless;
-    VessimCitadelController::gameplayMapId = 1;
+    RunEntry::nightPlayMode = PlayMode::Endless;
+    RunEntry::nightMapId = 1;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyEndless();
     play_.report->entry = "readyWindow";
     entryTakenAt_ = engine::Time::unscaledTime();

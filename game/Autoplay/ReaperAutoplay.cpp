@@ -186,7 +186,7 @@ private:
         clock_.watch(night.isPausing(), night.elapsedTime(), r, "the night clock ran while paused");
         r.nightClock = night.elapsedTime();
         r.kills = night.killedHumanCount();
-        r.bots = static_cast<int32_t>(VessimCitadelController::listBotPlayerId.size());
+        r.bots = static_cast<int32_t>(RunEntry::nightBotPlayerIds.size());
         if (r.kills > lastKills_) event(night, "kill", {{"count", r.kills}});
         lastKills_ = r.kills;
 

@@ -23,7 +23,7 @@
 #include "Autoplay/TutorialOverlayAnswer.h"
 #include "Game/Home/MainUIPanel.h"
 #include "Game/TowerDefense/TdController.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Game/TowerDefense/TdMonster.h"
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoom.h"

@@ -3,7 +3,7 @@
 #include "Autoplay/AutoplayPilot.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/CanvasLocal.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "engine/core/Core.h"
 
 namespace vessim {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrum/Utility/EnumNames.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 
 enum class AchievementId : int32_t {
     None = 0,

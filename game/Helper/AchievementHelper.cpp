@@ -5,7 +5,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "Kestrum/Utility/TUtils.h"

@@ -7,7 +7,6 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Kestrum/Ad/AdConstants.h"
 #include "Kestrum/Ad/AdManager.h"
-#include "Kestrum/UI/UiResourceFreeAdTicket.h"
 
 void AdHelper::showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
                                           std::function<void()> onFailed) {
@@ -16,7 +15,7 @@ void AdHelper::showRewardedVideoValidated(std::string_view itemId, std::function
     // A ticket first: tickets exist to skip ads, whatever else holds.
     if (FreeAdTicketHelper::value() >= 1) {
         FreeAdTicketHelper::update(-1, true);
-        if (UiResourceFreeAdTicket* counter = InstanceStack<UiResourceFreeAdTicket>::instance()) counter->refresh();
+        FreeAdTicketHelper::refreshUi();
         GameToast::show(AdConstants::TOAST_TICKET_USED, AdConstants::TOAST_SECONDS);
         if (onSuccess) onSuccess();
         return;

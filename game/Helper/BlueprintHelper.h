@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Helper/GearType.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 
 class BlueprintHelper {
 public:

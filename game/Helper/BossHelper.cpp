@@ -6,7 +6,7 @@
 
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Helper/StaticReset.h"
 #include "engine/core/Prefs.h"
 

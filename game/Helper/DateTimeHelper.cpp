@@ -7,7 +7,7 @@
 
 #include "Helper/HelperConstants.h"
 #include "Helper/OnlineTimeHelper.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"

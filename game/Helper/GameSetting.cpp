@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Helper/HelperConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Helper/VibrationHelper.h"
 #include "Helper/StoredValue.h"
@@ -33,8 +33,8 @@ int32_t drawSupportId() {
 }  // namespace
 
 void GameSetting::reset() {
-    soundFx_ = 1.f;
-    music_ = 1.f;
+    SoundVolume::setSoundFx(1.f);
+    SoundVolume::setMusic(1.f);
     isVibrationEnabled_ = true;
     sessionCount_ = 0;
     supportUUID_ = 0;
@@ -42,8 +42,8 @@ void GameSetting::reset() {
 
 void GameSetting::init() {
     whenRestarted<GameSetting>(&reset);
-    soundFx_ = storedShare(KEY_SOUND_FX, 1.f);
-    music_ = storedShare(KEY_MUSIC, 1.f);
+    SoundVolume::setSoundFx(storedShare(KEY_SOUND_FX, 1.f));
+    SoundVolume::setMusic(storedShare(KEY_MUSIC, 1.f));
     isVibrationEnabled_ = engine::Prefs::getInt(KEY_VIBRATION, 1) > 0;
     VibrationHelper::setHapticEnabled(isVibrationEnabled_);
 
@@ -61,16 +61,16 @@ void GameSetting::init() {
 }
 
 void GameSetting::setMusicVolume(float value) {
-    const bool changed = value != music_;
-    music_ = value;
+    const bool changed = value != SoundVolume::music();
+    SoundVolume::setMusic(value);
     engine::Prefs::setFloat(KEY_MUSIC, value);
     engine::Prefs::save();
     if (changed) EventManager::TriggerEvent(UpdateMusicVolumeEvent{});
 }
 
 void GameSetting::setSoundFxVolume(float value) {
-    const bool changed = value != soundFx_;
-    soundFx_ = value;
+    const bool changed = value != SoundVolume::soundFx();
+    SoundVolume::setSoundFx(value);
     engine::Prefs::setFloat(KEY_SOUND_FX, value);
     engine::Prefs::save();
     if (changed) EventManager::TriggerEvent(UpdateSoundFxVolumeEvent{});

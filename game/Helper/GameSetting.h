@@ -4,12 +4,14 @@
 // first at start-up; each setter writes its value and saves at once.
 #include <cstdint>
 
+#include "Kestrum/Utility/SoundVolume.h"
+
 class GameSetting {
 public:
     static void init();
 
-    static float soundFx() { return soundFx_; }
-    static float music() { return music_; }
+    static float soundFx() { return SoundVolume::soundFx(); }
+    static float music() { return SoundVolume::music(); }
     static bool isVibrationEnabled() { return isVibrationEnabled_; }
     static int32_t sessionCount() { return sessionCount_; }
     static int32_t supportUUID() { return supportUUID_; }
@@ -29,8 +31,6 @@ public:
 private:
     static void reset();
 
-    static inline float soundFx_ = 1.f;
-    static inline float music_ = 1.f;
     static inline bool isVibrationEnabled_ = true;
     static inline int32_t sessionCount_ = 0;
     static inline int32_t supportUUID_ = 0;

@@ -12,10 +12,9 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/RunEntry.h"
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventManager.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -39,7 +38,7 @@ std::function<void()> transitionTo(const char* scene) {
 
 // How many computer-driven survivors the night of `mapId` has beside the user.
 int32_t botCountOfNight(int32_t mapId) {
-    const auto stage = ResourceLoader::getStageAssetNight(mapId);
+    const auto stage = NightRecordLoader::getStageAssetNight(mapId);
     if (!stage) {
         engine::Log::error("night stage " + std::to_string(mapId) + " has no record: the night starts without bots");
         return 0;
@@ -80,7 +79,7 @@ void GameplayHelper::enterGame(GameMode mode, int32_t stageIndex, std::optional<
             action = transitionTo(SceneHelper::SCENE_GAME_NIGHT);
         } else {
             action = [] {
-                if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReady();
+                if (readyWindowOpener_) readyWindowOpener_();
                 else engine::Log::error("no global canvas to open the ready window on");
             };
             delay += FADE_IN_SECONDS;

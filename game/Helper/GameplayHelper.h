@@ -4,9 +4,11 @@
 // endless warning waves, random item kinds of the random-item talent, the UI container scale) and
 // the gem buff records.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Records/RoomItemType.h"
@@ -32,6 +34,8 @@ public:
     // the mode's scene; a night entered without a hero of its own opens the ready window instead,
     // FADE_IN_SECONDS later than that.
     static void enterGame(GameMode mode, int32_t stageIndex, std::optional<StageGameOption> option = std::nullopt);
+    // What opens the night's ready window; the global canvas, which opens the windows, installs it.
+    static void setReadyWindowOpener(std::function<void()> open) { readyWindowOpener_ = std::move(open); }
 
     static constexpr float FADE_IN_SECONDS = 1.2f;
     static constexpr float STAY_SECONDS = 0.5f;
@@ -90,6 +94,7 @@ public:
     static constexpr const char* NAME_SKILL_SHOCK = "Shock";
 
 private:
+    static inline std::function<void()> readyWindowOpener_;
     static inline float containerScale_ = 0.f;
     static inline float containerAspect_ = 0.f;
 };

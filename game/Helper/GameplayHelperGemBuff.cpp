@@ -4,7 +4,7 @@
 
 #include "Helper/GemHelper.h"
 #include "Helper/HeroHelper.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaticReset.h"
 

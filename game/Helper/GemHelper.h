@@ -18,7 +18,7 @@
 
 #include "Helper/GameMode.h"
 #include "Helper/GemRecords.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/StoreStartup.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 

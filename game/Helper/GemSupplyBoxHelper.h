@@ -9,7 +9,7 @@
 
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/GemGrade.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 
 enum class GemSupplyType : int32_t { Common = 0, Sparkling = 1 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Helper/HelperConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"
 

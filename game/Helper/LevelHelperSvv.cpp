@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Helper/HelperConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "engine/core/Prefs.h"
 

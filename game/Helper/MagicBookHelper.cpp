@@ -7,7 +7,7 @@
 #include "Helper/GearHelper.h"
 #include "Helper/InventoryConstants.h"
 #include "Helper/LocalizationHelper.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "engine/core/Log.h"

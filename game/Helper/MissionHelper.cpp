@@ -5,8 +5,8 @@
 
 #include "Helper/HomeFeatureConstants.h"
 #include "Helper/LocalizationHelper.h"
-#include "Helper/SaturatingCast.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Utility/GameConfig.h"

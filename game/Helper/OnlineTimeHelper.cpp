@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Helper/DateTimeHelper.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"

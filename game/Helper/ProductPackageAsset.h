@@ -9,7 +9,7 @@
 
 #include "Helper/CurrencyType.h"
 #include "Kestrum/Utility/EnumNames.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 
 enum class PackageType : int32_t {
     ValueMonthlyPass = 0,

@@ -5,7 +5,7 @@
 
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Helper/StaticReset.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"

@@ -16,7 +16,7 @@
 #include "Helper/InventoryConstants.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/PersistenceAsset.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/TimedRewardHelper.h"
 
 struct QuestMilestone {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Prefs.h"

@@ -17,7 +17,7 @@
 #include "Helper/DamagedDataGate.h"
 #include "Helper/GameToast.h"
 #include "Helper/HelperConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoreStartup.h"
 #include "Helper/StoredValue.h"
 #include "engine/core/Log.h"

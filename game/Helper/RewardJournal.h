@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 
 class RewardJournal {
 public:

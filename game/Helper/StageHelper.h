@@ -10,7 +10,7 @@
 
 #include "Helper/GameMode.h"
 #include "Helper/GemGrade.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 
 class StageHelper {

@@ -6,11 +6,10 @@
 #include "Helper/GameToast.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoreStartup.h"
 #include "Helper/SurvivalPassHelper.h"
 #include "Helper/TimedRewardHelper.h"
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Log.h"
@@ -20,6 +19,11 @@ namespace {
 const std::string KEY(ProgressText::KEY_STAMINA);
 
 std::function<void()>& counterRefresh() {
+    static std::function<void()> f;
+    return f;
+}
+
+std::function<void()>& buyWindowOpener() {
     static std::function<void()> f;
     return f;
 }
@@ -58,7 +62,7 @@ bool StaminaHelper::tryToConsume(int32_t amount, bool buyOnInsufficient) {
     if (stamina() < amount) {
         showInsufficientToast();
         if (buyOnInsufficient)
-            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+            if (buyWindowOpener()) buyWindowOpener()();
         return false;
     }
     update(-amount);
@@ -76,3 +80,5 @@ void StaminaHelper::refreshCounters() {
 }
 
 void StaminaHelper::setCounterRefresh(std::function<void()> refresh) { counterRefresh() = std::move(refresh); }
+
+void StaminaHelper::setBuyWindowOpener(std::function<void()> open) { buyWindowOpener() = std::move(open); }

@@ -29,4 +29,6 @@ public:
     // Redraws every stamina counter on screen; the counters install the redraw.
     static void refreshCounters();
     static void setCounterRefresh(std::function<void()> refresh);
+    // What opens the stamina shop; the global canvas, which opens the windows, installs it.
+    static void setBuyWindowOpener(std::function<void()> open);
 };

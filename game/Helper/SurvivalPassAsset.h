@@ -3,7 +3,7 @@
 // tracks (VIP and premium).
 #include <nlohmann/json.hpp>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 
 struct SurvivalPassAsset {
     PackageItem rewardFree;

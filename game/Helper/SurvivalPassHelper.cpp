@@ -6,7 +6,7 @@
 
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"

@@ -2,7 +2,7 @@
 
 #include "Helper/LocalizationHelper.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Kestrum/Utility/PlayerPrefsX.h"
 #include "engine/core/Prefs.h"
 

@@ -7,7 +7,7 @@
 
 #include "Helper/DateTimeHelper.h"
 #include "Helper/ProgressConstants.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/Clock.h"

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "Helper/HomeFeatureConstants.h"
-#include "Helper/SaturatingCast.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Helper/StaticReset.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/Log.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Helper/GemGrade.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 #include "engine/core/Clock.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Meta/WorkshopRewardSlot.h"

@@ -133,7 +133,7 @@ void ILvRoomItem::showLimit() {
     const bool counted = !isUpgrade && user;
     if (counted && itemType == RoomItemType::RepairStation)
         showLimitLabel(true, user->repairStationCount, user->repairStationLimit);
-    else if (counted && itemType == RoomItemType::Turret && VessimCitadelController::playMode == PlayMode::Suvival)
+    else if (counted && itemType == RoomItemType::Turret && RunEntry::nightPlayMode == PlayMode::Suvival)
         showLimitLabel(true, user->turretCount, user->turretLimit);
     else
         showLimitLabel(false, 0, 0);

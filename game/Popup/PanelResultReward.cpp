@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Popup/RewardIcon.h"
 #include "engine/core/Time.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/ItemResource.h"
 #include "engine/core/Core.h"
 

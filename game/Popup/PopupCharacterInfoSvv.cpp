@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/CurrencyType.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Night/Hud/UiDirectorIngameEnergy.h"
-#include "Game/Night/Hud/UiDirectorIngameGold.h"
+#include "Game/Shared/UiDirectorIngameEnergy.h"
+#include "Game/Shared/UiDirectorIngameGold.h"
 #include "Game/Night/PlayerMain.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Records/RoomItemAsset.h"

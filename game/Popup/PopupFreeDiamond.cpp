@@ -1,7 +1,7 @@
 #include "Popup/PopupFreeDiamond.h"
 
 #include "Helper/AdHelper.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"

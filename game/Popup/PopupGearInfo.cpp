@@ -9,7 +9,7 @@
 #include "Helper/GearHelper.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GoldHelper.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Kestrum/UI/TouchDownOneTime.h"
 #include "Kestrum/Utility/EventManager.h"

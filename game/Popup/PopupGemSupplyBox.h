@@ -10,7 +10,7 @@
 #include "Helper/GemGrade.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/InventoryConstants.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"

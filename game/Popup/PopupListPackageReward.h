@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Helper/GemSupplyBoxHelper.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 

@@ -96,8 +96,8 @@ void PopupPickSoulReaper::onClickButtonPlayAd() {
 void PopupPickSoulReaper::startReaperNight() {
     if (started_) return;
     started_ = true;
-    VessimCitadelController::playMode = PlayMode::Reaper;
-    VessimCitadelController::gameplayMapId = REAPER_MAP_ID;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
+    RunEntry::nightMapId = REAPER_MAP_ID;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyReaper();
     Close();
 }

@@ -7,7 +7,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/RewardJournal.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/FirstCall.h"

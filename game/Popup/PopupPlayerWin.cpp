@@ -19,8 +19,8 @@ void PopupPlayerWin::init() {
     isNightResult_ = controller != nullptr;
     if (controller) {
         AchievementHelper::setAchivementKillReaper(controller->killedBossCount());
-        AchievementHelper::setAchivementPassNight(VessimCitadelController::gameplayMapId);
-        StageHelper::setStageRetainedPercent(VessimCitadelController::gameplayMapId - 1, 1.0f);
+        AchievementHelper::setAchivementPassNight(RunEntry::nightMapId);
+        StageHelper::setStageRetainedPercent(RunEntry::nightMapId - 1, 1.0f);
     } else {
         // A tower-defence win earns the next level and nothing to credit: no empty reward box and no
         // doubling button.

@@ -7,7 +7,7 @@
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 #include "Popup/PopupKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Night/VessimCitadelController.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "Popup/PopupTryCharacter.h"
 
 PopupReady::PopupReady()
@@ -23,7 +23,7 @@ std::vector<int32_t> PopupReady::distinctBossIds(const StageAssetNight& stage) {
 }
 
 void PopupReady::buildLineUp() {
-    const std::optional<StageAssetNight> stage = ResourceLoader::getStageAssetNight(VessimCitadelController::gameplayMapId);
+    const std::optional<StageAssetNight> stage = NightRecordLoader::getStageAssetNight(RunEntry::nightMapId);
     if (stage)
         for (const int32_t id : distinctBossIds(*stage))
             if (ILvBossReady* entry = placeMonster(id)) entry->setHidden();

@@ -17,7 +17,7 @@ void PopupReadyEndless::buildLineUp() {
     if (ILvBossReady* entry = placeMonster(MONSTER_ID)) entry->setHidden();
     placeOwnSurvivor();
     // Whatever an earlier night left there: the endless night is the user's alone.
-    VessimCitadelController::listBotPlayerId.clear();
+    RunEntry::nightBotPlayerIds.clear();
 }
 
 // ---- Template ----

@@ -21,7 +21,7 @@ void PopupReadyReaper::start() {
 void PopupReadyReaper::buildLineUp() {
     const int32_t bossId = BossHelper::currentBossId();
     if (ILvBossReady* own = placeMonster(bossId)) own->setOwnEntry();
-    VessimCitadelController::mainPlayerId = bossId;
+    RunEntry::nightMainPlayerId = bossId;
     placeBots(BOT_COUNT);
 }
 

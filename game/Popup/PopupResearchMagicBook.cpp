@@ -5,7 +5,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/DamagedDataGate.h"
 #include "Helper/MagicBookHelper.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"

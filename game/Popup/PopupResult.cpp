@@ -112,7 +112,7 @@ void PopupResult::showReward() {
 void PopupResult::recordProgress(float wallPercent) {
     const GameController* controller = GameController::instance();
     if (!controller) return;
-    const int32_t stageIndex = GameController::stageIndex;
+    const int32_t stageIndex = RunEntry::dayStageIndex;
     if (isWin) {
         StageHelper::setReached(GameMode::Day, std::max(StageHelper::reachedDayIndex(), stageIndex + 1));
         // A later win with less of the wall left lowers the stage's mark: kept as the game has it.

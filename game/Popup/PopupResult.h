@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"

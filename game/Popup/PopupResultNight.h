@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
 #include "Popup/PanelResultReward.h"
 #include "engine/ui/Button.h"

@@ -11,7 +11,7 @@
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/DiamondHelper.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Ad/AdManager.h"
 #include "Kestrum/UI/CanvasGlobal.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Game/Brakkan/SurvivorController.h"
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Helper/DamagedDataGate.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/SvvDifficultyHelper.h"

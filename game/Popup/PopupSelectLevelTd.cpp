@@ -1,7 +1,7 @@
 #include "Popup/PopupSelectLevelTd.h"
 
 #include "Game/TowerDefense/TdController.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/DamagedDataGate.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "Helper/NightRecordLoader.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ std::vector<int32_t> PanelMonsterPreview::dayStageMonsterIds(int32_t stageNumber
 
 std::vector<int32_t> PanelMonsterPreview::nightStageMonsterIds(int32_t stageNumber) {
     std::vector<int32_t> out;
-    const auto stage = ResourceLoader::getStageAssetNight(stageNumber);
+    const auto stage = NightRecordLoader::getStageAssetNight(stageNumber);
     if (!stage) return out;
     for (const auto& timer : stage->listBossTimer) {
         if (static_cast<int32_t>(out.size()) >= NIGHT_MONSTER_COUNT) break;

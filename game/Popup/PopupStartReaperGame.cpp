@@ -71,8 +71,8 @@ void PopupStartReaperGame::onClickButtonStartAd() {
 void PopupStartReaperGame::startReaperNight() {
     started_ = true;
     // Opened from anywhere, the start still plays the reaper night and its one map.
-    VessimCitadelController::playMode = PlayMode::Reaper;
-    VessimCitadelController::gameplayMapId = PopupPickSoulReaper::REAPER_MAP_ID;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
+    RunEntry::nightMapId = PopupPickSoulReaper::REAPER_MAP_ID;
     Close();
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReadyReaper();
 }

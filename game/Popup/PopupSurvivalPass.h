@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/SurvivalPassAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"

@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "Game/Brakkan/Skill/SkillTemplates.h"
-#include "Game/Brakkan/SkillHelperSurvivor.h"
+#include "Helper/SkillHelperSurvivor.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/LocalizationHelper.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiBuild.h"

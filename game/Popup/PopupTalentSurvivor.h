@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Kestrum/UI/Popup.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/Skill/SkillTemplates.h"
-#include "Game/Brakkan/SkillHelperSurvivor.h"
+#include "Helper/SkillHelperSurvivor.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"

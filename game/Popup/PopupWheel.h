@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Helper/Currency.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/Popup.h"

@@ -57,14 +57,14 @@ ILvCharacterReady* ReadyWindow::placeSurvivor(int32_t heroId) {
 }
 
 void ReadyWindow::placeBots(int32_t count) {
-    VessimCitadelController::listBotPlayerId.clear();
+    RunEntry::nightBotPlayerIds.clear();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t botId = HeroHelper::getRandomPlayerId();
         if (ILvCharacterReady* entry = placeSurvivor(botId)) {
             entry->setHidden();
             listItemBot.emplace_back(entry);
         }
-        VessimCitadelController::listBotPlayerId.push_back(botId);
+        RunEntry::nightBotPlayerIds.push_back(botId);
     }
 }
 
@@ -119,7 +119,7 @@ void LentHeroReadyWindow::placeOwnSurvivor() {
         own->setOwnEntry();
         itemMainCharacter = own;
     }
-    VessimCitadelController::mainPlayerId = heroId;
+    RunEntry::nightMainPlayerId = heroId;
 }
 
 engine::Routine LentHeroReadyWindow::tryCharacterOffer(engine::Ref<LentHeroReadyWindow> self) {
@@ -150,7 +150,7 @@ void LentHeroReadyWindow::offerTryCharacter() {
             if (!popup) return;
             popup->isReadyUnlocked = true;
             if (ILvCharacterReady* own = popup->itemMainCharacter.get()) own->changeCharacter(lent);
-            VessimCitadelController::mainPlayerId = lent.id;
+            RunEntry::nightMainPlayerId = lent.id;
             popup->isCharacterFromAd = true;
         },
         [self] {

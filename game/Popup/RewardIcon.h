@@ -6,7 +6,7 @@
 // and always the count 1 (one gem, whatever the amount).
 #include <cstdint>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/ItemResource.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

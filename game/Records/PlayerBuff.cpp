@@ -1,7 +1,7 @@
 #include "Records/PlayerBuff.h"
 
-#include "Helper/SaturatingCast.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 
 void PlayerBuff::merge(const PlayerBuff& one) {
     doorHp += one.doorHp;

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/Utility/RecordCheck.h"
 
 struct WaveStep {

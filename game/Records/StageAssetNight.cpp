@@ -1,17 +1,15 @@
 #include "Records/StageAssetNight.h"
 
-#include "Records/NightRecordIds.h"
-
-void BossSpawningTimer::validate(RecordCheck& check, std::string_view field) const {
-    NightRecordIds::requireMonster(check, bossId, RecordCheck::member(field, "bossId"));
+void BossSpawningTimer::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {
+    ids.requireMonster(check, bossId, RecordCheck::member(field, "bossId"));
     check.requireAtLeastFloat(time, 0, RecordCheck::member(field, "time"));
 }
 
-void StageAssetNight::validate(RecordCheck& check) const {
+void StageAssetNight::validate(RecordCheck& check, const NightRecordIds& ids) const {
     check.requireAbove(duration, 0, "duration");
     check.requireInRange(playerCount, MIN_PLAYER_COUNT, MAX_PLAYER_COUNT, "playerCount");
     check.requireAtLeast(maxBossLevel, 0, "maxBossLevel");
     check.requireInRange(maxAiLevel, MIN_AI_LEVEL, MAX_AI_LEVEL, "maxAiLevel");
     for (size_t i = 0; i < listBossTimer.size(); ++i)
-        listBossTimer[i].validate(check, RecordCheck::item("listBossTimer", i));
+        listBossTimer[i].validate(check, RecordCheck::item("listBossTimer", i), ids);
 }

@@ -9,15 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/Utility/RecordCheck.h"
+#include "Records/NightRecordIds.h"
 
 struct BossSpawningTimer {
     int32_t bossId = 0;
     float time = 0;  // seconds of night clock by which this monster comes at the latest
 
-    // A monster of the game database, due at no negative time.
-    void validate(RecordCheck& check, std::string_view field) const;
+    // A monster of the game database (`ids`), due at no negative time.
+    void validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossSpawningTimer, bossId, time)
 
@@ -36,7 +37,7 @@ struct StageAssetNight {
 
     // A night that lasts, room for the user and at most 15 bots, bot AI levels the bots know,
     // a monster scale that never lowers a level, and sound timers.
-    void validate(RecordCheck& check) const;
+    void validate(RecordCheck& check, const NightRecordIds& ids) const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StageAssetNight, duration, playerCount, maxBossLevel, maxAiLevel,
                                                 listBossTimer, listReward)

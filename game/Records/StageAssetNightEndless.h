@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Records/WaveAsset.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/Utility/RecordCheck.h"
 
 struct StageAssetNightEndless {
@@ -16,6 +16,6 @@ struct StageAssetNightEndless {
     std::vector<PackageItem> listReward;
 
     // Every authored wave sound; no wave at all is sound too (the night generates from the first).
-    void validate(RecordCheck& check) const;
+    void validate(RecordCheck& check, const NightRecordIds& ids) const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StageAssetNightEndless, listWave, listReward)

@@ -1,7 +1,5 @@
 #include "Records/WaveAsset.h"
 
-#include "Records/NightRecordIds.h"
-
 WaveAsset WaveAsset::clone() const {
     WaveAsset copy;
     copy.duration = duration;
@@ -10,13 +8,13 @@ WaveAsset WaveAsset::clone() const {
     return copy;
 }
 
-void WaveBoss::validate(RecordCheck& check, std::string_view field) const {
-    NightRecordIds::requireMonster(check, id, RecordCheck::member(field, "id"));
+void WaveBoss::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {
+    ids.requireMonster(check, id, RecordCheck::member(field, "id"));
     check.requireAtLeast(level, 1, RecordCheck::member(field, "level"));
 }
 
-void WaveAsset::validate(RecordCheck& check, std::string_view field) const {
+void WaveAsset::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {
     check.requireAbove(duration, 0, RecordCheck::member(field, "duration"));
     for (size_t i = 0; i < listBoss.size(); ++i)
-        listBoss[i].validate(check, RecordCheck::member(field, RecordCheck::item("listBoss", i)));
+        listBoss[i].validate(check, RecordCheck::member(field, RecordCheck::item("listBoss", i)), ids);
 }

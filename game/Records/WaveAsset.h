@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrum/Utility/RecordCheck.h"
+#include "Records/NightRecordIds.h"
 
 struct WaveBoss {
     int32_t id = 0;     // monster id
@@ -16,8 +17,8 @@ struct WaveBoss {
 
     WaveBoss() = default;
     WaveBoss(int32_t bossId, int32_t bossLevel) : id(bossId), level(bossLevel) {}
-    // A monster of the game database at level 1 or more.
-    void validate(RecordCheck& check, std::string_view field) const;
+    // A monster of the game database (`ids`) at level 1 or more.
+    void validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const;
     bool operator==(const WaveBoss&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WaveBoss, id, level)
@@ -29,7 +30,7 @@ struct WaveAsset {
     // A separate wave: same duration, a fresh list holding a copy of each entry.
     WaveAsset clone() const;
     // A wave that lasts (a wave of 0 s would never let the next one come) and sound entries.
-    void validate(RecordCheck& check, std::string_view field) const;
+    void validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const;
     bool operator==(const WaveAsset&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WaveAsset, duration, listBoss)

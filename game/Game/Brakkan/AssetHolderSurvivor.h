@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "engine/core/Core.h"
 
 struct SurvivorAsset {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/HealthBar.h"
 #include "Game/Brakkan/HeroModelSurvivor.h"

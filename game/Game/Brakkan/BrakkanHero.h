@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Records/PlayerBuff.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Core.h"

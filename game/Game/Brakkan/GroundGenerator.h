@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

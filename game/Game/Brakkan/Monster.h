@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"

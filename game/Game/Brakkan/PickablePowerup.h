@@ -1,6 +1,6 @@
 #pragma once
 // A power-up lying on the ground until the hero takes it: a coin (gold) or a heart (healing).
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "engine/core/Core.h"
 
 class PickablePowerup : public engine::Behaviour {

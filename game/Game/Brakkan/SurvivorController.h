@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Game/Shared/GameStateVessim.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/MinMax.h"

@@ -6,8 +6,6 @@
 namespace SvvText {
 inline constexpr std::string_view KEY_THEME_ID = "svv_theme_id";
 inline constexpr std::string_view KEY_THEME_UNLOCKED_PREFIX = "svv_theme_unlocked_";
-inline constexpr std::string_view KEY_HERO_OWNED_PREFIX = "svv_hero_owned_";
-inline constexpr std::string_view KEY_HERO_CURRENT = "svv_hero_current";
 inline constexpr std::string_view KEY_TALENT_PREFIX = "svv_talent_";
 // The diamonds of a result not yet taken: credited once, at the next start when the run was cut off.
 inline constexpr std::string_view KEY_PENDING_REWARD = "svv_pending_reward";
@@ -15,8 +13,6 @@ inline constexpr std::string_view KEY_PENDING_REWARD = "svv_pending_reward";
 inline constexpr std::string_view PATH_SURVIVOR_ASSET = "Survivor/AssetHolderSurvivor";
 inline constexpr std::string_view PATH_TALENTS = "Survivor/TalentSvv";
 
-inline constexpr std::string_view TERM_HERO_NAME_PREFIX = "svv_hero_name_";
-inline constexpr std::string_view TERM_HERO_DESCRIPTION_PREFIX = "svv_hero_desc_";
 }  // namespace SvvText
 
 // Physics layers of a run. Only monster-hero, monster-weapon and pickup zone-pickable meet.

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 
 class TalentHelperSvv {
 public:

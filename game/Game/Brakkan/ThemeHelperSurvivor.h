@@ -2,7 +2,7 @@
 // The chosen ground theme of the Brakkan mode, a stored id, and the unlocked flags of themes.
 #include <cstdint>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 
 class ThemeHelperSurvivor {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Day/Enemy.h"
+#include "Game/Day/FloatDamageWall.h"
 #include "Game/Day/EnemyKinds.h"
 #include "Game/Day/Hero.h"
 #include "Game/Day/SkillDirector/ArcaneMissile.h"
@@ -161,6 +162,7 @@ void setLayerMatrix(bool on) {
 }
 
 void registerAll() {
+    FloatDamageWall::registerTemplate();
     static const bool registered = [] {
         for (const EnemyLook& look : enemyLooks()) {
             engine::Resources::registerTemplate(ResourceLoader::pathOf(ResourceLoader::FOLDER_ENEMY, look.id),

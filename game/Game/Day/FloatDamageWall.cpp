@@ -2,7 +2,26 @@
 
 #include <string>
 
+#include "Game/Shared/FeedbackTemplates.h"
+#include "Kestrum/Utility/FirstCall.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Palette.h"
 #include "engine/tween/Tween.h"
+
+void FloatDamageWall::registerTemplate() {
+    if (!firstCall<&FloatDamageWall::registerTemplate>()) return;
+    engine::Resources::registerTemplate(std::string(FeedbackTemplates::PATH_DAMAGE_WALL), [](engine::GameObject* p) {
+        engine::GameObject* root = engine::GameObject::create("FloatDamageWall", p);
+        auto* number = root->addComponent<FloatDamageWall>();
+        auto* text = root->addComponent<engine::TextRenderer>();
+        text->setFontSize(6);
+        text->setSortingOrder(100);
+        number->textDamage = text;
+        number->colorDamage = engine::Palette::get("danger");
+        number->colorHeal = engine::Palette::get("heal");
+        return root;
+    });
+}
 
 void FloatDamageWall::show(int32_t amount) {
     if (engine::TextRenderer* text = textDamage.get()) {

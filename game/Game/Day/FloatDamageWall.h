@@ -30,6 +30,9 @@ public:
     void show(int32_t amount);
     void hideAnimated();
 
+    // The number's template (FeedbackTemplates::PATH_DAMAGE_WALL); once per process.
+    static void registerTemplate();
+
     const char* typeName() const override { return "FloatDamageWall"; }
 
 protected:

@@ -70,7 +70,7 @@ void GameController::onDestroy() {
 void GameController::start() {
     timeScale_ = 1;
     spawningWaveIndex_ = -1;
-    if (testStage) stageIndex = stageForTest - 1;
+    if (testStage) RunEntry::dayStageIndex = stageForTest - 1;
     totalEnemyCount_ = 0;
     if (std::optional<StageAsset> stage = StageAsset::load(stageId())) {
         stageAsset_ = std::move(*stage);

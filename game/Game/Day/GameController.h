@@ -43,9 +43,8 @@ public:
     static constexpr const char* FORMAT_PROJECTILE_POOL = "EnemyProjectilePool_{0}";
     static constexpr const char* FORMAT_ENEMY_POOL = "EnemyPool_{0}";
 
-    // Zero-based index of the day stage to play; the game entry writes it before the scene loads.
-    static inline int32_t& stageIndex = RunEntry::dayStageIndex;
-    static int32_t stageId() { return stageIndex + 1; }
+    // The day stage played (RunEntry::dayStageIndex + 1); the game entry writes it before the scene loads.
+    static int32_t stageId() { return RunEntry::dayStageIndex + 1; }
     static GameController* instance() { return instance_.get(); }
     // The live controller's clock and step (0 without one); timed effects on day enemies run on them.
     static const TcGetter<float>& timeGetter();

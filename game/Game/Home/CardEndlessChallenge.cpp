@@ -1,6 +1,6 @@
 #include "Game/Home/CardEndlessChallenge.h"
 
-#include "Game/Night/VessimCitadelController.h"
+#include "Helper/RunEntry.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/DatabaseLists.h"
 #include "Helper/StageHelper.h"
@@ -19,15 +19,15 @@ void CardEndlessChallenge::onClick() {
         StaminaHelper::tryToConsume(STAMINA_COST, true);
         return;
     }
-    const PlayMode previousMode = VessimCitadelController::playMode;
-    const int32_t previousMap = VessimCitadelController::gameplayMapId;
-    VessimCitadelController::playMode = PlayMode::Endless;
-    VessimCitadelController::gameplayMapId = 1;
+    const PlayMode previousMode = RunEntry::nightPlayMode;
+    const int32_t previousMap = RunEntry::nightMapId;
+    RunEntry::nightPlayMode = PlayMode::Endless;
+    RunEntry::nightMapId = 1;
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!canvas || !canvas->showPopupReadyEndless()) {
         // No preparation window to play through: the tap costs nothing and changes nothing.
-        VessimCitadelController::playMode = previousMode;
-        VessimCitadelController::gameplayMapId = previousMap;
+        RunEntry::nightPlayMode = previousMode;
+        RunEntry::nightMapId = previousMap;
         engine::Log::warning("the endless night's preparation window did not open; no stamina taken");
         return;
     }

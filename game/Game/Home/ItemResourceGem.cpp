@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Helper/GemHelper.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"

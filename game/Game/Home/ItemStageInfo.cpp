@@ -9,7 +9,7 @@
 #include "Helper/DateTimeHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/EventRegister.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 
@@ -40,7 +40,7 @@ void addDistinct(std::vector<int32_t>& ids, int32_t id) {
 
 std::vector<int32_t> ItemStageInfo::nightMonsterIds(int32_t nightStageNumber) {
     std::vector<int32_t> ids;
-    const auto stage = ResourceLoader::getStageAssetNight(nightStageNumber);
+    const auto stage = NightRecordLoader::getStageAssetNight(nightStageNumber);
     if (!stage) return ids;
     for (const BossSpawningTimer& timer : stage->listBossTimer) {
         if (static_cast<int32_t>(ids.size()) >= MAX_MONSTER_NIGHT) break;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Home/PageChallenge.h"
 
-#include "Game/Brakkan/CharacterHelperSvv.h"
-#include "Game/Brakkan/ILvPanelCharacterSvv.h"
+#include "Helper/CharacterHelperSvv.h"
+#include "Game/Home/ILvPanelCharacterSvv.h"
 #include "Game/Home/HomePages.h"
 #include "Game/Home/CardChallengeSoulReaper.h"
 #include "Game/Home/CardEndlessChallenge.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/DamagedDataGate.h"

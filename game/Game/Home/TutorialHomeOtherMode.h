@@ -4,7 +4,7 @@
 // second).
 #include <cstdint>
 
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "engine/core/Core.h"
 
 class TutorialHomeOtherMode : public engine::Behaviour {

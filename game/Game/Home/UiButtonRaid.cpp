@@ -9,7 +9,7 @@
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Popup/PopupListPackageReward.h"
 
@@ -48,7 +48,7 @@ void UiButtonRaid::onClick() {
 std::vector<PackageItem> UiButtonRaid::stageRewards(GameMode mode, int32_t stageNumber) {
     if (mode == GameMode::Day) {
         if (const auto stage = StageAsset::load(stageNumber)) return stage->listReward;
-    } else if (const auto stage = ResourceLoader::getStageAssetNight(stageNumber)) {
+    } else if (const auto stage = NightRecordLoader::getStageAssetNight(stageNumber)) {
         return stage->listReward;
     }
     return {};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Helper/GameMode.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 

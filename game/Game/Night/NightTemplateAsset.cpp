@@ -3,7 +3,7 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "Records/NightRecordIds.h"
+#include "Helper/DatabaseIds.h"
 #include "Records/RoomItemType.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -45,7 +45,7 @@ void requireFacing(RecordCheck& check, int32_t direction) {
 }  // namespace
 
 void SurvivorTemplateAsset::validate(RecordCheck& check) const {
-    NightRecordIds::requireHero(check, heroId, "heroId");
+    DatabaseIds::night().requireHero(check, heroId, "heroId");
     requireSprite(check, sprite, "sprite");
     requireSkeleton(check, skeleton, {{"idleAnim", &idleAnim}, {"movementAnim", &movementAnim}});
     requireFacing(check, initFaceDirection);
@@ -54,7 +54,7 @@ void SurvivorTemplateAsset::validate(RecordCheck& check) const {
 }
 
 void MonsterTemplateAsset::validate(RecordCheck& check) const {
-    NightRecordIds::requireMonster(check, bossId, "bossId");
+    DatabaseIds::night().requireMonster(check, bossId, "bossId");
     requireSprite(check, sprite, "sprite");
     requireSkeleton(check, skeleton,
                     {{"idleAnim", &idleAnim}, {"movementAnim", &movementAnim}, {"attackAnim", &attackAnim},

@@ -72,7 +72,7 @@ void Player::start() { showIdleAnimation(); }
 
 void Player::setData(const HeroAsset& info) {
     playerInfo = info;
-    if (VessimCitadelController::playMode == PlayMode::Reaper) {
+    if (RunEntry::nightPlayMode == PlayMode::Reaper) {
         persistentBuff = PlayerBuff{};
         persistentBuff.doorHp = 0.3f;
         persistentBuff.turretDmg = 1.0f;
@@ -170,7 +170,7 @@ bool Player::isPassedPrecondition(RoomItemType itemType, int32_t requiredLevel) 
 }
 
 bool Player::isReachedItemLimit(RoomItemType itemType) const {
-    const PlayMode mode = VessimCitadelController::playMode;
+    const PlayMode mode = RunEntry::nightPlayMode;
     if (itemType == RoomItemType::Turret)
         return (mode == PlayMode::Suvival || mode == PlayMode::Reaper) && turretCount >= turretLimit;
     if (itemType == RoomItemType::RepairStation) return repairStationCount >= repairStationLimit;

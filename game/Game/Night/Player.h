@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Shared/HudPlayer.h"
 #include "Records/PlayerBuff.h"
 #include "Records/TurretAsset.h"
 #include "Helper/GemBuff.h"
@@ -29,7 +30,7 @@ class SkeletonAnimation;
 
 enum class FaceDirection : int32_t { Left = 0, Right = 1 };
 
-class Player : public engine::Behaviour {
+class Player : public engine::Behaviour, public HudPlayer {
 public:
     enum class AnimationState : int32_t { Idle = 0, Run = 1 };
 
@@ -49,6 +50,8 @@ public:
     // ---- run-time state (written by the survivor and its subclasses) ----
     int64_t gold = 0;
     int64_t energy = 0;
+    int64_t walletGold() const override { return gold; }
+    int64_t walletEnergy() const override { return energy; }
     engine::Ref<Room> room;
     bool isSleeping = false;
     engine::Ref<RoomTile> tileBed;
@@ -81,6 +84,7 @@ public:
     int32_t turretLimit = 0;
     int32_t repairStationLimit = 0;
     float propRepairCooldownTime = 0.f;
+    float propRepairCooldownLeft() const override { return propRepairCooldownTime; }
     float propShieldCooldownTime = 0.f;
     float propStunCooldownTime = 0.f;
     int32_t maxEnergyTowerLevel = 0;
@@ -127,11 +131,11 @@ public:
     static constexpr float PROP_REPAIR_SOUND_SECONDS = 10.f;
     static constexpr float PROP_STUN_SECONDS = 5.f;
     // A room that is not broken and the prop's cooldown over.
-    bool canUsePropRepair() const;
+    bool canUsePropRepair() const override;
     bool canUsePropShield() const;
     bool canUsePropStun() const;
     // Each does nothing when its test fails.
-    void usePropRepair();
+    void usePropRepair() override;
     void usePropShield();
     void usePropStun();
 

@@ -18,6 +18,7 @@
 
 void PlayerMain::awake() {
     main_ = engine::Ref<Player>(this);
+    HudPlayer::setMain(ControlledMode::VessimCitadel, this);
     Player::awake();
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-bool isReaperNight() { return VessimCitadelController::playMode == PlayMode::Reaper; }
+bool isReaperNight() { return RunEntry::nightPlayMode == PlayMode::Reaper; }
 
 float sqrDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x;
@@ -58,7 +58,7 @@ void SurvivorBrain::setAiLevel(int32_t level) {
 
 int32_t SurvivorBrain::drawAiLevel() {
     VessimCitadelController* night = VessimCitadelController::instance();
-    if (VessimCitadelController::playMode == PlayMode::Suvival) {
+    if (RunEntry::nightPlayMode == PlayMode::Suvival) {
         const int32_t maxAi = night && night->survivalAsset() ? night->survivalAsset()->maxAiLevel : 0;
         // Random::range excludes its upper end: 0 .. maxAi - 1.
         return maxAi > 0 ? AiPlayHelper::clampLevel(engine::Random::range(0, maxAi)) : 0;

@@ -2,16 +2,38 @@
 
 #include <string>
 
+#include "Game/Shared/FeedbackTemplates.h"
 #include "Game/Shared/FeedbackTexts.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/MissionHelper.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/UI/UiBuild.h"
+#include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Popup/PopupClaimReward.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+
+void UiNoviceGuide::registerTemplate() {
+    if (!firstCall<&UiNoviceGuide::registerTemplate>()) return;
+    engine::Resources::registerTemplate(std::string(FeedbackTemplates::PATH_NOVICE_GUIDE), [](engine::GameObject* p) {
+        engine::GameObject* root = UiBuild::element("NoviceGuide", p, {920, 140}, {0, 260}, {0.5f, 0.f});
+        UiBuild::image(root, "UI/Toast")->setRaycastTarget(false);
+        auto* guide = root->addComponent<UiNoviceGuide>();
+        guide->fader = root->addComponent<engine::CanvasGroup>();
+        guide->fader->setBlocksRaycasts(false);
+        UiBuild::LabelStyle style;
+        style.size = 46;
+        style.color = UiBuild::textColor();
+        guide->textContent = UiBuild::label("Hint", root, "", {860, 120}, {0, 0}, style);
+        engine::GameObject* diamond = UiBuild::element("Reward", root, {70, 70}, {-40, 0}, {1.f, 0.5f});
+        UiBuild::image(diamond, "Currency/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
+        return root;
+    });
+}
 
 GameplayListenerHost* UiNoviceGuide::host() {
     return ModeControllers::getAs<GameplayListenerHost>(ControlledMode::VessimCitadel);

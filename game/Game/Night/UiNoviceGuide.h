@@ -42,6 +42,9 @@ public:
 
     const char* typeName() const override { return "UiNoviceGuide"; }
 
+    // The hint box's template (FeedbackTemplates::PATH_NOVICE_GUIDE); once per process.
+    static void registerTemplate();
+
 protected:
     void start() override;
     void onDestroy() override;

@@ -22,6 +22,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/ObjectFollower2D.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
@@ -45,8 +46,8 @@ constexpr int32_t TEST_REAPER_BOTS = 9;
 
 // `count` computer-driven survivors, each a random hero.
 void fillRandomBots(int32_t count) {
-    VessimCitadelController::listBotPlayerId.clear();
-    for (int32_t i = 0; i < count; ++i) VessimCitadelController::listBotPlayerId.push_back(HeroHelper::getRandomPlayerId());
+    RunEntry::nightBotPlayerIds.clear();
+    for (int32_t i = 0; i < count; ++i) RunEntry::nightBotPlayerIds.push_back(HeroHelper::getRandomPlayerId());
 }
 
 // A monster of that template at one of the map's recovery spots, drawn at random (the origin on a
@@ -111,24 +112,24 @@ float VessimCitadelController::getTimeWithOffset(float offset) { return timeGett
 // ---- creation -------------------------------------------------------------------------------------
 
 void VessimCitadelController::applyEntryDefaults() {
-    if (mainPlayerId > 0) return;  // an entry point chose the run
-    playMode = PlayMode::Suvival;
-    mainPlayerId = HeroHelper::currentPlayerId();
-    const auto stage = ResourceLoader::getStageAssetNight(gameplayMapId);
+    if (RunEntry::nightMainPlayerId > 0) return;  // an entry point chose the run
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMainPlayerId = HeroHelper::currentPlayerId();
+    const auto stage = NightRecordLoader::getStageAssetNight(RunEntry::nightMapId);
     fillRandomBots(stage ? stage->playerCount - 1 : 0);
 }
 
 void VessimCitadelController::applyTestEntry(PlayMode mode) {
-    playMode = mode;
-    gameplayMapId = 1;
-    listBotPlayerId.clear();
+    RunEntry::nightPlayMode = mode;
+    RunEntry::nightMapId = 1;
+    RunEntry::nightBotPlayerIds.clear();
     if (mode == PlayMode::Reaper) {
-        mainPlayerId = BossHelper::currentBossId();
+        RunEntry::nightMainPlayerId = BossHelper::currentBossId();
         fillRandomBots(TEST_REAPER_BOTS);
     } else {
-        mainPlayerId = HeroHelper::currentPlayerId();
+        RunEntry::nightMainPlayerId = HeroHelper::currentPlayerId();
         if (mode == PlayMode::Suvival) {
-            const auto stage = ResourceLoader::getStageAssetNight(gameplayMapId);
+            const auto stage = NightRecordLoader::getStageAssetNight(RunEntry::nightMapId);
             fillRandomBots(stage ? stage->playerCount - 1 : 0);
         }
     }
@@ -164,21 +165,21 @@ void VessimCitadelController::onDestroy() {
 bool VessimCitadelController::loadMap(std::string& reason) {
     if (StageHelper::selectingGameMode() != GameMode::Night) StageHelper::setSelectingGameMode(GameMode::Night);
 
-    int32_t mapId = gameplayMapId;
+    int32_t mapId = RunEntry::nightMapId;
     if (settings_->testMap) {
-        playMode = settings_->testingMode;
-        mainPlayerId = HeroHelper::currentPlayerId();
+        RunEntry::nightPlayMode = settings_->testingMode;
+        RunEntry::nightMainPlayerId = HeroHelper::currentPlayerId();
         mapId = settings_->mapIdForTest;
         // A test survival or reaper night plays the test map; a test endless night keeps its map id.
-        if (playMode == PlayMode::Suvival || playMode == PlayMode::Reaper) gameplayMapId = mapId;
-        if (playMode == PlayMode::Reaper) mainPlayerId = BossHelper::currentBossId();
+        if (RunEntry::nightPlayMode == PlayMode::Suvival || RunEntry::nightPlayMode == PlayMode::Reaper) RunEntry::nightMapId = mapId;
+        if (RunEntry::nightPlayMode == PlayMode::Reaper) RunEntry::nightMainPlayerId = BossHelper::currentBossId();
     }
 
     const std::string where = " of map " + std::to_string(mapId);
-    switch (playMode) {
+    switch (RunEntry::nightPlayMode) {
         case PlayMode::Suvival:
-            gameplayMapAsset_ = ResourceLoader::getSurvivalMap(mapId);
-            survivalAsset_ = ResourceLoader::getStageAssetNight(mapId);
+            gameplayMapAsset_ = NightRecordLoader::getSurvivalMap(mapId);
+            survivalAsset_ = NightRecordLoader::getStageAssetNight(mapId);
             if (!gameplayMapAsset_ || !survivalAsset_) {
                 reason = "no survival map or stage record" + where;
                 return false;
@@ -187,9 +188,9 @@ bool VessimCitadelController::loadMap(std::string& reason) {
             buildMap(MapKind::Survival);
             return true;
         case PlayMode::Endless:
-            listBotPlayerId.clear();  // an endless night has no bots
-            gameplayMapAsset_ = ResourceLoader::getEndlessMap(ENDLESS_MAP_ID);
-            endlessAsset_ = ResourceLoader::getStageAssetNightEndless();
+            RunEntry::nightBotPlayerIds.clear();  // an endless night has no bots
+            gameplayMapAsset_ = NightRecordLoader::getEndlessMap(ENDLESS_MAP_ID);
+            endlessAsset_ = NightRecordLoader::getStageAssetNightEndless();
             if (!gameplayMapAsset_ || !endlessAsset_) {
                 reason = "no endless map or wave table of map " + std::to_string(ENDLESS_MAP_ID);
                 return false;
@@ -197,7 +198,7 @@ bool VessimCitadelController::loadMap(std::string& reason) {
             buildMap(MapKind::Endless);
             return true;
         case PlayMode::Reaper:
-            gameplayMapAsset_ = ResourceLoader::getReaperMap(mapId);
+            gameplayMapAsset_ = NightRecordLoader::getReaperMap(mapId);
             if (!gameplayMapAsset_) {
                 reason = "no reaper map" + where;
                 return false;
@@ -209,7 +210,7 @@ bool VessimCitadelController::loadMap(std::string& reason) {
     }
     // Christmas has neither a map nor monsters, and no entry point selects it; any other value is
     // not a mode at all. Either night would run on a map it never loaded.
-    reason = "play mode " + enumName(playMode) + " has no night to play";
+    reason = "play mode " + enumName(RunEntry::nightPlayMode) + " has no night to play";
     return false;
 }
 
@@ -227,14 +228,15 @@ void VessimCitadelController::refuseRun(const std::string& reason) {
 
 void VessimCitadelController::logRunStarted() const {
     const SessionRecorder* session = SessionRecorder::instance().get();
-    // The reaper night's user plays a monster: `mainPlayerId` names a monster there, not a hero.
-    std::string character = HeroHelper::getCharacterName(mainPlayerId);
+    // The reaper night's user plays a monster: `RunEntry::nightMainPlayerId` names a monster there,
+    // not a hero.
+    std::string character = HeroHelper::getCharacterName(RunEntry::nightMainPlayerId);
     if (isModeReaper()) {
-        const SoulReaperAsset* asset = BossHelper::getBossAsset(mainPlayerId);
-        character = asset ? LocalizationHelper::getLocalizedText(asset->displayName) : "reaper_" + std::to_string(mainPlayerId);
+        const SoulReaperAsset* asset = BossHelper::getBossAsset(RunEntry::nightMainPlayerId);
+        character = asset ? LocalizationHelper::getLocalizedText(asset->displayName) : "reaper_" + std::to_string(RunEntry::nightMainPlayerId);
     }
-    AnalyticHelper::logEventActuallyPlayMode(std::string(ANALYTICS_MODE_PREFIX) + enumName(playMode),
-                                             AnalyticHelper::buildLevelId(gameplayMapId), character,
+    AnalyticHelper::logEventActuallyPlayMode(std::string(ANALYTICS_MODE_PREFIX) + enumName(RunEntry::nightPlayMode),
+                                             AnalyticHelper::buildLevelId(RunEntry::nightMapId), character,
                                              session && session->isCharacterFromAd());
 }
 
@@ -284,8 +286,8 @@ void VessimCitadelController::initObjects() {
 
 void VessimCitadelController::spawnPlayers() {
     listPlayer_.clear();
-    for (const int32_t heroId : listBotPlayerId) spawnPlayer(ResourceLoader::getBotPlayerPrefab(heroId), heroId);
-    if (!isModeReaper()) spawnPlayer(ResourceLoader::getMainPlayerPrefab(mainPlayerId), mainPlayerId);
+    for (const int32_t heroId : RunEntry::nightBotPlayerIds) spawnPlayer(ResourceLoader::getBotPlayerPrefab(heroId), heroId);
+    if (!isModeReaper()) spawnPlayer(ResourceLoader::getMainPlayerPrefab(RunEntry::nightMainPlayerId), RunEntry::nightMainPlayerId);
     EventManager::TriggerEvent<int>(EVENT_GAME_START);
 }
 
@@ -432,7 +434,7 @@ bool VessimCitadelController::isReaperBuffPassPrecondition(ReaperBuffType reaper
 
 Boss* VessimCitadelController::spawnMainBoss() {
     BossTemplates::registerAll();
-    const int32_t bossId = mainPlayerId;
+    const int32_t bossId = RunEntry::nightMainPlayerId;
     const std::optional<std::string> prefab = ResourceLoader::getBossMainPrefab(bossId);
     const SoulReaperAsset* asset = BossHelper::getBossAsset(bossId);
     if (!prefab || !asset) {

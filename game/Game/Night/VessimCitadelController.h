@@ -34,8 +34,8 @@
 #include "Records/VessimMapAsset.h"
 #include "Game/Shared/WinningReason.h"
 #include "Kestrum/Utility/EnumNames.h"
-#include "Kestrum/UI/TransitionOption.h"
-#include "Helper/PackageItem.h"
+#include "Kestrum/Utility/TransitionOption.h"
+#include "Records/PackageItem.h"
 #include "Helper/RunEntry.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/Delegates.h"
@@ -75,11 +75,6 @@ public:
     // Analytics names the mode by this prefix and the play mode's name.
     static constexpr std::string_view ANALYTICS_MODE_PREFIX = "Vessim";
 
-    // The run's entry, as the game entry wrote it (see RunEntry).
-    static inline PlayMode& playMode = RunEntry::nightPlayMode;
-    static inline int32_t& gameplayMapId = RunEntry::nightMapId;
-    static inline int32_t& mainPlayerId = RunEntry::nightMainPlayerId;
-    static inline std::vector<int32_t>& listBotPlayerId = RunEntry::nightBotPlayerIds;
     // Only one endless map is authored: every endless night is played on it, whatever map id the
     // run carries (the id still names the run in analytics).
     static constexpr int32_t ENDLESS_MAP_ID = 1;
@@ -124,10 +119,10 @@ public:
     // turret the guide asks for "at level 3" arrives as 3.
     void onUpgradeBuilding(RoomItemType itemType, int32_t level);
 
-    bool isModeSurvival() const override { return playMode == PlayMode::Suvival; }
-    bool isModeEndless() const { return playMode == PlayMode::Endless; }
-    bool isModeChristmas() const { return playMode == PlayMode::Christmas; }
-    bool isModeReaper() const { return playMode == PlayMode::Reaper; }
+    bool isModeSurvival() const override { return RunEntry::nightPlayMode == PlayMode::Suvival; }
+    bool isModeEndless() const { return RunEntry::nightPlayMode == PlayMode::Endless; }
+    bool isModeChristmas() const { return RunEntry::nightPlayMode == PlayMode::Christmas; }
+    bool isModeReaper() const { return RunEntry::nightPlayMode == PlayMode::Reaper; }
     GameplayListenerVessim* gameplayListener() const override { return gameplayListener_.get(); }
     void setGamePlayListener(GameplayListenerVessim* listener) override { gameplayListener_ = listener; }
     // While a one-time tutorial overlay shows, the night waits before it places the survivors.
@@ -205,8 +200,9 @@ public:
     // chain at a time (the base skill at level 0, its first upgrade at 1, its second at 2), every
     // other card always. False for the chain cards while no steered monster exists.
     static bool isReaperBuffPassPrecondition(ReaperBuffType reaperBuffType);
-    // The user's monster of the reaper night (`mainPlayerId`) from its template at a random recovery
-    // spot, listed, given its record at level 1 and counted once; none without a template or record.
+    // The user's monster of the reaper night (`RunEntry::nightMainPlayerId`) from its template at a
+    // random recovery spot, listed, given its record at level 1 and counted once; none without a
+    // template or record.
     Boss* spawnMainBoss();
 
     // ---- control and the view ----

@@ -57,14 +57,14 @@ void VessimCitadelController::onPlayerDie(Player* player) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGetRandomItem();
     }
     ++killedHumanCount_;
-    if (isModeReaper() && killedHumanCount_ == static_cast<int32_t>(listBotPlayerId.size()) &&
+    if (isModeReaper() && killedHumanCount_ == static_cast<int32_t>(RunEntry::nightBotPlayerIds.size()) &&
         gameState_ != GameStateVessim::Ended) {
         gameState_ = GameStateVessim::Ended;
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReaperWin();
         // Every hunted survivor is down: a win for the user, who steers the monster.
         onCompletedGame(GameResult::Win);
         AnalyticHelper::logEventCompleteLevel(enumName(AnalyticFeature::VessimReaper),
-                                              AnalyticHelper::buildLevelId(gameplayMapId), STATUS_WIN);
+                                              AnalyticHelper::buildLevelId(RunEntry::nightMapId), STATUS_WIN);
     }
 }
 
@@ -86,7 +86,7 @@ void VessimCitadelController::onBossDie(Boss* boss) {
         // The user's own monster fell: a lost run (no rating request follows it).
         onCompletedGame(GameResult::Lose);
         AnalyticHelper::logEventCompleteLevel(enumName(AnalyticFeature::VessimReaper),
-                                              AnalyticHelper::buildLevelId(gameplayMapId), STATUS_LOSE);
+                                              AnalyticHelper::buildLevelId(RunEntry::nightMapId), STATUS_LOSE);
     }
 }
 
@@ -111,8 +111,8 @@ engine::Routine VessimCitadelController::winSequence(engine::Ref<VessimCitadelCo
     if (!self) co_return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupPlayerWin(reason);
     // Map ids are stage index + 1: recording the map id as the reached index unlocks the next night.
-    if (self->isModeSurvival() && gameplayMapId >= StageHelper::reachedNightNumber())
-        StageHelper::setReached(GameMode::Night, gameplayMapId);
+    if (self->isModeSurvival() && RunEntry::nightMapId >= StageHelper::reachedNightNumber())
+        StageHelper::setReached(GameMode::Night, RunEntry::nightMapId);
     self->onCompletedGame(GameResult::Win);
     self->logCompleteLevel(STATUS_WIN);
 }
@@ -127,7 +127,7 @@ engine::Routine VessimCitadelController::loseSequence(engine::Ref<VessimCitadelC
 
 void VessimCitadelController::logCompleteLevel(std::string_view status) const {
     AnalyticHelper::logEventCompleteLevel(enumName(isModeEndless() ? AnalyticFeature::VessimEndless : AnalyticFeature::VessimSurvival),
-                                          AnalyticHelper::buildLevelId(gameplayMapId), status);
+                                          AnalyticHelper::buildLevelId(RunEntry::nightMapId), status);
 }
 
 const std::vector<PackageItem>& VessimCitadelController::getListResultReward() const {
@@ -142,7 +142,7 @@ const std::vector<PackageItem>& VessimCitadelController::getListResultReward() c
 float VessimCitadelController::getCompletePercent() const {
     if (isModeEndless()) return std::clamp(elapsedTime_ / ENDLESS_FULL_SHARE_SECONDS, 0.f, 1.f);
     if (isModeReaper()) {
-        const auto bots = static_cast<float>(listBotPlayerId.size());
+        const auto bots = static_cast<float>(RunEntry::nightBotPlayerIds.size());
         const float share = bots > 0.f ? static_cast<float>(killedHumanCount_) / bots : 0.f;
         return std::max(share, REAPER_MIN_SHARE);
     }

@@ -5,12 +5,10 @@
 #include "Game/Shared/FeedbackTexts.h"
 #include "Game/Shared/FloatCollectingText.h"
 #include "Game/Shared/FloatDamage.h"
-#include "Game/Day/FloatDamageWall.h"
 #include "Game/Shared/FloatingScore.h"
 #include "Game/Shared/FxFloatingHp.h"
 #include "Game/Shared/FxWowCombo.h"
 #include "Game/Shared/HpBarNc.h"
-#include "Game/Night/UiNoviceGuide.h"
 #include "Kestrum/UI/ProgressBarNonCanvasSlicedTweening.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
@@ -116,17 +114,6 @@ void registerAll() {
         worldLabel(root, 4, engine::Palette::get("textDim"))->setText(std::string(FeedbackText::TEXT_MISS));
         return root;
     });
-    reg(PATH_DAMAGE_WALL, [](engine::GameObject* p) {
-        engine::GameObject* root = engine::GameObject::create("FloatDamageWall", p);
-        auto* number = root->addComponent<FloatDamageWall>();
-        auto* text = root->addComponent<engine::TextRenderer>();
-        text->setFontSize(6);
-        text->setSortingOrder(100);
-        number->textDamage = text;
-        number->colorDamage = engine::Palette::get("danger");
-        number->colorHeal = engine::Palette::get("heal");
-        return root;
-    });
     reg(PATH_SCORE, [](engine::GameObject* p) {
         engine::GameObject* root = UiBuild::element("FloatingScore", p, {360, 100});
         root->addComponent<FloatingScore>()->textScore = uiText(root, 64, engine::Palette::get("selected"));
@@ -154,20 +141,6 @@ void registerAll() {
         bar->tweeningFill = barPart(root, "Trailing", "World/Bar/Trailing", kBarWidth, kBarHeight, 51);
         bar->fill = barPart(root, "Fill", "World/Bar/Fill", kBarWidth, kBarHeight, 52);
         bar->width = kBarWidth;
-        return root;
-    });
-    reg(PATH_NOVICE_GUIDE, [](engine::GameObject* p) {
-        engine::GameObject* root = UiBuild::element("NoviceGuide", p, {920, 140}, {0, 260}, {0.5f, 0.f});
-        UiBuild::image(root, "UI/Toast")->setRaycastTarget(false);
-        auto* guide = root->addComponent<UiNoviceGuide>();
-        guide->fader = root->addComponent<engine::CanvasGroup>();
-        guide->fader->setBlocksRaycasts(false);
-        UiBuild::LabelStyle style;
-        style.size = 46;
-        style.color = UiBuild::textColor();
-        guide->textContent = UiBuild::label("Hint", root, "", {860, 120}, {0, 0}, style);
-        engine::GameObject* diamond = UiBuild::element("Reward", root, {70, 70}, {-40, 0}, {1.f, 0.5f});
-        UiBuild::image(diamond, "Currency/Diamond", engine::Color::white(), false)->setRaycastTarget(false);
         return root;
     });
 }

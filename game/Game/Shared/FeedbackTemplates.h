@@ -1,7 +1,8 @@
 #pragma once
 // The templates of the floating feedback of the modes (collected amounts, damage and heal numbers,
 // the wall's number, scores, hit points, praise badges), the world bars, and the novice guide's
-// hint box. The modes pool or place copies of them.
+// hint box. The modes pool or place copies of them. The wall's number and the guide belong to one
+// mode each: the day and the night register those two with their own templates.
 #include <string_view>
 
 namespace FeedbackTemplates {
@@ -24,7 +25,7 @@ inline constexpr std::string_view PATH_NOVICE_GUIDE = "UI/NoviceGuide";
 inline constexpr std::string_view PATH_ANIMATOR_FLOAT_DAMAGE = "ui/anim/float_damage";
 inline constexpr float FLOAT_DAMAGE_LIFE = 0.8f;
 
-// Once per process; a second call does nothing.
+// The shared ones; once per process, a second call does nothing.
 void registerAll();
 
 }  // namespace FeedbackTemplates

@@ -1,11 +1,13 @@
 #pragma once
-// The fixed texts of the floating feedback and the novice guide: number formats, the stored key of
-// the guide's progress and the analytics texts of its rewards. Each is defined once here; changing
-// the key orphans what players saved under it.
+// The fixed texts of the floating feedback, the in-run counters and the novice guide: number
+// formats, the stored key of the guide's progress and the analytics texts of its rewards. Each is
+// defined once here; changing the key orphans what players saved under it.
 #include <string_view>
 
 namespace FeedbackText {
 
+// Counters: plain below their threshold, shortened ("1.23M") from it on, with the same number format.
+inline constexpr std::string_view FORMAT_AMOUNT = "#,##0.##";
 // A collected amount or a score: one argument, the number.
 inline constexpr std::string_view FORMAT_COLLECTED_AMOUNT = "+{0}";
 // Used as both prefix and suffix around the numbers of scores and hit points.

@@ -6,7 +6,7 @@
 
 #include "Game/TowerDefense/AssetHolderTd.h"
 #include "Game/TowerDefense/TdConstants.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Game/TowerDefense/TdMap.h"
 #include "Game/TowerDefense/TdMonster.h"
 #include "Game/TowerDefense/TdPlayer.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Game/Shared/HudPlayer.h"
 #include "Records/PlayerBuff.h"
 #include "Game/TowerDefense/TdRecords.h"
 #include "Helper/CharacterHelperTd.h"
@@ -18,7 +19,7 @@
 class TdRoom;
 class TdRoomTile;
 
-class TdPlayer : public engine::Behaviour, public EventListener<int32_t> {
+class TdPlayer : public engine::Behaviour, public EventListener<int32_t>, public HudPlayer {
 public:
     static constexpr int32_t BASE_TURRET_LIMIT = 7;
     static constexpr int32_t BASE_REPAIR_STATION_LIMIT = 1;
@@ -37,6 +38,8 @@ public:
 
     int64_t gold() const { return gold_; }
     int64_t energy() const { return energy_; }
+    int64_t walletGold() const override { return gold_; }
+    int64_t walletEnergy() const override { return energy_; }
     TdRoom* room() const { return room_.get(); }
     TdRoomTile* tileBed() const { return tileBed_.get(); }
     int32_t adUpgradeCount() const { return adUpgradeCount_; }
@@ -61,6 +64,7 @@ public:
     int32_t turretLimit() const { return turretLimit_; }
     int32_t repairStationLimit() const { return repairStationLimit_; }
     float propRepairCooldownTime() const { return propRepairCooldownTime_; }
+    float propRepairCooldownLeft() const override { return propRepairCooldownTime_; }
     float propShieldCooldownTime() const { return propShieldCooldownTime_; }
     float propStunCooldownTime() const { return propStunCooldownTime_; }
     int32_t maxEnergyTowerLevel() const { return maxEnergyTowerLevel_; }
@@ -83,10 +87,10 @@ public:
     bool hasItemType(TdRoomItemType type) const;
     bool isReachedItemLimit(TdRoomItemType type) const;
     bool isPassedPrecondition(TdRoomItemType type, int32_t requiredLevel) const;
-    bool canUsePropRepair() const;
+    bool canUsePropRepair() const override;
     bool canUsePropShield() const;
     bool canUsePropStun() const;
-    void usePropRepair();
+    void usePropRepair() override;
     void usePropShield();
     void usePropStun();
     void updateBuffPercentTurret(int32_t damage, float attackSpeed, float range, float duration);
@@ -163,7 +167,10 @@ public:
     const char* typeName() const override { return "TdPlayerMain"; }
 
 protected:
-    void awake() override { main_ = this; }
+    void awake() override {
+        main_ = this;
+        HudPlayer::setMain(ControlledMode::TowerDefense, this);
+    }
 
 private:
     float lastAirdropTime_ = 0;

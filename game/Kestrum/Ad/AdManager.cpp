@@ -6,7 +6,7 @@
 #include "Kestrum/Ad/ZorpAdAdapter.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/TUtils.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 
 engine::Ref<AdManager> AdManager::instance_;
 

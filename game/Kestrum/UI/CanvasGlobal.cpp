@@ -5,14 +5,16 @@
 
 #include "Helper/AirdropKind.h"
 #include "Helper/GameToast.h"
+#include "Helper/GameplayHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
+#include "Helper/StaminaHelper.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/Toast.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
 #include "Popup/PopupReviveDoor.h"
@@ -67,10 +69,21 @@ void CanvasGlobal::awake() {
             engine::Log::info("toast (no canvas): " + message);
         }
     });
+    // The stores stand below the windows they open: they reach them through this canvas.
+    StaminaHelper::setBuyWindowOpener([] {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+    });
+    GameplayHelper::setReadyWindowOpener([] {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupReady();
+        else engine::Log::error("no global canvas to open the ready window on");
+    });
 }
 
 void CanvasGlobal::onDestroy() {
-    if (instance_.get() == this) GameToast::setHandler(nullptr);
+    if (instance_.get() != this) return;
+    GameToast::setHandler(nullptr);
+    StaminaHelper::setBuyWindowOpener(nullptr);
+    GameplayHelper::setReadyWindowOpener(nullptr);
 }
 
 // ---- Cache ----

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -8,6 +8,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiTemplates.h"
+#include "Kestrum/Utility/SceneHelper.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,6 +67,7 @@ engine::GameObject* buildCanvasGlobal(engine::GameObject* parent) {
     global->canvasCamera = camera;
     global->canvasTransform = canvasGo->transform();
     global->groupSceneTransition = group;
+    SceneHelper::setTransitionCover(group);
     global->toast = buildToast(canvasGo);
     return root;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "engine/ui/Image.h"
 
 namespace ItemSprite {

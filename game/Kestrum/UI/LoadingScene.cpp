@@ -12,7 +12,7 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 #include "PerlixSDK/PerlixSDK.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Palette.h"

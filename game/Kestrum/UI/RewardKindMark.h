@@ -4,7 +4,7 @@
 // and a window that names a sprite of its own shows up as an unmarked item picture.
 #include <cstdint>
 
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "engine/core/Core.h"
 
 class RewardKindMark : public engine::Behaviour {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "Kestrum/UI/ItemCurveTransition.h"
-#include "Kestrum/UI/TransitionOption.h"
+#include "Kestrum/Utility/TransitionOption.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/core/Core.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Kestrum/UI/TransitionOption.h"
+#include "Kestrum/Utility/TransitionOption.h"
 #include "Kestrum/UI/UiResource.h"
 
 namespace resource_visual_detail {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Kestrum/UI/TransitionOption.h"
+#include "Kestrum/Utility/TransitionOption.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -20,12 +20,6 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 
-enum class PackageRewardType : int32_t;
-enum class RoomItemType : int32_t;
-struct StageAssetNight;
-struct StageAssetNightEndless;
-struct VessimMapAsset;
-
 class ResourceLoader {
 public:
     // --- folders --------------------------------------------------------------------------------
@@ -133,26 +127,22 @@ public:
         return path ? load<engine::Sprite>(*path) : std::nullopt;
     }
 
-    // --- configuration records --------------------------------------------------------------
-    // Each is read and checked; a record that breaks a rule is refused (its faults logged, each
-    // naming the file and field) and the caller gets none, as for a missing one.
-    static std::optional<StageAssetNight> getStageAssetNight(int32_t mapId);
-    static std::optional<StageAssetNightEndless> getStageAssetNightEndless();
-    // The authored layout of a night map; the caller builds the map object from it.
-    static std::optional<VessimMapAsset> getSurvivalMap(int32_t level);
-    static std::optional<VessimMapAsset> getEndlessMap(int32_t level);
-    static std::optional<VessimMapAsset> getReaperMap(int32_t level);
-
     // --- templates ------------------------------------------------------------------------------
     // The path of the registered template, ready for engine::Resources::instantiate; none when
     // no template lies there (nothing is logged: the caller decides).
     static std::optional<std::string> getAirdrop() { return templateAt(std::string(PATH_AIRDROP)); }
-    static std::optional<std::string> getItemResource(PackageRewardType rewardType);
+    template <class E>
+    static std::optional<std::string> getItemResource(E rewardType) {
+        return templateAt(pathOf(FOLDER_ITEM_RESOURCE, rewardType));
+    }
     static std::optional<std::string> getBotPlayerPrefab(int32_t heroId) { return templateAt(pathOf(FOLDER_BOT_PLAYER, heroId)); }
     static std::optional<std::string> getMainPlayerPrefab(int32_t heroId) { return templateAt(pathOf(FOLDER_MAIN_PLAYER, heroId)); }
     static std::optional<std::string> getBossBotPrefab(int32_t bossId) { return templateAt(pathOf(FOLDER_BOSS_BOT, bossId)); }
     static std::optional<std::string> getBossMainPrefab(int32_t bossId) { return templateAt(pathOf(FOLDER_BOSS_MAIN, bossId)); }
-    static std::optional<std::string> getRoomItemPrefab(RoomItemType itemType, int32_t level);
+    template <class E>
+    static std::optional<std::string> getRoomItemPrefab(E itemType, int32_t level) {
+        return templateAt(pathRoomItemPrefab(itemType, level));
+    }
     static std::optional<std::string> templateAt(std::string path);
 
     // --- loading --------------------------------------------------------------------------------
@@ -173,14 +163,14 @@ public:
         }
     }
 
-    // `load`, then the record's own checks (T::validate): a record that breaks a rule is refused
-    // with every fault logged.
-    template <class T>
-    static std::optional<T> loadValid(std::string_view path) {
+    // `load`, then the record's own checks (T::validate, handed `context` after the check): a
+    // record that breaks a rule is refused with every fault logged.
+    template <class T, class... Context>
+    static std::optional<T> loadValid(std::string_view path, const Context&... context) {
         auto record = load<T>(path);
         if (!record) return std::nullopt;
         RecordCheck check{std::string(path)};
-        record->validate(check);
+        record->validate(check, context...);
         if (!check.ok()) {
             engine::Log::error("record refused:\n" + check.message());
             return std::nullopt;

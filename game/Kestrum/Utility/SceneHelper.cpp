@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -60,8 +59,7 @@ void setAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
 
 engine::Routine SceneHelper::sceneTransition(std::string scene, float fadeInDuration, float stayDuration,
                                              float fadeOutDuration, std::function<void()> onSwitch) {
-    engine::Ref<engine::CanvasGroup> group;
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) group = canvas->groupSceneTransition;
+    const engine::Ref<engine::CanvasGroup> group = transitionCover_;
     if (!group) engine::Log::warning("scene transition to " + scene + " without a transition group: nothing covers it");
 
     if (group) {

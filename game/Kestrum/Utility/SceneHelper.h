@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Core.h"
+#include "engine/ui/CanvasGroup.h"
 
 class SceneHelper {
 public:
@@ -25,6 +26,10 @@ public:
     using EntryGate = std::function<bool(std::string_view sceneName)>;
     static void setEntryGate(EntryGate gate);
 
+    // What covers the screen while a scene switches: the global canvas hands in its transition group
+    // when it is built (it stands above this floor). Without one a transition still runs, uncovered.
+    static void setTransitionCover(engine::CanvasGroup* cover) { transitionCover_ = cover; }
+
     static void loadScene(const std::string& sceneName);
     static std::shared_ptr<engine::AsyncOperation> loadSceneAsync(const std::string& sceneName);
 
@@ -34,6 +39,8 @@ public:
                                        float fadeOutDuration, std::function<void()> onSwitch = {});
 
 private:
+    static inline engine::Ref<engine::CanvasGroup> transitionCover_;
+
     static engine::Routine sceneTransition(std::string scene, float fadeInDuration, float stayDuration,
                                            float fadeOutDuration, std::function<void()> onSwitch);
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Helper/GameSetting.h"
+#include "Kestrum/Utility/SoundVolume.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventRegister.h"
 
@@ -47,7 +47,7 @@ void SoundManager::onDisable() {
 }
 
 void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
-    if (auto* music = musicSource.get()) music->setVolume(GameSetting::music());
+    if (auto* music = musicSource.get()) music->setVolume(SoundVolume::music());
 }
 
 // ---- one-shots ----------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
 void SoundManager::playClip(const engine::AudioClipRef& clip, float volumeScale) {
     if (!clip) return;
     if (engine::AudioSource* source = sourceAt(soundSources, nextSoundSource_)) {
-        source->setVolume(GameSetting::soundFx());
+        source->setVolume(SoundVolume::soundFx());
         source->playOneShot(clip, volumeScale);
     }
     nextSoundSource_ = nextInRing(nextSoundSource_, soundSources.size());
@@ -102,7 +102,7 @@ engine::AudioSource* SoundManager::playClipStoppable(const SoundBuilder& soundBu
     engine::AudioSource* source = sourceAt(stoppableSources, nextStoppableSource_);
     nextStoppableSource_ = nextInRing(nextStoppableSource_, stoppableSources.size());
     if (!source) return nullptr;
-    source->setVolume(soundBuilder.volumeScale * GameSetting::soundFx());
+    source->setVolume(soundBuilder.volumeScale * SoundVolume::soundFx());
     source->setLoop(soundBuilder.loop);
     source->setClip(soundBuilder.clip);
     if (soundBuilder.delay != 0.f) source->playDelayed(soundBuilder.delay);
@@ -130,7 +130,7 @@ void SoundManager::playMusic(const engine::AudioClipRef& clip, float /*volumeSca
     if (!music) return;
     engine::Tween::kill(music, false);
     music->setClip(clip);
-    music->setVolume(GameSetting::music());
+    music->setVolume(SoundVolume::music());
     music->setLoop(loop);
     music->play();
 }
@@ -185,7 +185,7 @@ void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete)
     if (!music) return;
     music->setVolume(0.f);
     engine::Tween::kill(music, false);
-    auto tween = tweenVolume(music, GameSetting::music(), duration, gameObject());
+    auto tween = tweenVolume(music, SoundVolume::music(), duration, gameObject());
     if (onComplete) tween.onComplete(std::move(onComplete));
 }
 

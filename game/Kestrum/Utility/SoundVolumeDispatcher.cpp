@@ -1,6 +1,6 @@
 #include "Kestrum/Utility/SoundVolumeDispatcher.h"
 
-#include "Helper/GameSetting.h"
+#include "Kestrum/Utility/SoundVolume.h"
 #include "Kestrum/Utility/EventRegister.h"
 
 void SoundVolumeDispatcher::awake() {
@@ -17,5 +17,5 @@ void SoundVolumeDispatcher::onDisable() { EventRegister::StopEventListener<Updat
 void SoundVolumeDispatcher::OnEvent(UpdateSoundFxVolumeEvent) { applyVolume(); }
 
 void SoundVolumeDispatcher::applyVolume() {
-    if (auto* source = audioSource.get()) source->setVolume(GameSetting::soundFx());
+    if (auto* source = audioSource.get()) source->setVolume(SoundVolume::soundFx());
 }

@@ -14,7 +14,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/InitScript.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 #include "PerlixSDK/PerlixSDK.h"
 #include "PerlixSDK/PerlixSDKConstants.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"

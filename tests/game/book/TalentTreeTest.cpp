@@ -7,7 +7,7 @@
 #include "Game/Home/PanelTalentDetail.h"
 #include "Game/Home/TalentTreeVessim.h"
 #include "Game/Home/UiDirectorTalent.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/AnalyticsLog.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/StageHelper.h"

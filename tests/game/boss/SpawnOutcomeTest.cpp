@@ -44,10 +44,10 @@ WinningReason winReason() {
 class SpawnOutcomeTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override {
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
         windowtest::placeGlobalCanvas();
         session = engine::GameObject::create("Session")->addComponent<SessionRecorder>();
         engine::GameObject* cam = engine::GameObject::create("Main Camera");

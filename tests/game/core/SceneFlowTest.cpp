@@ -149,10 +149,10 @@ TEST_F(SceneFlowTest, EnteringTheFirstNightFadesIntoTheNightWithItsBots) {
     EXPECT_EQ(listener.heard, 1);  // at once
     EventManager::RemoveListener<OnEnterGameplayEvent>(&listener);
 
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, 1);
-    EXPECT_EQ(VessimCitadelController::listBotPlayerId.size(), 3u);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, 1);
+    EXPECT_EQ(RunEntry::nightBotPlayerIds.size(), 3u);
     EXPECT_EQ(session->lastGameMode(), GameplayType::VessimCitadel);
     EXPECT_EQ(session->lastPlayLevel(), 1);
     EXPECT_EQ(session->lastGameResult(), GameResult::None);
@@ -173,7 +173,7 @@ TEST_F(SceneFlowTest, ANightWithoutAHeroOfItsOwnOpensTheReadyWindowLater) {
     option.delay = 1.f;
     const double start = engine::Time::timeAsDouble();
     GameplayHelper::enterGame(GameMode::Night, 2, option);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 3);
+    EXPECT_EQ(RunEntry::nightMapId, 3);
     double openedAt = -1;
     for (int i = 0; i < 150 && openedAt < 0; ++i) {
         frames(1);
@@ -186,11 +186,11 @@ TEST_F(SceneFlowTest, ANightWithoutAHeroOfItsOwnOpensTheReadyWindowLater) {
 }
 
 TEST_F(SceneFlowTest, TheDayModeSetsItsStageAndLeavesTheSessionModeAlone) {
-    GameController::stageIndex = 0;
+    RunEntry::dayStageIndex = 0;
     StageGameOption option;
     option.delay = 1.f;
     GameplayHelper::enterGame(GameMode::Day, 4, option);
-    EXPECT_EQ(GameController::stageIndex, 4);
+    EXPECT_EQ(RunEntry::dayStageIndex, 4);
     EXPECT_EQ(session->lastGameMode(), GameplayType::None);
     seconds(0.95f);
     EXPECT_FALSE(covering());
@@ -201,12 +201,12 @@ TEST_F(SceneFlowTest, TheDayModeSetsItsStageAndLeavesTheSessionModeAlone) {
 }
 
 TEST_F(SceneFlowTest, AHeroIdOfZeroMeansTheCurrentHeroAndAMissingStageMeansNoBots) {
-    VessimCitadelController::listBotPlayerId = {9, 9};
+    RunEntry::nightBotPlayerIds = {9, 9};
     StageGameOption option;
     option.useCharacter = true;
     GameplayHelper::enterGame(GameMode::Night, 40, option);  // no record for map 41
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, HeroHelper::currentPlayerId());
-    EXPECT_TRUE(VessimCitadelController::listBotPlayerId.empty());
+    EXPECT_EQ(RunEntry::nightMainPlayerId, HeroHelper::currentPlayerId());
+    EXPECT_TRUE(RunEntry::nightBotPlayerIds.empty());
     EXPECT_TRUE(h.logged("night stage 41 has no record"));
 }
 

@@ -18,7 +18,7 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Kestrum/Utility/SoundManager.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 #include "PerlixSDK/PerlixSDK.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

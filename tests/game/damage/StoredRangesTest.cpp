@@ -12,11 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/SvvConstants.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/ClientUser.h"
 #include "Helper/BlueprintHelper.h"
@@ -349,7 +349,7 @@ TEST_F(StoredRangesTest, TheModeStoresReadTheirLevelsStepsAndIdsIntoRange) {
 
     for (const Damage& d : kDamages) {
         SCOPED_TRACE(std::string("survivor hero and theme, ") + d.name);
-        storeRaw(std::string(SvvText::KEY_HERO_CURRENT), d.entry);
+        storeRaw(std::string(CharacterHelperSvv::KEY_HERO_CURRENT), d.entry);
         EXPECT_NE(CharacterHelperSvv::getPlayerInfo(CharacterHelperSvv::currentPlayerId()), nullptr) << "a hero of the roster";
         storeRaw(std::string(SvvText::KEY_THEME_ID), d.entry);
         EXPECT_GE(ThemeHelperSurvivor::currentThemeId(), 0);

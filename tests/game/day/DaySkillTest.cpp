@@ -41,7 +41,7 @@ TEST_F(DaySkillTest, ArcaneMissileAloneClearsTheFirstStage) {
     std::filesystem::copy_file(real / "Day" / "EnemyAsset.json", assets / "Day" / "EnemyAsset.json");
     EnemyDatabase::setInstance(nullptr);
     PersistenceAsset::setInstance(nullptr);
-    GameController::stageIndex = 0;
+    RunEntry::dayStageIndex = 0;
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY));
     frames(1);
     GameController* g = GameController::instance();

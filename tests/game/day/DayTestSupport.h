@@ -110,7 +110,7 @@ protected:
     // Loads the day scene on stage 1 = `stage`; the hero starts with no skill unless withSkill.
     GameController* play(const nlohmann::json& stage, bool withSkill = false) {
         std::ofstream(assets / "Day" / "StageAsset" / "1.json") << stage.dump();
-        GameController::stageIndex = 0;
+        RunEntry::dayStageIndex = 0;
         EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY));
         GameController* c = GameController::instance();
         if (c && !withSkill) {

@@ -96,7 +96,7 @@ protected:
         database->listSkill = {std::move(skill)};
         PersistenceAsset::setInstance(database);
         std::ofstream(assets / "Day" / "StageAsset" / "1.json") << stageOf({{{1, 1}}}).dump();
-        GameController::stageIndex = 0;
+        RunEntry::dayStageIndex = 0;
         EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_DAY));
         c = GameController::instance();
         if (!c) return nullptr;

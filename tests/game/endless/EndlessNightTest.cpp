@@ -93,10 +93,10 @@ protected:
     void SetUp() override {
         assetRootBefore = engine::Resources::assetRoot();
         authorTable(TABLE);
-        VessimCitadelController::playMode = PlayMode::Endless;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId = {2, 3};  // what a survival night left: an endless one has none
+        RunEntry::nightPlayMode = PlayMode::Endless;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds = {2, 3};  // what a survival night left: an endless one has none
         canvas = windowtest::placeGlobalCanvas();
     }
     void TearDown() override {
@@ -122,7 +122,7 @@ protected:
     VessimCitadelController* nightRecording() {
         night = engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
         EXPECT_FALSE(night->isRefused());
-        EXPECT_TRUE(VessimCitadelController::listBotPlayerId.empty());
+        EXPECT_TRUE(RunEntry::nightBotPlayerIds.empty());
         VessimCitadelController* c = night;
         night->spawnCheck = [this, c] {
             const int32_t before = c->bossWaveIndex();
@@ -262,7 +262,7 @@ TEST_F(EndlessNightTest, SamplesThatJumpOverTheMarksStillOpenEachBuffWindowOnce)
 }
 
 TEST_F(EndlessNightTest, OutsideAnEndlessNightTheTimerAndItsBannerGo) {
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
     engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
     UiDirectorEndlessTimer* timer = buildTimer();
     ASSERT_NE(timer, nullptr);

@@ -127,7 +127,7 @@ protected:
             });
         }
         nightScenesLoaded = 0;
-        VessimCitadelController::listBotPlayerId = {2, 3, 5};  // left by a survival night
+        RunEntry::nightBotPlayerIds = {2, 3, 5};  // left by a survival night
     }
     PopupReadyEndless* openReady() {
         auto* w = dynamic_cast<PopupReadyEndless*>(global->showPopupReadyEndless());
@@ -154,8 +154,8 @@ TEST_F(EndlessReadyTest, OneHiddenMonsterTheUserAloneAndNoBots) {
     EXPECT_EQ(w->itemMainCharacter->heroId, HeroHelper::DEFAULT_HERO_ID);
     EXPECT_FALSE(w->itemMainCharacter->isHidden());
     EXPECT_EQ(w->layoutCharacter->childCount(), 1) << "no bot entries";
-    EXPECT_TRUE(VessimCitadelController::listBotPlayerId.empty());
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, HeroHelper::DEFAULT_HERO_ID);
+    EXPECT_TRUE(RunEntry::nightBotPlayerIds.empty());
+    EXPECT_EQ(RunEntry::nightMainPlayerId, HeroHelper::DEFAULT_HERO_ID);
     EXPECT_FALSE(w->onBackPress());
 }
 
@@ -192,22 +192,22 @@ TEST_F(EndlessReadyTest, ReadyWaitsForTheOfferThenRevealsTheMonsterAndLoadsTheNi
 
 TEST_F(EndlessReadyTest, TheCardTakesItsStaminaOnlyWhenTheWindowOpens) {
     auto* card = engine::GameObject::create("Card")->addComponent<CardEndlessChallenge>();
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = 4;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMapId = 4;
     StaminaHelper::setStamina(5);
     card->onClick();
     frames(1);
     EXPECT_EQ(StaminaHelper::stamina(), 5);
     EXPECT_EQ(nightwin::liveWindow<PopupReadyEndless>(), nullptr);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
 
     StaminaHelper::setStamina(10);
     card->onClick();
     frames(1);
     EXPECT_NE(nightwin::liveWindow<PopupReadyEndless>(), nullptr);
     EXPECT_EQ(StaminaHelper::stamina(), 10 - CardEndlessChallenge::STAMINA_COST);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Endless);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Endless);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Helper/Currency.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "support/Headless.h"

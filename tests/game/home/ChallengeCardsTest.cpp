@@ -30,13 +30,13 @@ protected:
 };
 
 TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndOpensTheEndlessPreparation) {
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = 4;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMapId = 4;
     openChallengePage(6, 10);
     tapEndlessCard();
     EXPECT_EQ(StaminaHelper::stamina(), 3);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Endless);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Endless);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
     PopupReadyEndless* ready = nightwin::liveWindow<PopupReadyEndless>();
     ASSERT_NE(ready, nullptr);
     EXPECT_EQ(ready->listItemBoss.size(), 1u);
@@ -44,17 +44,17 @@ TEST_F(ChallengeCardsTest, TheEndlessCardSpendsSevenStaminaAndOpensTheEndlessPre
 }
 
 TEST_F(ChallengeCardsTest, WithoutSevenStaminaTheEndlessCardEntersNothing) {
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
     openChallengePage(6, 6);
     tapEndlessCard();
     EXPECT_EQ(StaminaHelper::stamina(), 6);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
     EXPECT_EQ(nightwin::liveWindow<PopupReadyEndless>(), nullptr);
 }
 
 TEST_F(ChallengeCardsTest, WithoutItsPreparationWindowTheEndlessCardTakesNoStamina) {
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = 4;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMapId = 4;
     openChallengePage(6, 10);
     // No window layer to open the preparation on.
     ASSERT_NE(CanvasGlobal::instance(), nullptr);
@@ -68,8 +68,8 @@ TEST_F(ChallengeCardsTest, WithoutItsPreparationWindowTheEndlessCardTakesNoStami
     card->getComponent<CardEndlessChallenge>()->onClick();
     frames(1);
     EXPECT_EQ(StaminaHelper::stamina(), 10);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 4);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightMapId, 4);
     EXPECT_TRUE(h.logged("preparation window did not open")) << "the tap reached the card";
 }
 

@@ -109,8 +109,8 @@ TEST_F(FirstRunTest, TheStoryFilesEachPictureAndShowsStartOnlyAfterTheLastOneSet
     story->onClickButtonStart();
     story->onClickButtonStart();  // a second tap while the window closes enters nothing more
     EXPECT_EQ(entries.heard, 1);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, PopupStory::FIRST_HERO_ID);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, PopupStory::FIRST_HERO_ID);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
     seconds(3.f);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneHelper::SCENE_GAME_NIGHT);
 }

@@ -12,7 +12,7 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/RaidHelper.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "HomeTestSupport.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupReady.h"
@@ -72,7 +72,7 @@ TEST_F(HomeTest, ANightSelectionIsSavedAndFillsTheInfoPanelWithTheFirstFiveMonst
     EXPECT_EQ(changes.heard, 1);
 
     std::vector<int32_t> expected;
-    if (const auto stage = ResourceLoader::getStageAssetNight(4))
+    if (const auto stage = NightRecordLoader::getStageAssetNight(4))
         for (const BossSpawningTimer& t : stage->listBossTimer)
             if (expected.size() < 5 && std::find(expected.begin(), expected.end(), t.bossId) == expected.end())
                 expected.push_back(t.bossId);
@@ -220,7 +220,7 @@ TEST_F(HomeTest, StartPaysTheStaminaEntersTheGameAndTheReadyWindowOpensLater) {
     EXPECT_EQ(engine::GameObject::find(PopupReady::TYPE_NAME), nullptr);
     seconds(0.4f);
     EXPECT_NE(engine::GameObject::find(PopupReady::TYPE_NAME), nullptr) << "the ready window opened";
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
 }
 
 TEST_F(HomeTest, StageCostIsFiveBelowIndexTwentyAndSevenFrom) {
@@ -235,7 +235,7 @@ TEST_F(HomeTest, AFreeRaidCreditsTheRewardsAndRevealsThemOneByOne) {
     ASSERT_NE(raidGo, nullptr);
     ASSERT_TRUE(raidGo->activeSelf());
     auto* raid = raidGo->getComponent<UiButtonRaid>();
-    const auto stage = ResourceLoader::getStageAssetNight(3);
+    const auto stage = NightRecordLoader::getStageAssetNight(3);
     ASSERT_TRUE(stage);
     const int goldBefore = GoldHelper::value();
     tap(raidGo);
@@ -266,7 +266,7 @@ TEST_F(HomeTest, ARaidGrantsTheHighestClearedStagesRewardsOnceInEitherMode) {
         std::vector<PackageItem> rewards;
     };
     const auto day = StageAsset::load(3);
-    const auto night = ResourceLoader::getStageAssetNight(3);
+    const auto night = NightRecordLoader::getStageAssetNight(3);
     ASSERT_TRUE(day && night);
     const Case cases[] = {{GameMode::Day, "Pages/Content/PageBattle/ButtonRaidDay", day->listReward},
                           {GameMode::Night, "Pages/Content/PageBattle/ButtonRaidNight", night->listReward}};

@@ -16,11 +16,12 @@
 #include "Game/Night/Hud/ILvPlayerShortcut.h"
 #include "Game/Night/Hud/UiDirectorCooldownBoss.h"
 #include "Game/Night/Hud/UiDirectorDoorHpEndless.h"
-#include "Game/Night/Hud/UiDirectorIngameEnergy.h"
-#include "Game/Night/Hud/UiDirectorIngameGold.h"
+#include "Game/Shared/UiDirectorIngameEnergy.h"
+#include "Game/Shared/UiDirectorIngameGold.h"
 #include "Game/Night/Hud/UiDirectorPlayerProfile.h"
 #include "Game/Night/Hud/UiDirectorPlayerShortcut.h"
-#include "Game/Night/Hud/UiDirectorPropRepair.h"
+#include "Game/Shared/HudPlayer.h"
+#include "Game/Shared/UiDirectorPropRepair.h"
 #include "Game/Night/Hud/UiDirectorPropShield.h"
 #include "Game/Night/Hud/UiDirectorPropStun.h"
 #include "Game/Night/Hud/UiDirectorReaperLevel.h"
@@ -88,9 +89,9 @@ protected:
         engine::dontDestroyOnLoad(session);
         engine::dontDestroyOnLoad(SoundManager::build(nullptr));
         recorder = &engine::Audio::useRecordingBackend();
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId = {1, 2};
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds = {1, 2};
     }
 
     // The night scene of `mode`, without monsters unless asked: the HUD is what is under test.
@@ -274,6 +275,31 @@ TEST_F(NightHudTest, TheWalletCountersShowTheUsersBalanceOnEveryResourceNotice) 
     Player::main()->gold = 1000000;
     PlayerResourceUpdatedEvent::trigger();
     EXPECT_EQ(gold->textValueUI->text(), "1M");
+}
+
+// The counters hold no pointer of their own to the player they show: once the survivor is gone they
+// read nothing (never a freed survivor), and the repair prop does nothing.
+TEST_F(NightHudTest, OnceTheUsersSurvivorIsGoneTheWalletReadsZeroAndTheRepairDoesNothing) {
+    loadNight(PlayMode::Suvival);
+    ASSERT_TRUE(runUntil([] { return Player::main() != nullptr; }, 5.f));
+    EXPECT_EQ(HudPlayer::main(ControlledMode::VessimCitadel), static_cast<HudPlayer*>(Player::main()));
+    EXPECT_EQ(HudPlayer::main(ControlledMode::TowerDefense), nullptr) << "no tower-defence hero in a night";
+    UiDirectorIngameGold* gold = UiDirectorIngameGold::instance().get();
+    ASSERT_NE(gold, nullptr);
+    Player::main()->gold = 4321;
+    PlayerResourceUpdatedEvent::trigger();
+    EXPECT_EQ(gold->textValueUI->text(), "4,321");
+
+    engine::destroy(Player::main()->gameObject());
+    seconds(0.1f);
+    ASSERT_EQ(Player::main(), nullptr);
+    EXPECT_EQ(HudPlayer::main(ControlledMode::VessimCitadel), nullptr);
+    PlayerResourceUpdatedEvent::trigger();
+    EXPECT_EQ(gold->textValueUI->text(), "0");
+    auto* repair = find<UiDirectorPropRepair>("PropRepair");
+    ASSERT_NE(repair, nullptr);
+    tap(repair);
+    EXPECT_FLOAT_EQ(repair->cooldownFill->fillAmount(), 0.f) << "nothing to repair with";
 }
 
 // ---- prop buttons ------------------------------------------------------------------------------

@@ -19,7 +19,7 @@
 #include "Helper/GemEffect.h"
 #include "Helper/GemGrade.h"
 #include "Helper/LanguageHelper.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/PersistenceAsset.h"
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/UI/ItemSprite.h"

@@ -77,14 +77,14 @@ TEST_F(BotTest, TheLevelTableIsBoundedAndTheReaperBonusIsTakenOnACopy) {
     b->brain()->setAiLevel(12);
     EXPECT_EQ(b->aiLevel(), 4) << "a level past the table plays the last row";
 
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     EXPECT_EQ(SurvivorBrain::drawAiLevel(), 0) << "no reaper map bound: the empty range gives level 0";
     for (int i = 0; i < 3; ++i) {
         auto* reaperBot = engine::GameObject::create("ReaperBot")->addComponent<PlayerBot>();
         reaperBot->brain()->setAiLevel(2);
         EXPECT_FLOAT_EQ(reaperBot->aiInfo().startBonusRate, 0.6f);
     }
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
     EXPECT_FLOAT_EQ(AiPlayHelper::get(2).startBonusRate, 0.5f) << "the table itself never changes";
     auto* later = engine::GameObject::create("Later")->addComponent<PlayerBot>();
     later->brain()->setAiLevel(2);
@@ -320,10 +320,10 @@ float pathLength(const std::vector<engine::Vector2>& points, engine::Vector2 fro
 TEST_F(NightPreparationTest, FiveBotsEachLieInTheirOwnFreeBedInTime) {
     vessim::registerGameContent();
     SurvivorTemplates::registerAll();
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::gameplayMapId = 1;
-    VessimCitadelController::mainPlayerId = 1;
-    VessimCitadelController::listBotPlayerId = {1, 2, 3, 4, 5};
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMapId = 1;
+    RunEntry::nightMainPlayerId = 1;
+    RunEntry::nightBotPlayerIds = {1, 2, 3, 4, 5};
     engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     VessimCitadelController* night = VessimCitadelController::instance();

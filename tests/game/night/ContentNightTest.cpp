@@ -15,6 +15,7 @@
 #include "Helper/BossHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/path/GridGraph.h"
 #include "engine/render/Sprite.h"
@@ -56,7 +57,7 @@ TEST_F(ContentNightTest, EveryStageLoadsWithAMapThatBedsAllItsSurvivors) {
     ASSERT_EQ(stageCount(), 27);
     std::set<std::vector<std::string>> layouts;
     for (int32_t id = 1; id <= stageCount(); ++id) {
-        const auto stage = ResourceLoader::getStageAssetNight(id);
+        const auto stage = NightRecordLoader::getStageAssetNight(id);
         ASSERT_TRUE(stage) << "stage " << id;
         const std::string mapPath = ResourceLoader::pathSurvivalMap(id);
         const auto map = ResourceLoader::load<VessimMapAsset>(mapPath);
@@ -65,7 +66,7 @@ TEST_F(ContentNightTest, EveryStageLoadsWithAMapThatBedsAllItsSurvivors) {
         for (const std::string& fault :
              validateMapForStage(*map, mapPath, *stage, ResourceLoader::pathStageAssetNight(id)))
             ADD_FAILURE() << fault;
-        EXPECT_TRUE(ResourceLoader::getSurvivalMap(id)) << mapPath;
+        EXPECT_TRUE(NightRecordLoader::getSurvivalMap(id)) << mapPath;
         layouts.insert(map->grid);
     }
     EXPECT_GE(layouts.size(), 4u);
@@ -75,7 +76,7 @@ TEST_F(ContentNightTest, EveryStageLoadsWithAMapThatBedsAllItsSurvivors) {
 }
 
 TEST_F(ContentNightTest, TheEndlessTableHandsOverToGeneratedWavesWithinFiveMinutes) {
-    const auto table = ResourceLoader::getStageAssetNightEndless();
+    const auto table = NightRecordLoader::getStageAssetNightEndless();
     ASSERT_TRUE(table);
     ASSERT_FALSE(table->listWave.empty());
     const int32_t authored = std::accumulate(table->listWave.begin(), table->listWave.end(), 0,
@@ -101,11 +102,11 @@ TEST_F(ContentNightTest, TheEndlessTableHandsOverToGeneratedWavesWithinFiveMinut
     }
     EXPECT_GE(monsters, 2);
     EXPECT_FALSE(table->listReward.empty());
-    EXPECT_TRUE(ResourceLoader::getEndlessMap(1));
+    EXPECT_TRUE(NightRecordLoader::getEndlessMap(1));
 }
 
 TEST_F(ContentNightTest, TheReaperMapBedsNineBotsAndBoundsTheirLevel) {
-    const auto map = ResourceLoader::getReaperMap(1);
+    const auto map = NightRecordLoader::getReaperMap(1);
     ASSERT_TRUE(map);
     EXPECT_GE(map->bedCount(), 9);
     EXPECT_GE(map->maxAiLevel, VessimMapAsset::MIN_REAPER_AI_LEVEL);

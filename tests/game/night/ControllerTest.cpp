@@ -21,7 +21,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ModeControllers.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Meta/MetaServices.h"
 #include "engine/core/Prefs.h"
@@ -75,10 +75,10 @@ engine::Routine waitScaled(float t, double* endedAt) {
 class ControllerTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override {
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
     }
 
     VessimCitadelController* night(const VessimCitadelSettings& settings = {}) {
@@ -118,7 +118,7 @@ struct PreparationCase {
 class ControllerPreparationTest : public ControllerTest, public ::testing::WithParamInterface<PreparationCase> {};
 
 TEST_P(ControllerPreparationTest, FirstClockFrameComesOneSecondPlusThePreparationAfterTheNightBegins) {
-    VessimCitadelController::playMode = GetParam().mode;
+    RunEntry::nightPlayMode = GetParam().mode;
     VessimCitadelController* c = night();
     EXPECT_EQ(c->gameState(), GameStateVessim::Waiting);
     int64_t firstClockFrame = -1;
@@ -307,7 +307,7 @@ TEST_F(ControllerTest, SubscribersRunInOrderAndMayAddOrRemoveThemselvesWhileCall
 constexpr int32_t KEEPS_BOTS = -1;
 constexpr int32_t STAGE_BOTS = -2;
 
-int32_t stageBots(int32_t mapId) { return ResourceLoader::getStageAssetNight(mapId).value().playerCount - 1; }
+int32_t stageBots(int32_t mapId) { return NightRecordLoader::getStageAssetNight(mapId).value().playerCount - 1; }
 
 struct MapCase {
     const char* name;
@@ -327,10 +327,10 @@ class ControllerMapTest : public ControllerTest, public ::testing::WithParamInte
 
 TEST_P(ControllerMapTest, LoadsTheRecordsOfItsMode) {
     const MapCase& m = GetParam();
-    VessimCitadelController::playMode = m.mode;
-    VessimCitadelController::gameplayMapId = m.entryMapId;
-    VessimCitadelController::mainPlayerId = 3;
-    VessimCitadelController::listBotPlayerId = {1, 2};
+    RunEntry::nightPlayMode = m.mode;
+    RunEntry::nightMapId = m.entryMapId;
+    RunEntry::nightMainPlayerId = 3;
+    RunEntry::nightBotPlayerIds = {1, 2};
     StageHelper::setSelectingGameMode(GameMode::Day);
     HeroHelper::setCurrentPlayerId(HeroHelper::DEFAULT_HERO_ID);
     VessimCitadelSettings settings;
@@ -341,20 +341,20 @@ TEST_P(ControllerMapTest, LoadsTheRecordsOfItsMode) {
     VessimCitadelController* c = night(settings);
     EXPECT_FALSE(c->isRefused());
     EXPECT_EQ(StageHelper::selectingGameMode(), GameMode::Night);
-    EXPECT_EQ(VessimCitadelController::playMode, m.playMode);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, m.gameplayMapId);
+    EXPECT_EQ(RunEntry::nightPlayMode, m.playMode);
+    EXPECT_EQ(RunEntry::nightMapId, m.gameplayMapId);
     EXPECT_TRUE(c->gameplayMapAsset().has_value());
     EXPECT_EQ(c->survivalAsset().has_value(), m.survival);
     EXPECT_EQ(c->endlessAsset().has_value(), m.endless);
-    if (m.bots == KEEPS_BOTS) EXPECT_EQ(VessimCitadelController::listBotPlayerId, (std::vector<int32_t>{1, 2}));
+    if (m.bots == KEEPS_BOTS) EXPECT_EQ(RunEntry::nightBotPlayerIds, (std::vector<int32_t>{1, 2}));
     else {
         const int32_t bots = m.bots == STAGE_BOTS ? stageBots(m.gameplayMapId) : m.bots;
-        EXPECT_EQ(VessimCitadelController::listBotPlayerId.size(), static_cast<size_t>(bots));
+        EXPECT_EQ(RunEntry::nightBotPlayerIds.size(), static_cast<size_t>(bots));
     }
 
     int32_t mainPlayer = 3;
     if (m.testMap) mainPlayer = m.playMode == PlayMode::Reaper ? BossHelper::currentBossId() : HeroHelper::DEFAULT_HERO_ID;
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, mainPlayer);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, mainPlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,8 +382,8 @@ class ControllerRefusedTest : public ControllerTest, public ::testing::WithParam
 TEST_P(ControllerRefusedTest, GoesBackHomeSayingWhyInsteadOfPlayingWithoutAMap) {
     bool homeBuilt = false;
     engine::SceneManager::registerScene(SceneHelper::SCENE_HOME, [&homeBuilt] { homeBuilt = true; });
-    VessimCitadelController::playMode = GetParam().mode;
-    VessimCitadelController::gameplayMapId = GetParam().mapId;
+    RunEntry::nightPlayMode = GetParam().mode;
+    RunEntry::nightMapId = GetParam().mapId;
     VessimCitadelController* c = night();
     EXPECT_TRUE(c->isRefused());
     EXPECT_TRUE(h.logged("night refused")) << GetParam().name;
@@ -422,16 +422,16 @@ TEST_F(ControllerTest, WhileItLivesTheRunCountsAsRunningAndTheGuideFindsItsHost)
 TEST_F(ControllerTest, TheNightSceneWithoutAnEntryPointIsTheFirstSurvivalStageWithTheCurrentHero) {
     vessim::registerGameContent();
     HeroHelper::setCurrentPlayerId(2);
-    VessimCitadelController::mainPlayerId = 0;
-    VessimCitadelController::gameplayMapId = 1;
+    RunEntry::nightMainPlayerId = 0;
+    RunEntry::nightMapId = 1;
     engine::Prefs::setInt(TutorialVessimMeta::RESOURCE_NAME, 1);  // a returning player: the first night's overlay was seen
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     VessimCitadelController* c = VessimCitadelController::instance();
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->isRefused());
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, 2);
-    EXPECT_EQ(VessimCitadelController::listBotPlayerId.size(), static_cast<size_t>(stageBots(1)));
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, 2);
+    EXPECT_EQ(RunEntry::nightBotPlayerIds.size(), static_cast<size_t>(stageBots(1)));
     ASSERT_NE(AssetHolderVc::instance(), nullptr);
     EXPECT_NE(VessimCitadelController::getItemAsset(RoomItemType::Bed, 0), nullptr);
     seconds(32.f);
@@ -439,11 +439,11 @@ TEST_F(ControllerTest, TheNightSceneWithoutAnEntryPointIsTheFirstSurvivalStageWi
     EXPECT_GT(c->elapsedTime(), 0.f);
     EXPECT_EQ(h.exceptions(), 0);
 
-    VessimCitadelController::mainPlayerId = 4;
-    VessimCitadelController::listBotPlayerId = {7};
+    RunEntry::nightMainPlayerId = 4;
+    RunEntry::nightBotPlayerIds = {7};
     VessimCitadelController::applyEntryDefaults();
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, 4) << "what an entry point set stays";
-    EXPECT_EQ(VessimCitadelController::listBotPlayerId, std::vector<int32_t>{7});
+    EXPECT_EQ(RunEntry::nightMainPlayerId, 4) << "what an entry point set stays";
+    EXPECT_EQ(RunEntry::nightBotPlayerIds, std::vector<int32_t>{7});
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ namespace {
 class ControlsTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override {
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
     }
 
     // The night scene as it is authored: a main camera with its drag handler, the drag area, the
@@ -96,7 +96,7 @@ struct LimitCase {
 class ControlsLimitTest : public ControlsTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(ControlsLimitTest, TheCameraIsLimitedToHalfTheMapLessTheMarginsAndTheTouchAreaCoversIt) {
-    VessimCitadelController::playMode = GetParam().mode;
+    RunEntry::nightPlayMode = GetParam().mode;
     nightScene();
     frames(1);
     const engine::Vector2 l = GetParam().limits;
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, DraggingStopsTheFollowingAndPansTheCameraInsideTheLimits) {
 }
 
 TEST_F(ControlsTest, AReaperNightBeginsWithTheFreeCamera) {
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     VessimCitadelController* c = nightScene();
     c->setUiJoystick(camera);  // as a scene that opens on the stick
     frames(3);
@@ -219,9 +219,9 @@ TEST_F(ControlsTest, RestartLoadsTheNightAgainOnALaterFrameWithTheSameRun) {
     auto built = std::make_shared<Built>();
     engine::SceneManager::registerScene(SceneHelper::SCENE_GAME_NIGHT, [built] {
         ++built->times;
-        built->mode = VessimCitadelController::playMode;
+        built->mode = RunEntry::nightPlayMode;
     });
-    VessimCitadelController::playMode = PlayMode::Endless;
+    RunEntry::nightPlayMode = PlayMode::Endless;
     VessimCitadelController* c = nightScene();
     frames(1);
     c->onClickButtonRestart();
@@ -246,7 +246,7 @@ TEST_F(ControlsTest, RestartWithoutTheNightSceneSaysSo) {
 TEST_F(ControlsTest, TheNightSceneHoldsTheMapTheCameraRigTheStickTheOverlaysAndThePools) {
     vessim::registerGameContent();
     vessim::registerNightScene();  // over any stand-in builder an earlier test left registered
-    VessimCitadelController::mainPlayerId = 0;  // no entry point: the first survival night
+    RunEntry::nightMainPlayerId = 0;  // no entry point: the first survival night
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     VessimCitadelController* c = VessimCitadelController::instance();
     ASSERT_NE(c, nullptr);

@@ -18,7 +18,7 @@
 #include "Helper/BossHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "App/TutorialTemplates.h"
 #include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
@@ -35,13 +35,13 @@ protected:
         vessim::registerGameContent();
         vessim::registerNightScene();  // the real night, whatever a stand-in of another suite put there
         windowtest::placeGlobalCanvas();
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::listBotPlayerId = {1, 2};
+        RunEntry::nightMapId = 1;
+        RunEntry::nightBotPlayerIds = {1, 2};
     }
 
     VessimCitadelController* load(PlayMode mode) {
-        VessimCitadelController::playMode = mode;
-        VessimCitadelController::mainPlayerId = mode == PlayMode::Reaper ? BossHelper::currentBossId() : 5;
+        RunEntry::nightPlayMode = mode;
+        RunEntry::nightMainPlayerId = mode == PlayMode::Reaper ? BossHelper::currentBossId() : 5;
         EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
         VessimCitadelController* night = VessimCitadelController::instance();
         EXPECT_NE(night, nullptr);

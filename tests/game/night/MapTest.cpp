@@ -16,7 +16,7 @@
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/GameConfig.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "engine/path/Pathfinder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -43,9 +43,9 @@ std::vector<AuthoredMap> authoredMaps() {
 
 std::optional<VessimMapAsset> load(const AuthoredMap& m) {
     switch (m.kind) {
-        case MapKind::Survival: return ResourceLoader::getSurvivalMap(m.id);
-        case MapKind::Endless: return ResourceLoader::getEndlessMap(m.id);
-        case MapKind::Reaper: return ResourceLoader::getReaperMap(m.id);
+        case MapKind::Survival: return NightRecordLoader::getSurvivalMap(m.id);
+        case MapKind::Endless: return NightRecordLoader::getEndlessMap(m.id);
+        case MapKind::Reaper: return NightRecordLoader::getReaperMap(m.id);
     }
     return std::nullopt;
 }
@@ -156,7 +156,7 @@ class MapLimitTest : public MapTest, public ::testing::WithParamInterface<LimitC
 TEST_P(MapLimitTest, TheCameraKeepsHalfTheMapLessTheMarginsAndTheDragAreaCoversIt) {
     placeCamera();
     frames(1);  // the drag handler has started with no limits
-    VessimMapAsset asset = ResourceLoader::getSurvivalMap(1).value();
+    VessimMapAsset asset = NightRecordLoader::getSurvivalMap(1).value();
     asset.mapSize = GetParam().size;
     NightMapBuilder::build(asset, MapKind::Survival);
     auto* limiter = camera->getComponent<CameraAreaLimiter>();
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MapLimitTest,
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, WithoutACameraTheMapIsStillBuilt) {
-    VessimMap* map = NightMapBuilder::build(ResourceLoader::getSurvivalMap(1).value(), MapKind::Survival);
+    VessimMap* map = NightMapBuilder::build(NightRecordLoader::getSurvivalMap(1).value(), MapKind::Survival);
     frames(1);
     EXPECT_FALSE(map->listRoom.empty());
     EXPECT_EQ(h.exceptions(), 0);
@@ -185,15 +185,15 @@ TEST_F(MapTest, WithoutACameraTheMapIsStillBuilt) {
 class MapNightTest : public MapTest {
 protected:
     void SetUp() override {
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
     }
 };
 
 TEST_F(MapNightTest, TheNightLaysItsPathGridsOverTheMapAndABedCanBeReachedFromTheSpawnPoint) {
-    VessimCitadelController::gameplayMapId = 20;  // a large map
+    RunEntry::nightMapId = 20;  // a large map
     auto* pathfinder = engine::GameObject::create("Pathfinder")->addComponent<engine::Pathfinder>();
     pathfinder->addGraph(engine::GridGraph(4, 4, 2.f, {30.f, 30.f}));
     pathfinder->addGraph();
@@ -224,22 +224,22 @@ TEST_F(MapNightTest, TheNightLaysItsPathGridsOverTheMapAndABedCanBeReachedFromTh
 }
 
 TEST_F(MapNightTest, EveryEndlessNightIsPlayedOnTheOneEndlessMapAndKeepsItsId) {
-    VessimCitadelController::playMode = PlayMode::Endless;
-    VessimCitadelController::gameplayMapId = 7;
+    RunEntry::nightPlayMode = PlayMode::Endless;
+    RunEntry::nightMapId = 7;
     auto* night = engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
     EXPECT_FALSE(night->isRefused());
-    EXPECT_EQ(night->gameplayMapAsset(), ResourceLoader::getEndlessMap(VessimCitadelController::ENDLESS_MAP_ID));
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 7) << "the id still names the run";
+    EXPECT_EQ(night->gameplayMapAsset(), NightRecordLoader::getEndlessMap(VessimCitadelController::ENDLESS_MAP_ID));
+    EXPECT_EQ(RunEntry::nightMapId, 7) << "the id still names the run";
     ASSERT_NE(VessimCitadelController::gameplayMap(), nullptr);
     EXPECT_EQ(VessimCitadelController::gameplayMap()->mapSize, night->gameplayMapAsset()->mapSize);
 }
 
 TEST_F(MapNightTest, TheReaperNightsMapBoundsItsBotsLevel) {
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
     ReaperMap* reaper = VessimCitadelController::reaperMap();
     ASSERT_NE(reaper, nullptr);
-    EXPECT_EQ(reaper->maxAiLevel, ResourceLoader::getReaperMap(1)->maxAiLevel);
+    EXPECT_EQ(reaper->maxAiLevel, NightRecordLoader::getReaperMap(1)->maxAiLevel);
 }
 
 }  // namespace

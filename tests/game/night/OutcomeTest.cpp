@@ -11,7 +11,7 @@
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameMode.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
 #include "Helper/StageHelper.h"
 #include "Popup/PopupGetRandomItem.h"
 #include "Kestrum/Utility/EventManager.h"
@@ -53,10 +53,10 @@ public:
 class OutcomeTest : public vessim::test::HeadlessTest {
 protected:
     void SetUp() override {
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
         windowtest::placeGlobalCanvas();
         session = engine::GameObject::create("Session")->addComponent<SessionRecorder>();
     }
@@ -126,7 +126,7 @@ class OutcomeReachedTest : public OutcomeTest, public ::testing::WithParamInterf
 TEST_P(OutcomeReachedTest, ASurvivalWinUnlocksTheNextNightOnlyFromTheHighestReachedOne) {
     const ReachedCase& r = GetParam();
     StageHelper::setReached(GameMode::Night, r.reachedIndexBefore);
-    VessimCitadelController::gameplayMapId = r.mapId;
+    RunEntry::nightMapId = r.mapId;
     VessimCitadelController* c = nightUnderway();
     c->onTimeUp();
     seconds(5.f);
@@ -150,13 +150,13 @@ TEST_F(OutcomeTest, TheRewardsAreTheAuthoredListsThemselvesAndAFixedPairInTheRea
     engine::destroy(survival->gameObject());
     frames(1);
 
-    VessimCitadelController::playMode = PlayMode::Endless;
+    RunEntry::nightPlayMode = PlayMode::Endless;
     VessimCitadelController* endless = nightUnderway();
     EXPECT_EQ(&endless->getListResultReward(), &endless->endlessAsset()->listReward);
     engine::destroy(endless->gameObject());
     frames(1);
 
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     VessimCitadelController* reaper = nightUnderway();
     EXPECT_EQ(reaper->getListResultReward(),
               (std::vector<PackageItem>{{PackageRewardType::Blueprint, 15, 0}, {PackageRewardType::Gold, 800, 0}}));
@@ -174,7 +174,7 @@ TEST_F(OutcomeTest, TheShareOfASurvivalNightFollowsTheClockUntilDawnThenIsWhole)
 }
 
 TEST_F(OutcomeTest, AnEndlessNightEarnsItsWholeShareAfterTwentyMinutes) {
-    VessimCitadelController::playMode = PlayMode::Endless;
+    RunEntry::nightPlayMode = PlayMode::Endless;
     VessimCitadelController* c = nightUnderway();
     runClockTo(c, 600.f);
     EXPECT_NEAR(c->getCompletePercent(), 0.5f, 0.002f);
@@ -183,8 +183,8 @@ TEST_F(OutcomeTest, AnEndlessNightEarnsItsWholeShareAfterTwentyMinutes) {
 }
 
 TEST_F(OutcomeTest, AReaperNightWithNobodyKilledStillEarnsItsSmallestShare) {
-    VessimCitadelController::playMode = PlayMode::Reaper;
-    VessimCitadelController::listBotPlayerId = {1, 2, 3, 4, 5, 6, 7, 1, 2};
+    RunEntry::nightPlayMode = PlayMode::Reaper;
+    RunEntry::nightBotPlayerIds = {1, 2, 3, 4, 5, 6, 7, 1, 2};
     VessimCitadelController* c = nightUnderway();
     EXPECT_FLOAT_EQ(c->getCompletePercent(), 0.05f);
 }
@@ -198,7 +198,7 @@ protected:
 };
 
 TEST_F(OutcomeDeathTest, TheUsersDeathPausesTheNightStopsEverythingOnTheControllerAndLosesOneSecondLater) {
-    VessimCitadelController::playMode = PlayMode::Endless;
+    RunEntry::nightPlayMode = PlayMode::Endless;
     VessimCitadelController* c = nightUnderway();
     runClockTo(c, 600.f);
     int delayedCalls = 0, clockFrames = 0;
@@ -267,8 +267,8 @@ TEST_F(OutcomeDeathTest, WithoutTheTeammateBuffABotsDeathOffersNothing) {
 }
 
 TEST_F(OutcomeDeathTest, TheReaperNightIsWonWhenTheLastHuntedSurvivorDies) {
-    VessimCitadelController::playMode = PlayMode::Reaper;
-    VessimCitadelController::listBotPlayerId = {1, 2, 3};
+    RunEntry::nightPlayMode = PlayMode::Reaper;
+    RunEntry::nightBotPlayerIds = {1, 2, 3};
     VessimCitadelController* c = nightUnderway();
     std::vector<Player*> hunted{bot(), bot(), bot()};
     frames(1);

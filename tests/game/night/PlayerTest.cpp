@@ -208,13 +208,13 @@ TEST_F(PlayerTest, ItemLimitsByMode) {
     ASSERT_EQ(p->turretLimit, 7);
     ASSERT_EQ(p->repairStationLimit, 3);
     for (const LimitCase& c : cases) {
-        VessimCitadelController::playMode = c.mode;
+        RunEntry::nightPlayMode = c.mode;
         p->turretCount = c.count;
         p->repairStationCount = c.count;
         EXPECT_EQ(p->isReachedItemLimit(c.type), c.reached)
             << enumName(c.mode) << " " << enumName(c.type) << " at " << c.count;
     }
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 }
 
 TEST_F(PlayerTest, SetUpBuildsTheBuffRecordByMode) {
@@ -232,7 +232,7 @@ TEST_F(PlayerTest, SetUpBuildsTheBuffRecordByMode) {
     EXPECT_EQ(survivor->turretLimit, 2147483647) << "a huge authored count saturates instead of wrapping";
     EXPECT_EQ(survivor->playerInfo.buffNight.turretDmg, 0.5f);
 
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     auto* reaper = engine::GameObject::create("Reaper")->addComponent<Player>();
     reaper->setData(HeroAsset{});
     EXPECT_FLOAT_EQ(reaper->persistentBuff.doorHp, 0.3f);
@@ -240,7 +240,7 @@ TEST_F(PlayerTest, SetUpBuildsTheBuffRecordByMode) {
     EXPECT_FLOAT_EQ(reaper->persistentBuff.turretAtkSpeed, 0.2f);
     EXPECT_EQ(reaper->turretLimit, 5);
     EXPECT_EQ(reaper->repairStationLimit, 1);
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 }
 
 // ---- the template and bed contacts -------------------------------------------------------------

@@ -18,8 +18,10 @@
 #include "Records/VessimMapAsset.h"
 #include "Records/WaveAsset.h"
 #include "Records/RoomItemType.h"
-#include "Helper/PackageRewardType.h"
+#include "Records/PackageRewardType.h"
+#include "Helper/DatabaseIds.h"
 #include "Helper/PersistenceAsset.h"
+#include "Helper/NightRecordLoader.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "support/Headless.h"
 
@@ -68,7 +70,11 @@ StageAssetNightEndless soundEndless() {
 template <class T>
 std::vector<std::string> faultsOf(const T& record, const std::string& file) {
     RecordCheck check{file};
-    record.validate(check);
+    // The records that name monsters are checked against the game database.
+    if constexpr (requires { record.validate(check, DatabaseIds::night()); })
+        record.validate(check, DatabaseIds::night());
+    else
+        record.validate(check);
     return check.errors();
 }
 
@@ -184,22 +190,22 @@ TEST_F(RecordsTest, StageGetterRefusesBadRecordsAndTheCallerGetsNone) {
     author("StageAssetNight/3", R"({"duration": "long", "playerCount": 2, "maxAiLevel": 1})");
     author("StageAssetNight/4", R"({"duration": 60, )");
 
-    const auto good = ResourceLoader::getStageAssetNight(1);
+    const auto good = NightRecordLoader::getStageAssetNight(1);
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(good->listBossTimer.size(), 2u);
 
-    EXPECT_FALSE(ResourceLoader::getStageAssetNight(2).has_value());
+    EXPECT_FALSE(NightRecordLoader::getStageAssetNight(2).has_value());
     EXPECT_TRUE(h.logged("StageAssetNight/2: duration: must be above 0, is 0"));
     EXPECT_TRUE(h.logged("StageAssetNight/2: playerCount: must be 1 to 16, is 20"));
 
-    EXPECT_FALSE(ResourceLoader::getStageAssetNight(3).has_value());  // a field of the wrong type
+    EXPECT_FALSE(NightRecordLoader::getStageAssetNight(3).has_value());  // a field of the wrong type
     EXPECT_TRUE(h.logged("StageAssetNight/3"));
     EXPECT_TRUE(h.logged("/duration"));
 
-    EXPECT_FALSE(ResourceLoader::getStageAssetNight(4).has_value());  // not JSON at all
+    EXPECT_FALSE(NightRecordLoader::getStageAssetNight(4).has_value());  // not JSON at all
     EXPECT_TRUE(h.logged("StageAssetNight/4"));
 
-    EXPECT_FALSE(ResourceLoader::getStageAssetNight(5).has_value());  // none there
+    EXPECT_FALSE(NightRecordLoader::getStageAssetNight(5).has_value());  // none there
     EXPECT_EQ(h.exceptions(), 0);
 }
 
@@ -209,20 +215,20 @@ TEST_F(RecordsTest, EndlessTableLiesBesideTheEndlessMaps) {
     EXPECT_EQ(ResourceLoader::pathEndlessMap(2), std::string(ResourceLoader::FOLDER_ENDLESS) + "/2");
 
     author(ResourceLoader::pathStageAssetNightEndless(), nlohmann::json(soundEndless()).dump());
-    const auto endless = ResourceLoader::getStageAssetNightEndless();
+    const auto endless = NightRecordLoader::getStageAssetNightEndless();
     ASSERT_TRUE(endless.has_value());
     EXPECT_EQ(endless->listWave, soundEndless().listWave);
 
     author(ResourceLoader::pathStageAssetNightEndless(), R"({"listWave": [{"duration": 30, "listBoss": [{"id": 7}]}]})");
-    EXPECT_FALSE(ResourceLoader::getStageAssetNightEndless().has_value());
+    EXPECT_FALSE(NightRecordLoader::getStageAssetNightEndless().has_value());
     EXPECT_TRUE(h.logged("listWave[0].listBoss[0].id: no monster has id 7"));
 }
 
 TEST_F(RecordsTest, MapGettersRefuseAMapThatBreaksItsRules) {
     author("Map/Survival/1", R"({"mapSize": [3, 3], "grid": ["###", "#.#", "###"]})");
-    EXPECT_FALSE(ResourceLoader::getSurvivalMap(1).has_value());
+    EXPECT_FALSE(NightRecordLoader::getSurvivalMap(1).has_value());
     EXPECT_TRUE(h.logged("Map/Survival/1: playerSpawningPoint"));
-    EXPECT_FALSE(ResourceLoader::getReaperMap(9).has_value());
+    EXPECT_FALSE(NightRecordLoader::getReaperMap(9).has_value());
     EXPECT_EQ(h.exceptions(), 0);
 }
 
@@ -283,12 +289,12 @@ TEST(RecordsAuthored, EveryAuthoredStageTheEndlessTableAndTheSettingsLoad) {
     vessim::test::Headless h;
     int stages = 0;
     for (int32_t mapId = 1; engine::Resources::exists(ResourceLoader::pathStageAssetNight(mapId) + ".json"); ++mapId) {
-        EXPECT_TRUE(ResourceLoader::getStageAssetNight(mapId).has_value()) << "stage " << mapId;
+        EXPECT_TRUE(NightRecordLoader::getStageAssetNight(mapId).has_value()) << "stage " << mapId;
         ++stages;
     }
     EXPECT_GT(stages, 0);
     if (engine::Resources::exists(ResourceLoader::pathStageAssetNightEndless() + ".json")) {
-        EXPECT_TRUE(ResourceLoader::getStageAssetNightEndless().has_value());
+        EXPECT_TRUE(NightRecordLoader::getStageAssetNightEndless().has_value());
     }
     EXPECT_TRUE(ResourceLoader::loadValid<VessimCitadelSettings>(VessimCitadelSettings::PATH).has_value());
     for (const std::string& line : h.logLines())

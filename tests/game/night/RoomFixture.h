@@ -92,10 +92,10 @@ protected:
               &assets->assetCompass, &assets->assetHolyWater, &assets->assetEBooster, &assets->assetTorch})
             *single = record(1, 50, 0);
 
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 5;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 5;
+        RunEntry::nightBotPlayerIds.clear();
         night = engine::GameObject::create("Night")->addComponent<VessimCitadelController>();
         night->placableStickerPooler = pool(RoomItemTemplates::PATH_STICKER_BUILD);
         night->upgradableStickerPooler = pool(RoomItemTemplates::PATH_STICKER_UPGRADE);

@@ -199,9 +199,9 @@ TEST_F(RoomTest, TheCrucifixStunsWithItsRateByTalentAndVariant) {
             p.persistentBuff.crucifixRate = c.talent ? 0.1f : 0.f;
         });
         r->updateBuff();
-        VessimCitadelController::playMode = c.mode;
+        RunEntry::nightPlayMode = c.mode;
         EXPECT_FLOAT_EQ(r->getCrucifixRate(), c.rate);
-        VessimCitadelController::playMode = PlayMode::Suvival;
+        RunEntry::nightPlayMode = PlayMode::Suvival;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "Records/StageAssetNight.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/StageHelper.h"
-#include "Kestrum/Utility/ResourceLoader.h"
+#include "Helper/NightRecordLoader.h"
 #include "support/Headless.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::vector<StageAssetNight> ladder() {
     std::vector<StageAssetNight> stages;
     const auto count = static_cast<int32_t>(StageHelper::survivedPlayersByStage().size());
     for (int32_t id = 1; id <= count; ++id) {
-        auto stage = ResourceLoader::getStageAssetNight(id);
+        auto stage = NightRecordLoader::getStageAssetNight(id);
         if (!stage) {
             ADD_FAILURE() << "stage " << id << " does not load";
             return {};

@@ -13,7 +13,7 @@
 #include "App/TutorialTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/TowerDefense/TdController.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "engine/core/Prefs.h"
 #include "support/ReturningPlayer.h"
 

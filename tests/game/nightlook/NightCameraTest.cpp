@@ -231,7 +231,7 @@ TEST_F(NightCameraTest, EachDoorsBarLiesOnTheScreenClearOfTheHud) {
     for (const int32_t map : {1, 8, 20}) {
         for (const char* device : DEVICES) {
             SCOPED_TRACE(std::string(device) + " map " + std::to_string(map));
-            VessimCitadelController::gameplayMapId = map;
+            RunEntry::nightMapId = map;
             ASSERT_NE(nightInBed(device), nullptr);
             const float z = camera()->transform()->position().z;
             const auto* limiter = camera()->getComponent<CameraAreaLimiter>();
@@ -267,11 +267,11 @@ TEST_F(NightCameraTest, EachDoorsBarLiesOnTheScreenClearOfTheHud) {
 // widgets along those sides of the screen (the prop buttons at the right, the survivor list at the
 // left, the top row), on every device.
 TEST_F(NightCameraTest, AtEachLimitTheEdgeRoomsNamesAndBedMarksAreClearOfTheHud) {
-    VessimCitadelController::listBotPlayerId = {1, 2, 3, 4, 6, 7, 8, 1, 2};
+    RunEntry::nightBotPlayerIds = {1, 2, 3, 4, 6, 7, 8, 1, 2};
     for (const int32_t map : {1, 8, 20}) {
         for (const char* device : DEVICES) {
             SCOPED_TRACE(std::string(device) + " map " + std::to_string(map));
-            VessimCitadelController::gameplayMapId = map;
+            RunEntry::nightMapId = map;
             VessimCitadelController* night = nightInBed(device);
             ASSERT_NE(night, nullptr);
             const auto& rooms = VessimCitadelController::gameplayMap()->listRoom;

@@ -48,18 +48,18 @@ inline void prepareNight() {
     engine::dontDestroyOnLoad(session);
     engine::dontDestroyOnLoad(SoundManager::build(nullptr));
     engine::Audio::useRecordingBackend();
-    VessimCitadelController::gameplayMapId = 1;
-    VessimCitadelController::mainPlayerId = 5;
-    VessimCitadelController::listBotPlayerId = {1, 2};
+    RunEntry::nightMapId = 1;
+    RunEntry::nightMainPlayerId = 5;
+    RunEntry::nightBotPlayerIds = {1, 2};
 }
 
 // The night scene of `mode` as the entries start it (the reaper night steers the current monster
 // against three bots); none when it did not load.
 inline VessimCitadelController* loadNight(PlayMode mode) {
-    VessimCitadelController::playMode = mode;
+    RunEntry::nightPlayMode = mode;
     if (mode == PlayMode::Reaper) {
-        VessimCitadelController::mainPlayerId = BossHelper::currentBossId();
-        VessimCitadelController::listBotPlayerId = {1, 2, 3};
+        RunEntry::nightMainPlayerId = BossHelper::currentBossId();
+        RunEntry::nightBotPlayerIds = {1, 2, 3};
     }
     if (!engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT)) return nullptr;
     return VessimCitadelController::instance();

@@ -100,10 +100,10 @@ protected:
         popuptest::PopupsTest::SetUp();
         for (int32_t id : {1, 2, 3}) database->listSoulReaper.push_back(monster(id));
         for (int32_t id : heroIds) database->listHero.push_back(hero(id));
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::mainPlayerId = 0;
-        VessimCitadelController::listBotPlayerId.clear();
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 1;
+        RunEntry::nightMainPlayerId = 0;
+        RunEntry::nightBotPlayerIds.clear();
         placeSession();
     }
     void TearDown() override { engine::Resources::setAssetRoot(assetRootBefore); }

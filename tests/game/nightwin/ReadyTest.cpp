@@ -50,10 +50,10 @@ TEST_F(ReadyTest, TheLineUpShowsEachMonsterOnceInOrderOfComingAndOneHiddenBotPer
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(bossIds(w), (std::vector<int32_t>{3, 1, 2}));
     ASSERT_EQ(w->listItemBot.size(), 3u);
-    ASSERT_EQ(VessimCitadelController::listBotPlayerId.size(), 3u);
+    ASSERT_EQ(RunEntry::nightBotPlayerIds.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_TRUE(isHero(VessimCitadelController::listBotPlayerId[i]));
-        EXPECT_EQ(w->listItemBot[i]->heroId, VessimCitadelController::listBotPlayerId[i]);
+        EXPECT_TRUE(isHero(RunEntry::nightBotPlayerIds[i]));
+        EXPECT_EQ(w->listItemBot[i]->heroId, RunEntry::nightBotPlayerIds[i]);
         EXPECT_TRUE(w->listItemBot[i]->isHidden());
         EXPECT_FLOAT_EQ(w->listItemBot[i]->modelPreview->transform()->localScale().x, 0.f);
     }
@@ -66,7 +66,7 @@ TEST_F(ReadyTest, TheLineUpShowsEachMonsterOnceInOrderOfComingAndOneHiddenBotPer
     EXPECT_FALSE(w->itemMainCharacter->isHidden());
     EXPECT_TRUE(w->itemMainCharacter->iconPositioning->activeSelf());
     EXPECT_FALSE(w->itemMainCharacter->textName->gameObject()->activeSelf()) << "the user's own entry shows no name";
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, HeroHelper::DEFAULT_HERO_ID);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, HeroHelper::DEFAULT_HERO_ID);
     EXPECT_FALSE(w->onBackPress()) << "the back key does nothing";
 }
 
@@ -114,7 +114,7 @@ TEST_F(ReadyTest, ReadyWaitsForTheOfferAndTheNightLoadsFiveSecondsAfterADecline)
     EXPECT_NEAR(loadedAt - tapped, 5.0, 2.0 / 60);
     ASSERT_EQ(texts.size(), 5u) << "the fixed text, then 1, 2, 3, 4";
     for (int t = 1; t <= 4; ++t) EXPECT_NE(texts[t].find(std::to_string(t)), std::string::npos) << texts[t];
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, HeroHelper::DEFAULT_HERO_ID);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, HeroHelper::DEFAULT_HERO_ID);
     EXPECT_FALSE(session->isCharacterFromAd());
     seconds(0.5f);
     EXPECT_EQ(liveWindow<PopupReady>(), nullptr) << "the window closes with the load";
@@ -135,7 +135,7 @@ TEST_F(ReadyTest, AcceptingTheOfferLendsTheHeroForThisNightOnly) {
     seconds(0.5f);
     EXPECT_TRUE(w->isReadyUnlocked);
     EXPECT_TRUE(w->isCharacterFromAd);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, lent);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, lent);
     EXPECT_EQ(w->itemMainCharacter->heroId, lent);
     EXPECT_EQ(HeroHelper::currentPlayerId(), HeroHelper::DEFAULT_HERO_ID) << "the selection stays";
     EXPECT_FALSE(HeroHelper::isOwned(lent)) << "the lent hero is not owned";
@@ -154,7 +154,7 @@ TEST_F(ReadyTest, WithoutAnAdTheOfferStaysOpenAndLendsNothing) {
     seconds(1.f);
     EXPECT_EQ(liveWindow<PopupTryCharacter>(), offer);
     EXPECT_FALSE(w->isReadyUnlocked);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, HeroHelper::DEFAULT_HERO_ID);
+    EXPECT_EQ(RunEntry::nightMainPlayerId, HeroHelper::DEFAULT_HERO_ID);
 }
 
 TEST_F(ReadyTest, WithOneHeroOnlyThereIsNoOfferAndReadyWorksAndASoloNightHasNoBots) {
@@ -163,7 +163,7 @@ TEST_F(ReadyTest, WithOneHeroOnlyThereIsNoOfferAndReadyWorksAndASoloNightHasNoBo
     PopupReady* w = openReady();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->listItemBot.empty());
-    EXPECT_TRUE(VessimCitadelController::listBotPlayerId.empty());
+    EXPECT_TRUE(RunEntry::nightBotPlayerIds.empty());
     seconds(1.5f);
     EXPECT_EQ(liveWindow<PopupTryCharacter>(), nullptr);
     EXPECT_TRUE(w->isReadyUnlocked);

@@ -226,14 +226,14 @@ TEST_F(ResultTest, AWinCreditsInFullMarksTheStageAndNamesHowItWasWon) {
 }
 
 TEST_F(ResultTest, TheReaperWindowsCreditTheReaperList) {
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     const int32_t gold = GoldHelper::value();
     auto* w = openResult<PopupReaperLose>(global->showPopupReaperLose());
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->listReward.size(), 2u);
     EXPECT_EQ(GoldHelper::value(), gold + w->listReward[1].amount);
     EXPECT_GT(w->listReward[1].amount, 0) << "at least the least share of 800 gold";
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 }
 
 TEST_F(ResultTest, AWinAfterATowerDefenceRunReadsNoNightAndNamesTheLevel) {

@@ -109,7 +109,7 @@ TEST_F(ResultScreenshotTest, TheFourResults) {
     seconds(1.5f);
     shoot("night_result_win.png");
     closeAll<PopupPlayerWin>();
-    VessimCitadelController::playMode = PlayMode::Reaper;
+    RunEntry::nightPlayMode = PlayMode::Reaper;
     global->showPopupReaperWin();
     seconds(1.5f);
     shoot("night_result_reaper_win.png");
@@ -118,7 +118,7 @@ TEST_F(ResultScreenshotTest, TheFourResults) {
     seconds(1.5f);
     shoot("night_result_reaper_lose.png");
     closeAll<PopupReaperLose>();
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 
     EXPECT_EQ(h.exceptions(), 0);
 }

@@ -15,7 +15,7 @@
 
 #include "Helper/AirdropKind.h"
 #include "Helper/FreeAdTicketHelper.h"
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"

@@ -92,14 +92,14 @@ protected:
         engine::dontDestroyOnLoad(s);
         engine::dontDestroyOnLoad(SoundManager::build(nullptr));
         engine::Audio::useRecordingBackend();
-        VessimCitadelController::gameplayMapId = 1;
-        VessimCitadelController::listBotPlayerId = {1, 2, 3};
+        RunEntry::nightMapId = 1;
+        RunEntry::nightBotPlayerIds = {1, 2, 3};
         AnalyticsLog::clearRecent();
     }
 
     VessimCitadelController* loadReaper() {
-        VessimCitadelController::playMode = PlayMode::Reaper;
-        VessimCitadelController::mainPlayerId = BossHelper::currentBossId();
+        RunEntry::nightPlayMode = PlayMode::Reaper;
+        RunEntry::nightMainPlayerId = BossHelper::currentBossId();
         EXPECT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
         night = VessimCitadelController::instance();
         EXPECT_NE(night, nullptr);
@@ -139,7 +139,7 @@ TEST_F(ReaperNightTest, TheMonsterStartsOnASpotAtLevelOneWithTheCameraFreeAndTak
     loadReaper();
     BossMain* boss = steered();
     ASSERT_NE(boss, nullptr);
-    const int32_t id = VessimCitadelController::mainPlayerId;
+    const int32_t id = RunEntry::nightMainPlayerId;
     EXPECT_EQ(boss->bossAsset().id, id);
     EXPECT_EQ(boss->level(), 1);
     EXPECT_EQ(boss->xpProgress(), 0);
@@ -406,7 +406,7 @@ TEST_F(ReaperNightTest, TheLastHuntedSurvivorWinsOnceAndTheMonstersDeathAfterwar
 }
 
 TEST_F(ReaperNightTest, WithNoBotsTheShareIsItsFloorNotADivisionByZero) {
-    VessimCitadelController::listBotPlayerId.clear();
+    RunEntry::nightBotPlayerIds.clear();
     loadReaper();
     EXPECT_FLOAT_EQ(night->getCompletePercent(), 0.05f);
     EXPECT_TRUE(night->listPlayer().empty());
@@ -483,8 +483,8 @@ TEST_F(ReaperNightTest, ASkillButtonWakesWithItsCardAndATapWhileCoolingDoesNothi
 // ---- the covers of the user's room (the other nights) ---------------------------------------------
 
 TEST_F(ReaperNightTest, TheHitCoverStaysUpUntilTheLastMonsterLeavesTheUsersRoomAndOtherRoomsChangeNothing) {
-    VessimCitadelController::playMode = PlayMode::Suvival;
-    VessimCitadelController::mainPlayerId = 5;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
+    RunEntry::nightMainPlayerId = 5;
     ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_GAME_NIGHT));
     night = VessimCitadelController::instance();
     frames(2);

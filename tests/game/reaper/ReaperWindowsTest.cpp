@@ -33,9 +33,9 @@ protected:
         });
         nightScenesLoaded = 0;
         // What a survival night on map 4 left behind.
-        VessimCitadelController::playMode = PlayMode::Suvival;
-        VessimCitadelController::gameplayMapId = 4;
-        VessimCitadelController::mainPlayerId = 5;
+        RunEntry::nightPlayMode = PlayMode::Suvival;
+        RunEntry::nightMapId = 4;
+        RunEntry::nightMainPlayerId = 5;
     }
     // A window just opened, after its first frame.
     template <class W>
@@ -67,14 +67,14 @@ TEST_F(ReaperWindowsTest, ThePickSelectsTheLastMonsterRemembersANewChoiceAtOnceA
     seconds(0.5f);
     EXPECT_EQ(nightwin::liveWindow<PopupReadyReaper>(), nullptr);
     EXPECT_EQ(nightwin::liveWindow<PopupPickSoulReaper>(), pick);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
 
     SoulStoneHelper::setValue(third->reaperAsset.roleplayCost + 4, true);
     pick->onClickButtonPlaySoulStone();
     seconds(0.5f);
     EXPECT_EQ(SoulStoneHelper::value(), 4);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Reaper);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Reaper);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
     EXPECT_NE(nightwin::liveWindow<PopupReadyReaper>(), nullptr);
     EXPECT_EQ(nightwin::liveWindow<PopupPickSoulReaper>(), nullptr);
 }
@@ -87,14 +87,14 @@ TEST_F(ReaperWindowsTest, ThePickStartsByAnAdOnlyWhenTheAdIsWatched) {
     pick->onClickButtonPlayAd();
     seconds(0.5f);
     if (nightwin::liveWindow<PopupReadyReaper>() == nullptr) {
-        EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival) << "no ad, no start";
+        EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival) << "no ad, no start";
         FreeAdTicketHelper::setValue(1, true);
         pick->onClickButtonPlayAd();
         seconds(0.5f);
     }
     EXPECT_NE(nightwin::liveWindow<PopupReadyReaper>(), nullptr);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Reaper);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Reaper);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
 }
 
 TEST_F(ReaperWindowsTest, TheReadyWindowShowsTheMonsterAndNineHiddenBotsThenCountsFourOrFiveSeconds) {
@@ -106,12 +106,12 @@ TEST_F(ReaperWindowsTest, TheReadyWindowShowsTheMonsterAndNineHiddenBotsThenCoun
         ASSERT_EQ(w->listItemBoss.size(), 1u);
         EXPECT_EQ(w->listItemBoss[0]->bossId, 3);
         EXPECT_FALSE(w->listItemBoss[0]->isHidden()) << "the user's own";
-        EXPECT_EQ(VessimCitadelController::mainPlayerId, 3);
+        EXPECT_EQ(RunEntry::nightMainPlayerId, 3);
         ASSERT_EQ(w->listItemBot.size(), 9u);
-        EXPECT_EQ(VessimCitadelController::listBotPlayerId.size(), 9u) << "nine, however many came before";
+        EXPECT_EQ(RunEntry::nightBotPlayerIds.size(), 9u) << "nine, however many came before";
         for (size_t i = 0; i < w->listItemBot.size(); ++i) {
             EXPECT_TRUE(w->listItemBot[i]->isHidden());
-            EXPECT_EQ(w->listItemBot[i]->heroId, VessimCitadelController::listBotPlayerId[i]);
+            EXPECT_EQ(w->listItemBot[i]->heroId, RunEntry::nightBotPlayerIds[i]);
         }
         EXPECT_TRUE(w->isReadyUnlocked) << "no lent-hero offer to wait for";
         EXPECT_FALSE(w->onBackPress());
@@ -151,10 +151,10 @@ TEST_F(ReaperWindowsTest, TheStartWithPiecesSetsTheReaperModeAndMapItselfAndTake
     w->onClickButtonStartPiece();  // a second tap while it closes
     seconds(0.5f);
     EXPECT_EQ(BossPieceHelper::getPieceCount(1), 2);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Reaper);
-    EXPECT_EQ(VessimCitadelController::gameplayMapId, 1);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Reaper);
+    EXPECT_EQ(RunEntry::nightMapId, 1);
     EXPECT_NE(nightwin::liveWindow<PopupReadyReaper>(), nullptr);
-    EXPECT_EQ(VessimCitadelController::mainPlayerId, 1) << "the monster, as the ready window sets it";
+    EXPECT_EQ(RunEntry::nightMainPlayerId, 1) << "the monster, as the ready window sets it";
 }
 
 TEST_F(ReaperWindowsTest, TheAdStartCountsAgainstTenADayAndRefusesWhenNoneIsLeft) {
@@ -168,7 +168,7 @@ TEST_F(ReaperWindowsTest, TheAdStartCountsAgainstTenADayAndRefusesWhenNoneIsLeft
     w->onClickButtonStartAd();
     seconds(0.5f);
     EXPECT_EQ(nightwin::liveWindow<PopupReadyReaper>(), nullptr);
-    EXPECT_EQ(VessimCitadelController::playMode, PlayMode::Suvival);
+    EXPECT_EQ(RunEntry::nightPlayMode, PlayMode::Suvival);
     EXPECT_EQ(FreeAdTicketHelper::value(), 20) << "no ad was asked for";
 }
 

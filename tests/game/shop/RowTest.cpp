@@ -125,7 +125,7 @@ TEST_F(RowTest, TheButtonFollowsTheWalletThePreconditionAndTheLimitAndAPressTake
     room->tileDoor->upgradeItem();  // door level 1; the bed stays at 0
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VessimCitadelController::playMode = c.mode;
+        RunEntry::nightPlayMode = c.mode;
         user->turretCount = c.atLimit ? user->turretLimit : 0;
         user->gold = c.gold;
         user->energy = c.energy;
@@ -145,7 +145,7 @@ TEST_F(RowTest, TheButtonFollowsTheWalletThePreconditionAndTheLimitAndAPressTake
         }
         engine::destroyImmediate(row->gameObject());
     }
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 }
 
 TEST_F(RowTest, ARowFollowsTheWalletAsItChangesAndColoursItsPrices) {
@@ -250,7 +250,7 @@ TEST_F(RowTest, TheLimitShowsForRepairStationsAlwaysAndTurretsInSurvivalOnly) {
         {RoomItemType::Compass, PlayMode::Suvival, false, std::nullopt},
     };
     for (const Case& c : cases) {
-        VessimCitadelController::playMode = c.mode;
+        RunEntry::nightPlayMode = c.mode;
         ILvRoomItem* row = makeRow();
         row->setData(c.type, record(1, 1, 0), nullptr, c.isUpgrade);
         EXPECT_EQ(row->textLimit->gameObject()->activeSelf(), c.text.has_value()) << enumName(c.type);
@@ -259,7 +259,7 @@ TEST_F(RowTest, TheLimitShowsForRepairStationsAlwaysAndTurretsInSurvivalOnly) {
         }
         engine::destroyImmediate(row->gameObject());
     }
-    VessimCitadelController::playMode = PlayMode::Suvival;
+    RunEntry::nightPlayMode = PlayMode::Suvival;
 }
 
 TEST_F(RowTest, ARoomItemsNameCarriesItsSuffix) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "App/GameContent.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
-#include "Game/Brakkan/ILvPanelCharacterSvv.h"
+#include "Helper/CharacterHelperSvv.h"
+#include "Game/Home/ILvPanelCharacterSvv.h"
 #include "Game/Brakkan/MonsterAnimated.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/TalentHelperSvv.h"

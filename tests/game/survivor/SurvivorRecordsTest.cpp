@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
-#include "Game/Brakkan/SkillHelperSurvivor.h"
-#include "Game/Brakkan/SvvRecords.h"
+#include "Helper/CharacterHelperSvv.h"
+#include "Helper/SkillHelperSurvivor.h"
+#include "Records/SvvRecords.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
 #include "Helper/HelperConstants.h"

@@ -15,7 +15,7 @@
 #include "App/GameContent.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/GroundGenerator.h"
 #include "Game/Brakkan/IngameUI.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "App/GameContent.h"
-#include "Game/Brakkan/CharacterHelperSvv.h"
-#include "Game/Brakkan/ILvPanelCharacterSvv.h"
+#include "Helper/CharacterHelperSvv.h"
+#include "Game/Home/ILvPanelCharacterSvv.h"
 #include "Game/Brakkan/TalentHelperSvv.h"
 #include "Helper/AnalyticsLog.h"
 #include "Helper/DiamondHelper.h"

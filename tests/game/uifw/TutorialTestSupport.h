@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "App/TutorialTemplates.h"
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 #include "engine/core/Core.h"
 
 namespace uifwtest {

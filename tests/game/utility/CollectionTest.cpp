@@ -11,6 +11,7 @@
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/Pair.h"
+#include "Kestrum/Utility/PairRowCol.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 #include "support/Headless.h"
 

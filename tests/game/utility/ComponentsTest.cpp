@@ -8,7 +8,7 @@
 #include "Kestrum/Utility/ForwardDirectionTracker2D.h"
 #include "Kestrum/Utility/ObjectFollower2D.h"
 #include "Kestrum/Utility/SetActiveComponentDelayed.h"
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 #include "support/Headless.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/audio/AudioSource.h"

@@ -6,12 +6,13 @@
 #include "Game/Night/Hud/HudTexts.h"
 #include "Game/Night/Hud/ILvPlayerShortcut.h"
 #include "Game/Night/Hud/UiDirectorBossPiece.h"
-#include "Game/Night/Hud/UiDirectorIngameEnergy.h"
-#include "Game/Night/Hud/UiDirectorIngameGold.h"
-#include "Game/Night/Hud/UiDirectorPropRepair.h"
+#include "Game/Shared/UiDirectorIngameEnergy.h"
+#include "Game/Shared/UiDirectorIngameGold.h"
+#include "Game/Shared/UiDirectorPropRepair.h"
 #include "Game/Night/Hud/UiDirectorPropShield.h"
 #include "Game/Night/Hud/UiDirectorPropStun.h"
 #include "Game/Night/Hud/UiInformToast.h"
+#include "Game/Night/UiNoviceGuide.h"
 #include "Kestrum/UI/ItemCurveTransition.h"
 #include "Kestrum/UI/RotationRestrictor.h"
 #include "Kestrum/UI/UiBuild.h"
@@ -153,6 +154,7 @@ void registerAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    UiNoviceGuide::registerTemplate();
     engine::Resources::registerTemplate(std::string(HudTexts::PATH_INFORM_TOAST), informToast);
     engine::Resources::registerTemplate(std::string(HudTexts::PATH_PLAYER_SHORTCUT), playerShortcut);
     registerFlyingIcon(HudTexts::PATH_FLY_GOLD, HudTexts::SPRITE_ICON_GOLD);

@@ -4,8 +4,6 @@
 
 namespace HudTexts {
 
-// Counters: plain below their threshold, shortened ("1.23M") from it on, with the same number format.
-inline constexpr std::string_view FORMAT_AMOUNT = "#,##0.##";
 // The preparation countdown.
 inline constexpr std::string_view FORMAT_COOLDOWN = "The night begins in {0}";
 // Minutes and seconds to dawn.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Game/Night/Hud/UiCollectCounter.h"
+#include "Game/Shared/UiCollectCounter.h"
 
 class UiDirectorBossPiece : public UiCollectCounter {
 public:

@@ -7,7 +7,7 @@
 
 void UiDirectorBossShortcut::awake() {
     const VessimCitadelController* night = VessimCitadelController::instance();
-    if (night && VessimCitadelController::playMode != playMode) engine::destroy(gameObject());
+    if (night && RunEntry::nightPlayMode != playMode) engine::destroy(gameObject());
 }
 
 void UiDirectorBossShortcut::onEnable() { EventRegister::StartEventListener<OnBossLifeEvent>(this); }

@@ -5,7 +5,7 @@
 // it shows nothing.
 #include <cstdint>
 
-#include "Game/Night/Hud/UiDirectorPropButton.h"
+#include "Game/Shared/UiDirectorPropButton.h"
 #include "Kestrum/Utility/EventManager.h"
 
 class UiDirectorPropStun : public UiDirectorPropButton, public EventListener<int32_t> {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Game/Night/BossMain.h"
-#include "Game/Night/Hud/HudRandom.h"
+#include "Game/Shared/HudRandom.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/Utility/EventRegister.h"

@@ -1,4 +1,4 @@
-#include "Game/Brakkan/ILvPanelCharacterSvv.h"
+#include "Game/Home/ILvPanelCharacterSvv.h"
 
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -1,8 +1,7 @@
-#include "Game/Night/Hud/UiIngameWalletCounter.h"
+#include "Game/Shared/UiIngameWalletCounter.h"
 
-#include "Game/Night/Player.h"
-#include "Game/TowerDefense/TdPlayer.h"
-#include "Game/Night/VessimCitadelController.h"
+#include "Game/Shared/HudPlayer.h"
+#include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 
 namespace {
@@ -10,13 +9,12 @@ namespace {
 bool isCitadelRun() {
     if (const SessionRecorder* session = SessionRecorder::instance().get())
         return session->lastGameMode() == GameplayType::VessimCitadel;
-    return VessimCitadelController::instance() != nullptr;
+    return ModeControllers::get(ControlledMode::VessimCitadel) != nullptr;
 }
 }  // namespace
 
-UiIngameWalletCounter::Wallet UiIngameWalletCounter::wallet() {
-    if (isCitadelRun()) return {Player::main(), nullptr};
-    return {nullptr, TdPlayer::main()};
+const HudPlayer* UiIngameWalletCounter::wallet() {
+    return HudPlayer::main(isCitadelRun() ? ControlledMode::VessimCitadel : ControlledMode::TowerDefense);
 }
 
 TransitionOption UiIngameWalletCounter::makeDefaultFxOption(int32_t count) {
@@ -33,8 +31,7 @@ TransitionOption UiIngameWalletCounter::makeDefaultFxOption(int32_t count) {
 }
 
 void UiIngameWalletCounter::start() {
-    const VessimCitadelController* night = VessimCitadelController::instance();
-    if (isCitadelRun() && night && night->isModeReaper()) {
+    if (isCitadelRun() && HudPlayer::isReaperNight()) {
         engine::destroy(gameObject());
         return;
     }

@@ -3,7 +3,7 @@
 // effect: by default 20 coins burst out and land in 1 s with the collect sound.
 #include <cstdint>
 
-#include "Game/Night/Hud/UiIngameWalletCounter.h"
+#include "Game/Shared/UiIngameWalletCounter.h"
 
 class UiDirectorIngameGold : public UiIngameWalletCounter {
 public:

@@ -1,7 +1,6 @@
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 
-#include "Game/Brakkan/SkillHelperSurvivor.h"
-#include "Game/Brakkan/SvvConstants.h"
+#include "Helper/SkillHelperSurvivor.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Helper/StaticReset.h"
@@ -12,15 +11,15 @@
 #include "engine/core/Prefs.h"
 
 namespace {
-const std::string KEY_CURRENT(SvvText::KEY_HERO_CURRENT);
-std::string ownedKey(int32_t id) { return std::string(SvvText::KEY_HERO_OWNED_PREFIX) + std::to_string(id); }
+const std::string KEY_CURRENT(CharacterHelperSvv::KEY_HERO_CURRENT);
+std::string ownedKey(int32_t id) { return std::string(CharacterHelperSvv::KEY_HERO_OWNED_PREFIX) + std::to_string(id); }
 constexpr std::string_view FORMAT_TALENT = "{0}\n{1}: {2}";
 
 CharacterInfoSvv row(int32_t id, SvvUpgradeType talent, PlayerBuffSvv buff, std::optional<Currency> price) {
     CharacterInfoSvv info;
     info.id = id;
-    info.name = std::string(SvvText::TERM_HERO_NAME_PREFIX) + std::to_string(id);
-    info.description = std::string(SvvText::TERM_HERO_DESCRIPTION_PREFIX) + std::to_string(id);
+    info.name = std::string(CharacterHelperSvv::TERM_HERO_NAME_PREFIX) + std::to_string(id);
+    info.description = std::string(CharacterHelperSvv::TERM_HERO_DESCRIPTION_PREFIX) + std::to_string(id);
     info.talentType = talent;
     info.buff = buff;
     info.currency = price;

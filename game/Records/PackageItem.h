@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/PackageRewardType.h"
-#include "Helper/SaturatingMath.h"
+#include "Records/PackageRewardType.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 #include "Kestrum/Utility/MinMax.h"
 
 class PackageItem {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "Kestrum/UI/TransitionOption.h"
+#include "Kestrum/Utility/TransitionOption.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 

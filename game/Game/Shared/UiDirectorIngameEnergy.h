@@ -3,7 +3,7 @@
 // effect: by default 10 sparks burst out and land in 1 s with the collect sound.
 #include <cstdint>
 
-#include "Game/Night/Hud/UiIngameWalletCounter.h"
+#include "Game/Shared/UiIngameWalletCounter.h"
 
 class UiDirectorIngameEnergy : public UiIngameWalletCounter {
 public:

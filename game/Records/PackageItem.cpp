@@ -1,4 +1,4 @@
-#include "Helper/PackageItem.h"
+#include "Records/PackageItem.h"
 
 void to_json(nlohmann::json& j, const PackageItem& item) {
     j = {{"rewardType", item.rewardType}, {"amount", item.amount}};

@@ -1,4 +1,4 @@
-#include "Game/TowerDefense/TdLevelHelper.h"
+#include "Helper/TdLevelHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Kestrum/Utility/TutorialDirector.h"
+#include "Kestrum/UI/TutorialDirector.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"

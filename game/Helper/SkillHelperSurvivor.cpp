@@ -1,11 +1,11 @@
-#include "Game/Brakkan/SkillHelperSurvivor.h"
+#include "Helper/SkillHelperSurvivor.h"
 
 #include <cmath>
 #include <sstream>
 #include <vector>
 
 #include "Helper/LocalizationHelper.h"
-#include "Helper/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingCast.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr std::string_view SEPARATOR = "svv_desc_separator";
 
 bool SkillHelperSurvivor::isSkill(SvvUpgradeType type) { return skillIndexOf(type) >= 0; }
 
-bool SkillHelperSurvivor::canSkillLevelUp(SvvUpgradeType type) { return type == T::PickupRange || isSkill(type); }
+bool SkillHelperSurvivor::canSkillLevelUp(SvvUpgradeType type) { return upgradeTypeLevelsUp(type); }
 
 std::string SkillHelperSurvivor::getUpgradingTitle(SvvUpgradeType type) {
     const char* term = nullptr;

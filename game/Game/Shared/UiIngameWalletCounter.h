@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "Game/Night/Hud/UiCollectCounter.h"
+#include "Game/Shared/UiCollectCounter.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 
-class Player;
-class TdPlayer;
+class HudPlayer;
 
 class UiIngameWalletCounter : public UiCollectCounter, public EventListener<PlayerResourceUpdatedEvent> {
 public:
@@ -22,12 +21,8 @@ public:
     }
 
 protected:
-    // The wallet of this run: exactly one of the two is set, or neither.
-    struct Wallet {
-        const Player* night = nullptr;
-        const TdPlayer* towerDefense = nullptr;
-    };
-    static Wallet wallet();
+    // The player whose wallet this run shows; none when the run has none.
+    static const HudPlayer* wallet();
     // The wallet's burst: `count` icons at once, landing in 1 s with the collect sound.
     static TransitionOption makeDefaultFxOption(int32_t count);
     virtual const TransitionOption& defaultOption() const = 0;

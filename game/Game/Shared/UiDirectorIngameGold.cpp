@@ -1,7 +1,6 @@
-#include "Game/Night/Hud/UiDirectorIngameGold.h"
+#include "Game/Shared/UiDirectorIngameGold.h"
 
-#include "Game/Night/Player.h"
-#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/Shared/HudPlayer.h"
 
 TransitionOption& UiDirectorIngameGold::defaultFxOption() {
     static TransitionOption option = makeDefaultFxOption(DEFAULT_ICON_COUNT);
@@ -14,7 +13,6 @@ void UiDirectorIngameGold::awake() {
 }
 
 int64_t UiDirectorIngameGold::balance() const {
-    const Wallet w = wallet();
-    if (w.night) return w.night->gold;
-    return w.towerDefense ? w.towerDefense->gold() : 0;
+    const HudPlayer* player = wallet();
+    return player ? player->walletGold() : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The repair prop of the night's user survivor, or of the tower-defence player in that mode: a tap
 // fires it when it can be used and follows its 30 s cooldown.
-#include "Game/Night/Hud/UiDirectorPropButton.h"
+#include "Game/Shared/UiDirectorPropButton.h"
 
 class UiDirectorPropRepair : public UiDirectorPropButton {
 public:
@@ -9,8 +9,4 @@ public:
 
     void onClick() override;
     const char* typeName() const override { return "UiDirectorPropRepair"; }
-
-private:
-    void trackCooldownVc();
-    void trackCooldownTd();
 };

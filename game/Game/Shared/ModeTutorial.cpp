@@ -1,4 +1,4 @@
-#include "Kestrum/Utility/ModeTutorial.h"
+#include "Game/Shared/ModeTutorial.h"
 
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/MetaFeaturing.h"

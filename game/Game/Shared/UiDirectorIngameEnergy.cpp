@@ -1,7 +1,6 @@
-#include "Game/Night/Hud/UiDirectorIngameEnergy.h"
+#include "Game/Shared/UiDirectorIngameEnergy.h"
 
-#include "Game/Night/Player.h"
-#include "Game/TowerDefense/TdPlayer.h"
+#include "Game/Shared/HudPlayer.h"
 
 TransitionOption& UiDirectorIngameEnergy::defaultFxOption() {
     static TransitionOption option = makeDefaultFxOption(DEFAULT_ICON_COUNT);
@@ -14,7 +13,6 @@ void UiDirectorIngameEnergy::awake() {
 }
 
 int64_t UiDirectorIngameEnergy::balance() const {
-    const Wallet w = wallet();
-    if (w.night) return w.night->energy;
-    return w.towerDefense ? w.towerDefense->energy() : 0;
+    const HudPlayer* player = wallet();
+    return player ? player->walletEnergy() : 0;
 }

@@ -1,10 +1,10 @@
-#include "Game/Night/Hud/UiCollectCounter.h"
+#include "Game/Shared/UiCollectCounter.h"
 
 #include <limits>
 #include <memory>
 
-#include "Game/Night/Hud/HudRandom.h"
-#include "Game/Night/Hud/HudTexts.h"
+#include "Game/Shared/FeedbackTexts.h"
+#include "Game/Shared/HudRandom.h"
 #include "Kestrum/UI/ItemCurveTransition.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "Kestrum/Utility/TUtils.h"
@@ -27,8 +27,8 @@ void playCollectSound() {
 }
 
 std::string UiCollectCounter::formatValue(int64_t value, int64_t threshold) {
-    if (value >= threshold) return TUtils::shortenAmount(value, 0, HudTexts::FORMAT_AMOUNT);
-    return TextFormat::number(value, HudTexts::FORMAT_AMOUNT);
+    if (value >= threshold) return TUtils::shortenAmount(value, 0, FeedbackText::FORMAT_AMOUNT);
+    return TextFormat::number(value, FeedbackText::FORMAT_AMOUNT);
 }
 
 void UiCollectCounter::showValue(int64_t value) {

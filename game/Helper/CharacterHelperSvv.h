@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 #include "Records/PlayerBuff.h"
 #include "Helper/Currency.h"
 
@@ -24,6 +25,11 @@ struct CharacterInfoSvv {
 class CharacterHelperSvv {
 public:
     static constexpr int32_t DEFAULT_PLAYER_ID = 1;
+    // The stored selection and owned marks, and the terms of each hero's name and description.
+    static constexpr std::string_view KEY_HERO_CURRENT = "svv_hero_current";
+    static constexpr std::string_view KEY_HERO_OWNED_PREFIX = "svv_hero_owned_";
+    static constexpr std::string_view TERM_HERO_NAME_PREFIX = "svv_hero_name_";
+    static constexpr std::string_view TERM_HERO_DESCRIPTION_PREFIX = "svv_hero_desc_";
 
     static void init();
     static const std::vector<CharacterInfoSvv>& listPlayerInfo();

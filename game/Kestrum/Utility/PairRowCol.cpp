@@ -1,5 +1,6 @@
-#include "Kestrum/Utility/Pair.h"
+#include "Kestrum/Utility/PairRowCol.h"
 
+#include "Kestrum/Utility/UtilityConstants.h"
 #include "engine/core/Log.h"
 
 PairRowCol& PairRowCol::fromMatrixIndex(int32_t index, int32_t sizeX) {

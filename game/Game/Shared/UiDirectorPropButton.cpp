@@ -1,6 +1,6 @@
-#include "Game/Night/Hud/UiDirectorPropButton.h"
+#include "Game/Shared/UiDirectorPropButton.h"
 
-#include "Game/Night/VessimCitadelController.h"
+#include "Game/Shared/HudPlayer.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/ui/Button.h"
 
@@ -14,8 +14,7 @@ void UiDirectorPropButton::awake() {
 }
 
 void UiDirectorPropButton::start() {
-    const VessimCitadelController* night = VessimCitadelController::instance();
-    if (night && night->isModeReaper()) {
+    if (HudPlayer::isReaperNight()) {
         engine::destroy(gameObject());
         return;
     }

@@ -1,4 +1,4 @@
-#include "Game/Night/Hud/HudRandom.h"
+#include "Game/Shared/HudRandom.h"
 
 #include <optional>
 

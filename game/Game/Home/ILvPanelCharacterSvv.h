@@ -1,7 +1,7 @@
 #pragma once
 // One lobby cell of the Brakkan roster: the hero's picture, a mark when it is the selected hero,
 // and its price until it is owned. Refreshes on every hero change while active.
-#include "Game/Brakkan/CharacterHelperSvv.h"
+#include "Helper/CharacterHelperSvv.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"

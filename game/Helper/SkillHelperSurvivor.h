@@ -3,7 +3,7 @@
 // lines of upgrade steps and talents.
 #include <string>
 
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 
 class SkillHelperSurvivor {
 public:

@@ -1,4 +1,4 @@
-#include "Meta/IngamePausingTracker.h"
+#include "Kestrum/Utility/IngamePausingTracker.h"
 
 engine::Ref<IngamePausingTracker> IngamePausingTracker::instance_;
 

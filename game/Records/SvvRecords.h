@@ -88,6 +88,10 @@ inline constexpr int32_t skillIndexOf(SvvUpgradeType type) {
     const int32_t i = static_cast<int32_t>(type) - SVV_FIRST_SKILL;
     return i >= 0 && i < SVV_SKILL_COUNT ? i : -1;
 }
+// Tracks of the skills and of the pickup range advance; the others offer their first step again and again.
+inline constexpr bool upgradeTypeLevelsUp(SvvUpgradeType type) {
+    return type == SvvUpgradeType::PickupRange || skillIndexOf(type) >= 0;
+}
 
 // Seven values of a skill upgrade. Stacking adds them all: percentages of one layer add up.
 struct SkillUpgrade {

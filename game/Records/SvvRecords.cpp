@@ -1,10 +1,9 @@
-#include "Game/Brakkan/SvvRecords.h"
+#include "Records/SvvRecords.h"
 
 #include <cmath>
 
-#include "Game/Brakkan/SkillHelperSurvivor.h"
-#include "Helper/SaturatingCast.h"
-#include "Helper/SaturatingMath.h"
+#include "Kestrum/Utility/SaturatingCast.h"
+#include "Kestrum/Utility/SaturatingMath.h"
 
 void SkillUpgrade::stack(const SkillUpgrade& o) {
     count += o.count;
@@ -106,7 +105,7 @@ void from_json(const nlohmann::json& j, SkillUpgradeStep& v) {
 }
 
 void UpgradeSingleTypeAsset::indexIncrement() {
-    if (SkillHelperSurvivor::canSkillLevelUp(type)) ++nextIndex;
+    if (upgradeTypeLevelsUp(type)) ++nextIndex;
 }
 
 void from_json(const nlohmann::json& j, UpgradeSingleTypeAsset& v) {
