@@ -1,7 +1,7 @@
 #include "App/ModeScenes.h"
 #include "Game/Day/DayHud.h"
 #include "Game/Day/DayTemplates.h"
-#include "Game/Day/FieldFrame.h"
+#include "Game/Shared/FieldFrame.h"
 #include "Game/Day/Enemy.h"
 #include "Game/Shared/FeedbackTemplates.h"
 #include "Game/Shared/FloatDamageDirector.h"

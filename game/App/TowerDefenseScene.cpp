@@ -130,6 +130,7 @@ void buildHud(TdController* controller) {
     first->cooldownSound = SoundBuilder(engine::AudioClip::find("countdownTick"));
 
     engine::GameObject::create("FxTdRoomDoor")->addComponent<FxTdRoomDoor>();
+    TdScene::frameField(hud);
     (void)controller;
 }
 

@@ -21,6 +21,8 @@
 #include "Autoplay/RunReport.h"
 #include "Autoplay/TdShopTaps.h"
 #include "Autoplay/TutorialOverlayAnswer.h"
+#include "Popup/PopupAirdrop.h"
+#include "Popup/PopupClaimReward.h"
 #include "Game/Home/MainUIPanel.h"
 #include "Game/TowerDefense/TdController.h"
 #include "Helper/TdLevelHelper.h"
@@ -83,6 +85,7 @@ protected:
         r.started = true;
         checkInvariants(*c, r);
         answerRevive(r);
+        if (answerAirdrop()) return;
         pauseOnce(*c, r);
         if (shop_.busy()) {
             if (const auto done = shop_.update(pointer)) readPurchase(*done, r);
@@ -280,6 +283,25 @@ private:
     }
 
     // The revive offer is taken through its ad button; should the ad not come, it is declined.
+    // The airdrop's crate drifts over the field, so a tap meant for a tile's mark may land on it and
+    // open its window: the window is answered as a person would, by its receive button, and the
+    // reward window after it by its claim button.
+    bool answerAirdrop() {
+        engine::GameObject* window = PointerTapper::findActive(PopupAirdrop::TYPE_NAME);
+        engine::GameObject* claim = PointerTapper::findActive(PopupClaimReward::TYPE_NAME);
+        if (!window && !claim) {
+            airdropFrames_ = 0;
+            return false;
+        }
+        if (++airdropFrames_ < 30 || pointer.busy()) return true;
+        engine::GameObject* button = claim ? PointerTapper::activeChild(claim, "ButtonClaim") : nullptr;
+        if (!button) button = PointerTapper::activeChild(window, "NodeButtonReceive/ButtonReceive");
+        if (!button) button = PointerTapper::activeChild(window, "NodeButtonReceive/ButtonReceiveAd");
+        if (button) pointer.tap(button);
+        airdropFrames_ = 0;
+        return true;
+    }
+
     void answerRevive(TdRunReport& r) {
         PopupReviveDoor* window = shown<PopupReviveDoor>();
         if (!window) {
@@ -342,6 +364,7 @@ private:
     int32_t lastSecond_ = -1;
     int32_t reviveFrames_ = 0, reviveTaps_ = 0;
     PausedClockWatch clock_;
+    int32_t airdropFrames_ = 0;
 };
 
 class TdAutoplay : public ReportDriver<TdRunReport> {

@@ -95,7 +95,8 @@ void PopupResult::refreshDoubleButton() {
     const int32_t available = TimedRewardHelper::getRewardSnapshot(TimedRewardId::ResultDouble).availableCount;
     ButtonText* button = buttonDouble.get();
     if (!button) return;
-    button->setText(PopupKit::localizedOr("result_double_count", "x2 rewards (ad) {[VALUE]}/3",
+    // Two lines: on one, the count pushes the text to the button's ends.
+    button->setText(PopupKit::localizedOr("result_double_count", "x2 rewards (ad)\n{[VALUE]}/3",
                                           {std::to_string(DOUBLES_PER_DAY - available)}));
     button->setInteractable(available > 0 && !isDoubled);
 }
@@ -226,6 +227,7 @@ engine::GameObject* build(engine::GameObject* parent) {
 
     window->buttonDouble = PopupKit::button(std::string(PopupResult::BUTTON_DOUBLE), root, "UI/ButtonOrange", "",
                                             {420, 130}, {-225, -700}, PopupResult::ACTION_DOUBLE);
+    if (engine::Text* label = window->buttonDouble->uiText()) label->setFontSize(32);
     PopupKit::button(std::string(PopupResult::BUTTON_CONFIRM), root, "UI/ButtonGreen",
                      PopupKit::localizedOr("result_confirm", "Confirm"), {400, 130}, {225, -700},
                      PopupResult::ACTION_CONFIRM);

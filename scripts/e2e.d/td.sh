@@ -34,15 +34,15 @@ td_level_1() {  # a win: the next level is stored as reached
 }
 check "a tower-defence run of level 1 plays from the challenge page's card to a win and home" td_level_1
 
-td_level_2() {  # a defeat (level 2 is won on most seeds; seed 5 loses): the plain reward, one diamond, is stored
-  td_profile "$work/td-2" 2
+td_defeat() {  # a defeat (level 7 is lost on about a third of the seeds; seed 3 loses): the plain reward, one diamond, is stored
+  td_profile "$work/td-7" 7
   local before
-  before="$(td_pref "$work/td-2" resource_DiamondHelper)"
-  td_run "$work/td-2" 2 5 "$work/td-2" && grep -q '"result":"Lose"' "$work/td-2.txt" &&
-    [ "$(td_pref "$work/td-2" resource_DiamondHelper)" = $((before + 1)) ] &&
-    [ "$(td_pref "$work/td-2" td_reached_level)" = 2 ]
+  before="$(td_pref "$work/td-7" resource_DiamondHelper)"
+  td_run "$work/td-7" 7 3 "$work/td-7" && grep -q '"result":"Lose"' "$work/td-7.txt" &&
+    [ "$(td_pref "$work/td-7" resource_DiamondHelper)" = $((before + 1)) ] &&
+    [ "$(td_pref "$work/td-7" td_reached_level)" = 7 ]
 }
-check "a tower-defence run of level 2 plays from the challenge page's card to a defeat and home" td_level_2
+check "a tower-defence run of level 7 plays from the challenge page's card to a defeat and home" td_defeat
 
 # The level list shows about seven levels; a later one is reached by dragging the list, as a finger
 # does. Level 8 on a profile that has reached the last level, won with seed 9.

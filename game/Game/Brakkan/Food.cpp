@@ -26,10 +26,3 @@ void FoodPooler::returnToPool(Food* food) {
     food->gameObject()->setActive(false);
     food->transform()->setParent(transform(), true);
 }
-
-void DieFxPooler::showFxAtPosition(engine::Vector3 pos) {
-    if (engine::GameObject* fx = pullObject(false)) {
-        fx->transform()->setPosition(pos);
-        fx->setActive(true);
-    }
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The food a dead monster leaves (experience for the hero), its pools, and the pool of death
-// effects. Food and effects are reused for the whole scene.
+// The food a dead monster leaves (experience for the hero) and its pools; the food is reused for the
+// whole scene.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,20 +36,4 @@ public:
 
 private:
     static inline engine::Ref<FoodPooler> instance_;
-};
-
-class DieFxPooler : public ObjectPoolerInactive {
-public:
-    static DieFxPooler* instance() { return instance_.get(); }
-    void showFxAtPosition(engine::Vector3 pos);
-    const char* typeName() const override { return "DieFxPooler"; }
-
-protected:
-    void awake() override {
-        instance_ = this;
-        ObjectPoolerInactive::awake();
-    }
-
-private:
-    static inline engine::Ref<DieFxPooler> instance_;
 };

@@ -114,8 +114,3 @@ engine::Vector2 IngameUI::joystickDirection() const {
     const engine::Joystick* stick = joystick.get();
     return stick ? stick->direction() : engine::Vector2{};
 }
-
-void UiDiamondIngameSurvivor::refresh() {
-    const SurvivorController* c = SurvivorController::instance();
-    if (engine::Text* t = textAmount.get()) t->setText(UiHelper::formatNumberLong(c ? c->goldEarned() : 0, "", ""));
-}

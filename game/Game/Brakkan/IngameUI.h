@@ -1,7 +1,8 @@
 #pragma once
 // The HUD of a Brakkan run: the hero's level bar, the run timer, the kill count, the stick and the
-// pause button; and the counter of gold picked up. The hero reads its direction here: from the
-// on-screen stick, or from a scripted stick when one is set (the automated player).
+// pause button (the counter of gold picked up is UiDiamondIngameSurvivor). The hero reads its
+// direction here: from the on-screen stick, or from a scripted stick when one is set (the
+// automated player).
 #include <memory>
 
 #include "Game/Brakkan/SvvJoystick.h"
@@ -56,17 +57,4 @@ private:
 
     static inline engine::Ref<IngameUI> instance_;
     std::shared_ptr<IJoystickSvv> directionSource_;
-};
-
-class UiDiamondIngameSurvivor : public engine::Behaviour, public EventListener<PlayerResourceUpdatedEvent> {
-public:
-    engine::Ref<engine::Text> textAmount;
-    void OnEvent(PlayerResourceUpdatedEvent) override { refresh(); }
-    void refresh();
-    const char* typeName() const override { return "UiDiamondIngameSurvivor"; }
-
-protected:
-    void start() override { refresh(); }
-    void onEnable() override { EventManager::AddListener<PlayerResourceUpdatedEvent>(this); }
-    void onDisable() override { EventManager::RemoveListener<PlayerResourceUpdatedEvent>(this); }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/DieFxPooler.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/SurvivorController.h"

@@ -5,6 +5,7 @@
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/DieFxPooler.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/GroundGenerator.h"
 #include "Game/Brakkan/GroupHold.h"
@@ -17,6 +18,7 @@
 #include "Game/Brakkan/Skill/SkillTemplates.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Brakkan/SvvConstants.h"
+#include "Game/Brakkan/UiDiamondIngameSurvivor.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
 #include "Kestrum/Utility/FirstCall.h"
@@ -256,6 +258,10 @@ IngameUI* buildHud() {
     ui->joystickContainer = container->transform();
     ui->levelProgressBar = bar(hud, "LevelProgressBar", {1000, 40}, {0, 900}, "hero");
     ui->timeBar = bar(hud, "TimeBar", {600, 24}, {0, 780}, "warning");
+    // The thin bar alone would read as a second level bar: its label says it fills up to the win.
+    engine::Text* timeLabel = hudLabel(hud, "TextTimeBar", {200, 40}, {-430, 780}, 28);
+    timeLabel->setText(std::string(SvvText::TEXT_TIME_BAR));
+    timeLabel->setAlignment(engine::TextAnchor::MiddleRight);
     ui->textLevel = hudLabel(hud, "TextLevel", {240, 70}, {-400, 840}, 44);
     ui->textLevelProgress = hudLabel(hud, "TextLevelProgress", {200, 70}, {420, 840}, 36);
     ui->textTimeCount = hudLabel(hud, "TextTimeCount", {300, 80}, {0, 720}, 56);

@@ -13,6 +13,8 @@ inline constexpr std::string_view KEY_PENDING_REWARD = "svv_pending_reward";
 inline constexpr std::string_view PATH_SURVIVOR_ASSET = "Survivor/AssetHolderSurvivor";
 inline constexpr std::string_view PATH_TALENTS = "Survivor/TalentSvv";
 
+// Beside the HUD's thin bar that fills with the run's time up to its length, where the run is won.
+inline constexpr std::string_view TEXT_TIME_BAR = "Time to win";
 }  // namespace SvvText
 
 // Physics layers of a run. Only monster-hero, monster-weapon and pickup zone-pickable meet.

@@ -12,10 +12,12 @@
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomTile.h"
+#include "Game/Shared/FieldFrame.h"
 #include "Game/Shared/WinningReason.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/GameRandom.h"
@@ -208,6 +210,18 @@ engine::Routine TdController::moveCamera(engine::Vector3 to, float seconds) {
     }
 }
 
+engine::Vector3 TdController::restingView(engine::Vector3 door) {
+    engine::Camera* camera = engine::Camera::main();
+    const FieldFrame* frame = camera ? camera->gameObject()->getComponent<FieldFrame>() : nullptr;
+    if (!frame) return door;
+    // Over the door, as high as the HUD's widgets along the top need to leave every tile clear; the
+    // drag limits take that height in, so the first drag does not jump back under the widgets.
+    const engine::Vector3 at{door.x, frame->restingY(), door.z};
+    if (auto* limiter = camera->gameObject()->getComponent<CameraAreaLimiter>())
+        limiter->setLimit(std::max(limiter->limitX(), std::fabs(at.x)), std::max(limiter->limitY(), std::fabs(at.y)));
+    return at;
+}
+
 engine::Routine TdController::introMap(engine::Ref<TdController> self) {
     TdMap* map = gameplayMap();
     if (!map) co_return;
@@ -225,7 +239,7 @@ engine::Routine TdController::introMap(engine::Ref<TdController> self) {
     TdRoom* r = self->room();
     if (!r || !r->tileDoor) co_return;
     const engine::Vector3 doorPosition = r->tileDoor->transform()->position();
-    co_await moveCamera(doorPosition, 1.f);
+    co_await moveCamera(restingView(doorPosition), 1.f);
     if (!self) co_return;
     if (!self->prefabPlayerPortal.empty())
         if (engine::GameObject* marker = engine::Resources::instantiate(self->prefabPlayerPortal, self->containerObject()))

@@ -116,6 +116,8 @@ private:
     static engine::Routine coroutineLifetime(engine::Ref<TdController> self);
     static engine::Routine introMap(engine::Ref<TdController> self);
     static engine::Routine moveCamera(engine::Vector3 to, float seconds);
+    // Where the camera rests once the intro hands the map to the player, the door being at `door`.
+    static engine::Vector3 restingView(engine::Vector3 door);
     static engine::Routine countCooldownPreparation(engine::Ref<TdController> self);
     static engine::Routine spawnWave(engine::Ref<TdController> self, int32_t index);
     static engine::Routine waitFor(engine::Ref<TdController> self, float time);

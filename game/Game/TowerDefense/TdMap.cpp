@@ -1,6 +1,10 @@
 #include "Game/TowerDefense/TdMap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "Game/Shared/FieldFrame.h"
 
 #include "Game/TowerDefense/TdDraw.h"
 #include "Game/TowerDefense/TdRoom.h"
@@ -11,6 +15,31 @@
 engine::Vector2 TdMap::cameraLimit(int32_t width, int32_t height) {
     return {std::fabs(static_cast<float>(width) * 0.5f - 3.f), std::fabs(static_cast<float>(height) * 0.5f - 6.f)};
 }
+
+namespace {
+
+// A tile's picture is 1.3 units square; the frame keeps a little ground between it and a widget.
+constexpr float kTileReach = 0.65f + 0.25f;
+
+// The camera's frame holds every tile of the room, and rests over the door where the HUD lets it.
+void frameRoom(engine::Camera& camera, const TdRoom& room) {
+    if (room.listTile.empty()) return;
+    auto* frame = camera.gameObject()->getOrAddComponent<FieldFrame>();
+    frame->holdsPosition = false;  // the player drags the map; the run's intro hands it over at rest
+    frame->baseSize = camera.orthographicSize();
+    float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+    for (const engine::Ref<TdRoomTile>& tile : room.listTile) {
+        if (!tile) continue;
+        const float y = tile->transform()->position().y;
+        top = std::max(top, y + kTileReach);
+        bottom = std::min(bottom, y - kTileReach);
+    }
+    frame->fieldTop = top;
+    frame->fieldBottom = bottom;
+    if (room.tileDoor) frame->centreY = room.tileDoor->transform()->position().y;
+}
+
+}  // namespace
 
 TdMap* TdMap::build(const TdMapAsset& record) {
     engine::GameObject* root = engine::GameObject::create("TdMap");
@@ -48,6 +77,7 @@ TdMap* TdMap::build(const TdMapAsset& record) {
     if (engine::Camera* camera = engine::Camera::main()) {
         const engine::Vector2 limit = cameraLimit(record.width, record.height);
         camera->gameObject()->getOrAddComponent<CameraAreaLimiter>()->setLimit(limit.x, limit.y);
+        frameRoom(*camera, *room);
     }
     return map;
 }

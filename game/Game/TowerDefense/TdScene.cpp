@@ -1,6 +1,7 @@
 #include "Game/TowerDefense/TdScene.h"
 
 #include "Game/TowerDefense/AssetHolderTd.h"
+#include "Game/Shared/FieldFrame.h"
 #include "Game/TowerDefense/TdConstants.h"
 #include "Game/TowerDefense/TdTemplates.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
@@ -13,9 +14,14 @@
 namespace {
 
 constexpr float kCameraSize = 9.f;
+constexpr const char* kCameraName = "Main Camera";
+// The HUD's widgets along the top of the screen, each a child of the HUD's root: the counters, the
+// wave timer, the door's bar, the pause button and the repair prop below it. The boss banner and the
+// countdown come and go over the field and are left out.
+constexpr const char* kTopBand[] = {"MonsterCount", "WaveTimer", "DoorHp", "ButtonPauseTd", "IngameGold", "IngameEnergy", "PropRepair"};
 
 engine::Camera* buildCamera() {
-    engine::GameObject* go = engine::GameObject::create("Main Camera");
+    engine::GameObject* go = engine::GameObject::create(kCameraName);
     go->setTag(engine::Camera::kMainCameraTag);
     go->transform()->setPosition({0, 0, -10});
     auto* camera = go->addComponent<engine::Camera>();
@@ -96,3 +102,15 @@ TdController* TdScene::buildWorld(std::optional<TdMapAsset> map) {
     return c;
 }
 
+
+void TdScene::frameField(engine::GameObject* hud) {
+    // Found by name: while the scene is being built the camera is not yet the main one.
+    engine::GameObject* camera = engine::GameObject::find(kCameraName);
+    if (!camera || !hud) return;
+    auto* frame = camera->getOrAddComponent<FieldFrame>();
+    frame->baseSize = kCameraSize;
+    frame->holdsPosition = false;  // the player drags the map; the run's intro hands it over at rest
+    frame->topBand.clear();
+    for (const char* name : kTopBand)
+        if (engine::Transform* t = hud->transform()->find(name)) frame->topBand.emplace_back(t->gameObject());
+}

@@ -10,4 +10,8 @@
 class TdScene {
 public:
     static TdController* buildWorld(std::optional<TdMapAsset> map);
+    // Frames the room's tiles clear of the HUD's widgets along the top (`hud`: the HUD's root), so
+    // every tile can be seen and tapped whole on every screen; the camera zooms out only where a
+    // screen needs it. Called once the HUD is built.
+    static void frameField(engine::GameObject* hud);
 };

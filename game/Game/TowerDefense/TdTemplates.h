@@ -5,31 +5,9 @@
 // effects. Authored numbers of monsters and players come from the mode's template records.
 #include <cstdint>
 
+#include "Game/TowerDefense/TdFxLifetime.h"
+#include "Game/TowerDefense/TdPortalMarkers.h"
 #include "engine/core/Core.h"
-
-// Marker components of the intro's portal objects.
-class MonsterPortal : public engine::Behaviour {
-public:
-    const char* typeName() const override { return "MonsterPortal"; }
-};
-class HeroPortal : public engine::Behaviour {
-public:
-    const char* typeName() const override { return "HeroPortal"; }
-};
-
-// A pooled effect that switches itself off `seconds` after it is switched on; 0 keeps it on until
-// its holder hides it.
-class TdFxLifetime : public engine::Behaviour {
-public:
-    float seconds = 0.5f;
-    const char* typeName() const override { return "TdFxLifetime"; }
-
-protected:
-    void onEnable() override;
-
-private:
-    static engine::Routine expire(engine::Ref<TdFxLifetime> self, float seconds);
-};
 
 namespace TdTemplates {
 // Turret levels with a projectile template of their own; higher levels share the last.

@@ -258,15 +258,6 @@ TEST_F(DayControllerTest, OnATabletTheFieldReachesBothSidesAndTheWallNumberStays
 }
 
 
-// A world renderer's rectangle on the screen, in the pixels of the HUD widgets' rectangles.
-engine::Rect worldScreenRect(const engine::SpriteRenderer* r) {
-    const engine::Camera* camera = engine::Camera::main();
-    const engine::Rect local = r->localBounds();
-    const engine::Vector3 a = camera->worldToScreenPoint(r->transform()->transformPoint({local.x, local.y, 0.f}));
-    const engine::Vector3 b = camera->worldToScreenPoint(r->transform()->transformPoint({local.xMax(), local.yMax(), 0.f}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 // On every device the field keeps clear of the HUD: enemies entering at the spawn line (their
 // pictures and bars) and the damage numbers that rise over them stay below the top band's buttons
 // and bar, and the wall and its bar stay above the skill slots' names.
@@ -303,8 +294,8 @@ TEST_F(DayControllerTest, TheFieldKeepsClearOfTheHudOnEveryDevice) {
         for (int i = 0; i < 60; ++i) {
             for (Enemy* e : entering)
                 for (const engine::SpriteRenderer* r : e->gameObject()->getComponentsInChildren<engine::SpriteRenderer>())
-                    if (r->gameObject()->activeInHierarchy() && worldScreenRect(r).yMax() > highest) {
-                        highest = worldScreenRect(r).yMax();
+                    if (r->gameObject()->activeInHierarchy() && gallery::worldScreenRect(r).yMax() > highest) {
+                        highest = gallery::worldScreenRect(r).yMax();
                         what = "an entering enemy's " + r->gameObject()->name();
                     }
             for (const FloatDamage* number : engine::GameObject::find("FloatDamageDirector")->getComponentsInChildren<FloatDamage>()) {
@@ -320,9 +311,9 @@ TEST_F(DayControllerTest, TheFieldKeepsClearOfTheHudOnEveryDevice) {
         ASSERT_FALSE(what.empty());
         EXPECT_LT(highest, bandBottom) << what << " reaches into the top band";
         for (const auto& picture : Wall::instance()->listWall)
-            EXPECT_GT(worldScreenRect(picture.get()).yMin(), slotsTop) << "the wall's picture meets the skill slots";
+            EXPECT_GT(gallery::worldScreenRect(picture.get()).yMin(), slotsTop) << "the wall's picture meets the skill slots";
         for (const engine::SpriteRenderer* r : Wall::instance()->progressBar->gameObject()->getComponentsInChildren<engine::SpriteRenderer>())
-            EXPECT_GT(worldScreenRect(r).yMin(), slotsTop) << "the wall's bar meets the skill slots";
+            EXPECT_GT(gallery::worldScreenRect(r).yMin(), slotsTop) << "the wall's bar meets the skill slots";
     }
 }
 

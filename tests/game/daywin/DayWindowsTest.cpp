@@ -374,6 +374,40 @@ bool inside(const Box& in, const Box& out, float slack = SLACK) {
 // name, level and figures fit their boxes and every row stands inside the list; the reward cards
 // stand side by side inside their strip, and "Rewards" keeps clear of a card even at the size it
 // pops in from.
+// The result's double button keeps its text inside with room to spare on every device. Headless bold
+// text advances about 0.55 of its size a glyph and the window's face up to a fifth more, so the text
+// laid out here leaves a third of the button's width free and a fifth of its height.
+TEST_F(DayWindowsTest, TheDoubleButtonsTextFitsItsButtonWithAMarginOnEveryDevice) {
+    for (const char* device : {"notch-phone", "tall-phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        GameController* c = play(stageOf({{{1, 1}}}), true);
+        ASSERT_NE(c, nullptr);
+        c->quitGame();
+        seconds(2.f);
+        PopupResult* w = newest<PopupResult>();
+        ASSERT_NE(w, nullptr);
+        ButtonText* button = w->buttonDouble.get();
+        ASSERT_NE(button, nullptr);
+        const engine::Text* label = button->uiText();
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->text().empty());
+        const engine::Rect face = gallery::screenRect(button->gameObject());
+        const engine::Rect box = gallery::screenRect(label->gameObject());
+        EXPECT_TRUE(box.xMin() >= face.xMin() - 1 && box.xMax() <= face.xMax() + 1 && box.yMin() >= face.yMin() - 1 &&
+                    box.yMax() <= face.yMax() + 1)
+            << "the label's box leaves the button";
+        const float scale = box.width / label->rectTransform()->rect().width;  // screen pixels a canvas unit
+        const engine::Vector2 used = label->layout().size * scale;
+        EXPECT_LE(used.x, face.width * 2 / 3) << "\"" << label->text() << "\" fills its button's width";
+        EXPECT_LE(used.y, face.height * 4 / 5) << "\"" << label->text() << "\" fills its button's height";
+        c->quitGame();
+    }
+    engine::Screen::clearSimulatedDevice();
+}
+
 TEST_F(DayWindowsTest, AFullResultKeepsEveryNameFigureAndRewardInItsPlace) {
     int32_t upgradeId = 9001;
     for (const auto& [id, term] : {std::pair{HeroSkillId::LightningStrike, "skill_name_LightningStrike"},

@@ -12,6 +12,7 @@
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"
+#include "Helper/PersistenceAsset.h"
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/RoomTile.h"
 #include "Records/StageGameOption.h"
@@ -232,6 +233,20 @@ TEST_P(ModesGallery, TheDayStage) {
         engine::GameObject::create("MetaSpellPreview")->addComponent<MetaSpellPreview>()->onClick();
     });
     shootWindow<PopupResult>("PopupResult", [day] { day->quitGame(); }, 1.f);
+}
+
+// A full hand: five skills at work on the field, each told apart by its slot and its mark.
+TEST_P(ModesGallery, TheDayStageWithFiveSkills) {
+    openReturningHome();
+    GameplayHelper::enterGame(GameMode::Day, 0);
+    ASSERT_TRUE(runUntil([] { return GameController::instance() && !GameController::instance()->listEnemy().empty(); }, 30));
+    Hero* hero = Hero::instance();
+    ASSERT_NE(hero, nullptr);
+    for (const auto& skill : PersistenceAsset::instance().listSkill)
+        if (!hero->hasFullSkillSlot() && skill && skill->unlockingSkillAsset) hero->upgradeSkill(skill->unlockingSkillAsset);
+    ASSERT_TRUE(hero->hasFullSkillSlot());
+    seconds(2.5f);
+    shoot("day_five_skills");
 }
 
 TEST_P(ModesGallery, TheTowerDefenceLevel) {

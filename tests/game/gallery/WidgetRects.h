@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,15 @@ inline engine::Rect screenRect(const engine::GameObject* go) {
     engine::Camera* camera = engine::Canvas::eventCameraOf(go);
     const engine::Vector2 a = engine::Canvas::worldToScreenPoint(camera, c[0]);
     const engine::Vector2 b = engine::Canvas::worldToScreenPoint(camera, c[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+// A world sprite's rectangle on the screen, in the pixels of the widgets' rectangles (seen through
+// the main camera).
+inline engine::Rect worldScreenRect(const engine::SpriteRenderer* r) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Rect local = r->localBounds();
+    const engine::Vector3 a = camera->worldToScreenPoint(r->transform()->transformPoint({local.x, local.y, 0.f}));
+    const engine::Vector3 b = camera->worldToScreenPoint(r->transform()->transformPoint({local.xMax(), local.yMax(), 0.f}));
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 inline std::vector<Widget> shownWidgets(engine::GameObject* root, const std::vector<std::string>& paths) {

@@ -16,9 +16,13 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Helper/CharacterHelperSvv.h"
+#include "Game/Brakkan/DieFxPooler.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/GroundGenerator.h"
 #include "Game/Brakkan/IngameUI.h"
+#include "../gallery/WidgetRects.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
 #include "Game/Brakkan/Monster.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
@@ -152,6 +156,35 @@ TEST_F(SurvivorRunTest, TheRunStartsWithItsLengthHeroAndSlotFilled) {
     EXPECT_EQ(c->getCurrentUpgradingLevel(T::Freeze), 1) << "the selected hero (id 1) brings its talent skill";
     EXPECT_EQ(c->getCurrentUpgradingLevel(T::BasicAttack), 1) << "the base sword is owned from the start";
     EXPECT_GT(c->elapsedTime(), 0.f);
+}
+
+// On every device the HUD's bars, counters and texts stand apart inside the screen, and the thin
+// bar that fills with the run's time carries a label beside it, so it does not read as a second
+// level bar.
+TEST_F(SurvivorRunTest, TheHudsPiecesStandApartAndTheTimeBarIsLabelled) {
+    for (const char* device : {"notch-phone", "tall-phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        ASSERT_NE(run(), nullptr);
+        frames(2);
+        engine::GameObject* hud = engine::GameObject::find("IngameUI");
+        ASSERT_NE(hud, nullptr);
+        const std::vector<gallery::Widget> widgets = gallery::shownWidgets(
+            hud, {"LevelProgressBar", "TextLevel", "TextLevelProgress", "TimeBar", "TextTimeBar", "TextTimeCount", "IconKilled",
+                  "TextKilledCount", "UiDiamondIngameSurvivor", "ButtonPause"});
+        ASSERT_EQ(widgets.size(), 10u);
+        gallery::expectApart(widgets, {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+                             device);
+        const engine::Rect bar = widgets[3].rect, label = widgets[4].rect;
+        EXPECT_LT(label.xMax(), bar.xMin()) << "the label stands left of its bar";
+        EXPECT_NEAR(label.center().y, bar.center().y, 1.f) << "on the bar's row";
+        const auto* text = hud->transform()->find("TextTimeBar")->gameObject()->getComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "Time to win");
+    }
+    engine::Screen::clearSimulatedDevice();
 }
 
 TEST_F(SurvivorRunTest, AnEquallyWaveRingsTheHeroAndAGroupedWaveSendsFormationsOnTime) {

@@ -35,6 +35,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/td/TdRunSupport.h"
+#include "../gallery/WidgetRects.h"
+#include "Game/TowerDefense/TdRoom.h"
+#include "Game/TowerDefense/TdRoomTile.h"
+#include "Kestrum/Utility/CameraAreaLimiter.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -176,6 +182,55 @@ TEST_F(TdWindowsTest, InTheRunsSceneATouchOnATilesMarkOpensTheBuildWindow) {
     tap(engine::Canvas::worldToScreenPoint(engine::Camera::main(), empty->placableSticker->transform()->position()));
     seconds(0.5f);
     EXPECT_NE(openWindow<PopupTdRoomItem>(), nullptr);
+}
+
+// On every device each tile of the room, the bed's and the door's too, is seen whole and clear of
+// the HUD's widgets along the top once the run's intro hands the map over, and the camera rests
+// within its drag limits (a first drag does not jump the room back under the widgets).
+TEST_F(TdWindowsTest, EveryTileKeepsClearOfTheHudOnEveryDevice) {
+    vessim::registerGameContent();
+    TdController::gameplayMapId = 1;
+    engine::Prefs::setInt(TutorialTdMeta::RESOURCE_NAME, 1);
+    for (const char* device : {"notch-phone", "tall-phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(engine::Screen::simulateDevice(device));
+        const engine::SimulatedDevice* d = engine::Screen::simulatedDevice();
+        engine::Screen::setSize(d->width / 2, d->height / 2);
+        ASSERT_TRUE(engine::SceneManager::loadSceneNow(SceneHelper::SCENE_TOWER_DEFENSE));
+        frames(2);
+        ASSERT_TRUE(runUntil([] {
+            const TdController* c = TdController::instance().get();
+            return c && c->elapsedTime() > 0;
+        }, 60));
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Rect screen{0, 0, static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
+        std::vector<gallery::Widget> widgets;
+        for (const char* name : {"MonsterCount", "WaveTimer", "DoorHp", "ButtonPauseTd", "IngameGold", "IngameEnergy", "PropRepair"}) {
+            engine::GameObject* go = engine::GameObject::find(name);
+            ASSERT_NE(go, nullptr) << name;
+            widgets.push_back({name, gallery::screenRect(go)});
+        }
+        const TdRoom* room = TdController::instance()->room();
+        ASSERT_NE(room, nullptr);
+        ASSERT_FALSE(room->listTile.empty());
+        for (const engine::Ref<TdRoomTile>& tile : room->listTile) {
+            const engine::Transform* slot = tile->transform()->find("Slot");
+            ASSERT_NE(slot, nullptr);
+            const auto* picture = slot->gameObject()->getComponent<engine::SpriteRenderer>();
+            ASSERT_NE(picture, nullptr);
+            std::vector<gallery::Widget> shot = widgets;
+            shot.push_back({tile->gameObject()->name(), gallery::worldScreenRect(picture)});
+            gallery::expectApart(shot, screen, device);
+        }
+        const auto* limiter = camera->gameObject()->getComponent<CameraAreaLimiter>();
+        ASSERT_NE(limiter, nullptr);
+        const engine::Vector3 at = camera->transform()->position();
+        const engine::Vector2 clamped = limiter->clampPoint({at.x, at.y});
+        EXPECT_FLOAT_EQ(clamped.x, at.x);
+        EXPECT_FLOAT_EQ(clamped.y, at.y);
+    }
+    engine::Screen::clearSimulatedDevice();
 }
 
 // ---- the hero card ----
