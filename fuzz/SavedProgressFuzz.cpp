@@ -1,6 +1,8 @@
 // Feeds damaged saved progress to the real start-up: each input is the whole prefs.json of a data
-// directory; the engine boots on it, the game's content registers, the stores start up, the home
-// opens and every mode is entered in turn through the same entry a tap uses, a few frames each.
+// directory; the engine boots on it, the game's content registers and the stores start up, then one
+// scene chosen by the input's bytes (the home or a mode, through the same entry a tap uses) runs a
+// few frames. The choice is a hash of the whole file, so across a run every scene is entered, while
+// each input pays for one scene build only.
 // After each input: no exception reached the engine, no balance rose by more than one run can pay,
 // and every stored index the stores read lies inside its table.
 //
@@ -74,6 +76,17 @@ int64_t storedBalance(const nlohmann::json& values, const std::string& key) {
     return v < 0 ? 0 : v > INT_MAX ? 0 : v;
 }
 
+const char* const kModes[] = {SceneHelper::SCENE_GAME_NIGHT, SceneHelper::SCENE_GAME_DAY, SceneHelper::SCENE_TOWER_DEFENSE,
+                              SceneHelper::SCENE_SURVIVOR};
+
+// 0 for the home, else one past the index of the mode in kModes: an FNV-1a hash of the input, so a
+// change anywhere in the file may move it to another scene.
+size_t sceneOf(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return h % (std::size(kModes) + 1);
+}
+
 void check(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "saved progress: %s\n", what);
@@ -94,10 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Resources::instantiate(std::string(UiConstants::PATH_CANVAS_GLOBAL));
     engine::GameObject::create("InitScript")->addComponent<InitScript>();
     ticks(3);
-    if (engine::SceneManager::loadSceneNow(SceneHelper::SCENE_HOME)) ticks(5);
-    for (const char* mode : {SceneHelper::SCENE_GAME_NIGHT, SceneHelper::SCENE_GAME_DAY, SceneHelper::SCENE_TOWER_DEFENSE,
-                             SceneHelper::SCENE_SURVIVOR}) {
-        SceneHelper::loadScene(mode);
+    const size_t scene = sceneOf(data, size);
+    if (scene == 0) {
+        if (engine::SceneManager::loadSceneNow(SceneHelper::SCENE_HOME)) ticks(5);
+    } else {
+        SceneHelper::loadScene(kModes[scene - 1]);
         ticks(10);
     }
 

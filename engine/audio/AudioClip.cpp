@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/SharedJson.h"
 
 namespace engine {
 namespace {
@@ -37,9 +37,9 @@ Manifest& manifest() {
 
 void loadManifest(Manifest& m) {
     m.loaded = true;
-    std::optional<json> doc;
+    std::shared_ptr<const json> doc;
     try {
-        doc = Resources::loadJson(kManifest);
+        doc = loadSharedJson(kManifest);
     } catch (const std::exception& e) {
         Log::notice(std::string("sound manifest unreadable, the game stays silent: ") + e.what());
         return;

@@ -201,7 +201,8 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
 GameObject* GameObject::find(std::string_view name) {
     GameObject* best = nullptr;
     for (const auto& go : World::objects()) {
-        if (go->isDestroying() || !go->activeInHierarchy() || go->name() != name) continue;
+        // The name first: it turns nearly every object away without reading its state.
+        if (go->name() != name || go->isDestroying() || !go->activeInHierarchy()) continue;
         if (!best || go->creationOrder() < best->creationOrder()) best = go.get();
     }
     return best;

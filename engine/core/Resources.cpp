@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -120,6 +122,9 @@ namespace {
 // No authored record nests anywhere near this (the outermost value is level 1); a deeper document would exhaust the stack of
 // whatever walks it (a copy, a dump, a from_json), so it is refused as malformed.
 constexpr int kMaxJsonDepth = 64;
+// The largest magnitude of a number read as a fraction: one written with a point or an exponent, or a
+// whole number past 64 bits. Whole numbers within 64 bits are range-checked by the records that use them.
+constexpr double kMaxJsonFraction = 2147483647.0;
 
 // The last document parsed from each path, kept with the exact text it came from. Every boot reads
 // the same records again (a fresh engine registers the content anew), and parsing them was the
@@ -149,14 +154,21 @@ std::shared_ptr<const nlohmann::json> loadSharedJson(std::string_view path) {
         const auto it = parsedJson().find(key);
         if (it != parsedJson().end() && it->second.text == *text) return it->second.document;
     }
-    const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    const nlohmann::json::parser_callback_t limits = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json& value) {
         if (depth >= kMaxJsonDepth) throw ResourceError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        // A fraction beyond what an int holds has no value the game can take: turning it into the int or
+        // float a record declares is undefined, so it is refused here, once, for every reader.
+        if (event == nlohmann::json::parse_event_t::value && value.is_number_float()) {
+            const double v = value.get<double>();
+            if (!(std::fabs(v) <= kMaxJsonFraction))
+                throw ResourceError("a number beyond +-" + std::to_string(static_cast<int64_t>(kMaxJsonFraction)) + ": " + value.dump());
+        }
         return true;
     };
-    // Empty, cut short, not UTF-8 or too deep: one error naming the file.
+    // Empty, cut short, not UTF-8, too deep or a fraction out of range: one error naming the file.
     std::shared_ptr<const nlohmann::json> document;
     try {
-        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, depthLimit));
+        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, limits));
     } catch (const nlohmann::json::exception& e) {
         throw ResourceError("malformed " + p + ": " + e.what());
     } catch (const ResourceError& e) {

@@ -15,12 +15,27 @@ struct TalentList {
     std::vector<UpgradeSingleTypeAsset> listTalentSvv;
 };
 void from_json(const nlohmann::json& j, TalentList& v) { v.listTalentSvv = j.value("listTalentSvv", std::vector<UpgradeSingleTypeAsset>{}); }
+
+// Read again after every boot, so that the records of the run are the ones on disk now.
+struct TalentRecords {
+    bool read = false;
+    std::vector<UpgradeSingleTypeAsset> list;
+};
+TalentRecords& talentRecords() {
+    static TalentRecords records;
+    return records;
+}
+void forgetTalentRecords() { talentRecords() = {}; }
 }  // namespace
 
 const std::vector<UpgradeSingleTypeAsset>& TalentHelperSvv::listTalentSvv() {
-    static const std::vector<UpgradeSingleTypeAsset> list =
-        ResourceLoader::load<TalentList>(SvvText::PATH_TALENTS).value_or(TalentList{}).listTalentSvv;
-    return list;
+    whenRestarted<TalentRecords>(&forgetTalentRecords);
+    TalentRecords& records = talentRecords();
+    if (!records.read) {
+        records.read = true;
+        records.list = ResourceLoader::load<TalentList>(SvvText::PATH_TALENTS).value_or(TalentList{}).listTalentSvv;
+    }
+    return records.list;
 }
 
 const UpgradeSingleTypeAsset* TalentHelperSvv::findTrack(SvvUpgradeType type) {

@@ -1,6 +1,6 @@
 #pragma once
 // The Brakkan talents owned: per talent track, the number of its steps bought (each stored at
-// once). The tracks are the mode's talent records (listTalentSvv), read once per process.
+// once). The tracks are the mode's talent records (listTalentSvv), read once after every boot.
 #include <cstdint>
 #include <map>
 #include <vector>

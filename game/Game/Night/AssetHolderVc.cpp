@@ -9,7 +9,7 @@
 
 #include "Kestrum/Utility/SaturatingCast.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/SharedJson.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void AssetHolderVc::onDestroy() {
 bool AssetHolderVc::loadAuthored(std::string_view path) {
     const std::string where = "room item assets " + std::string(path) + ": ";
     try {
-        const std::optional<nlohmann::json> j = engine::Resources::loadJson(path);
+        const std::shared_ptr<const nlohmann::json> j = engine::loadSharedJson(path);
         if (!j) {
             engine::Log::error(where + "the file is missing; the night has no item records");
             return false;

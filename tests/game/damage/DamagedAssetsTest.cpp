@@ -18,6 +18,7 @@
 #include "Game/Night/BossTemplates.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Records/EnemyAsset.h"
+#include "Records/StageAsset.h"
 #include "Game/Home/PageWorld.h"
 #include "Game/Home/LobbyWidgets.h"
 #include "Game/Home/UiButtonRaid.h"
@@ -52,17 +53,14 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "game/helper/HelperTestSupport.h"
+#include "game/damage/FileText.h"
 #include "support/ReturningPlayer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
+using vessim::test::readAll;
 
 // A copy of the shipped assets in a folder of its own, made the asset root while the test runs.
 class AssetCopy {
@@ -145,6 +143,28 @@ TEST_F(DamagedAssetsTest, DayEnemiesNestedTooDeepAreRefusedWithTheFileNamed) {
     assets.restore("Day/EnemyAsset.json");
     EnemyDatabase::setInstance(nullptr);
     EXPECT_FALSE(EnemyDatabase::listEnemy().empty());
+}
+
+// A fraction no int holds, where a record wants a count or a factor: the stage is refused with the
+// file named (turning it into the field's type would be undefined), and the shipped stage reads again.
+TEST_F(DamagedAssetsTest, ADayStageWithANumberBeyondAnyIntIsRefusedWithTheFileNamed) {
+    AssetCopy assets;
+    const std::string file = StageAsset::path(1) + ".json";
+    const std::string shipped = assets.read(file);
+    for (const char* field : {"number", "enemyId"}) {
+        SCOPED_TRACE(field);
+        nlohmann::json doc = nlohmann::json::parse(shipped);
+        doc["listWave"][0]["listWaveStep"][0][field] = 3e42;
+        assets.write(file, doc.dump());
+        const size_t before = h.logLines().size();
+        EXPECT_FALSE(StageAsset::load(1));
+        bool named = false;
+        for (size_t i = before; i < h.logLines().size(); ++i)
+            named = named || (h.logLines()[i].find(file) != std::string::npos && h.logLines()[i].find("a number beyond") != std::string::npos);
+        EXPECT_TRUE(named);
+    }
+    assets.restore(file);
+    EXPECT_TRUE(StageAsset::load(1));
 }
 
 TEST_F(DamagedAssetsTest, SurvivorCountsAndSizesOfTheLargestIntAreBroughtToWhatARunCanBear) {

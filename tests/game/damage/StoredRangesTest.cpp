@@ -327,7 +327,8 @@ TEST_F(StoredRangesTest, TheModeStoresReadTheirLevelsStepsAndIdsIntoRange) {
     }
 
     ASSERT_FALSE(TalentHelperSvv::listTalentSvv().empty());
-    const UpgradeSingleTypeAsset& track = TalentHelperSvv::listTalentSvv().front();
+    // A copy: each stored damage restarts the game, which reads the talent records again.
+    const UpgradeSingleTypeAsset track = TalentHelperSvv::listTalentSvv().front();
     const auto steps = static_cast<int32_t>(track.listStep.size());
     const int32_t stepReads[] = {0, 0, steps, 0, 0};  // past the last step: maxed
     for (size_t i = 0; i < std::size(kDamages); ++i) {
