@@ -9,49 +9,11 @@
 
 #include "Helper/HeroAsset.h"
 #include "Kestrum/UI/ItemNode.h"
+#include "Popup/ILvBossReady.h"
+#include "Popup/ILvReadyEntry.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-class ILvReadyEntry : public engine::Behaviour {
-public:
-    static constexpr float REVEAL_SECONDS = 0.3f;
-
-    engine::Ref<ItemNode> nodeBgActive;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::GameObject> iconHidden;
-    engine::Ref<engine::GameObject> iconPositioning;
-
-    void setOwnEntry();
-    void setHidden();
-    // After `seconds`, reveal (a timed sequence linked to the entry).
-    void revealDelayed(float seconds);
-    void reveal();
-    bool isHidden() const;
-
-    const char* typeName() const override { return "ILvReadyEntry"; }
-
-protected:
-    // The picture that hides and grows back with the name: the monster's model or the hero's icon.
-    virtual engine::Transform* modelTransform() const = 0;
-};
-
-class ILvBossReady : public ILvReadyEntry {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ILvBossReady";
-
-    engine::Ref<engine::Transform> modelContainer;
-    int32_t bossId = 0;
-
-    // The monster's night preview under the container (none when it has no preview) and a random
-    // player name.
-    void setBoss(int32_t id);
-
-    const char* typeName() const override { return "ILvBossReady"; }
-
-protected:
-    engine::Transform* modelTransform() const override { return modelContainer.get(); }
-};
 
 class ILvCharacterReady : public ILvReadyEntry {
 public:

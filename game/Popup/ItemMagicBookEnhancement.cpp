@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "Game/Home/PanelTalentDay.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/LocalizationHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/TextLinkHandler.h"
+#include "Popup/EntryFrame.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupSkillUpgradeSingle.h"
 
@@ -46,12 +46,7 @@ bool ItemMagicBookEnhancement::isLocked() const {
 
 void ItemMagicBookEnhancement::updateUi() {
     const bool locked = isLocked();
-    if (engine::Image* f = frame.get()) {
-        const PanelTalentDay* panel = PanelTalentDay::instance();
-        const std::string active = panel ? panel->spriteFrameActive : std::string(PanelTalentDay::FRAME_ACTIVE);
-        const std::string inactive = panel ? panel->spriteFrameInactive : std::string(PanelTalentDay::FRAME_INACTIVE);
-        f->setSprite(locked ? inactive : active);
-    }
+    if (engine::Image* f = frame.get()) f->setSprite(std::string(EntryFrame::of(locked)));
     if (engine::Text* t = textEffect.get()) t->setColor(locked ? COLOR_LOCKED : COLOR_UNLOCKED);
     if (engine::GameObject* g = groupUnlockedLevel.get()) g->setActive(locked);
     if (locked) PopupKit::setText(textUnlockedLevel, std::to_string(levelToUnlock_));
@@ -73,7 +68,7 @@ void ItemMagicBookEnhancement::onClickLink(engine::Vector3 clickPosition) {
 ItemMagicBookEnhancement* ItemMagicBookEnhancement::build(engine::GameObject* parent) {
     engine::GameObject* root = UiBuild::element("ItemMagicBookEnhancement", parent, {860, 96});
     auto* row = root->addComponent<ItemMagicBookEnhancement>();
-    row->frame = UiBuild::image(root, PanelTalentDay::FRAME_ACTIVE);
+    row->frame = UiBuild::image(root, EntryFrame::ACTIVE);
     UiBuild::LabelStyle body;
     body.size = 34;
     body.color = COLOR_UNLOCKED;

@@ -8,18 +8,6 @@
 #include "Popup/PopupKit.h"
 #include "engine/ui/Layout.h"
 
-void ItemAttribute::addGemData(const GemData& gem) {
-    listGemData.push_back(gem);
-    gemEffect_ = gem.gemId.effect;
-}
-
-void ItemAttribute::updateUi() {
-    std::vector<GemId> ids;
-    ids.reserve(listGemData.size());
-    for (const GemData& g : listGemData) ids.push_back(g.gemId);
-    PopupKit::setText(textEffect, GemHelper::getGemDescription(StageHelper::selectingGameMode(), ids));
-}
-
 void PopupAttribute::awake() {
     listItem.clear();
     initUi();
@@ -67,30 +55,16 @@ engine::Routine PopupAttribute::rebuildLayoutNextFrame() {
 namespace {
 
 constexpr engine::Vector2 kPanel{960, 1400};
-constexpr engine::Vector2 kRow{860, 110};
-
-engine::GameObject* buildRow(engine::GameObject* parent) {
-    engine::GameObject* root = UiBuild::element("ItemAttribute", parent, kRow);
-    UiBuild::image(root, "UI/PanelLight")->setRaycastTarget(false);
-    auto* row = root->addComponent<ItemAttribute>();
-    row->textEffect = PopupKit::text("TextEffect", root, "", {kRow.x - 40, kRow.y - 10}, {0, 0}, 38);
-    row->textEffect->setWrapping(true);
-    return root;
-}
 
 engine::GameObject* build(engine::GameObject* parent) {
     engine::GameObject* root = nullptr;
     auto* window = PopupKit::titledWindow<PopupAttribute>(parent, kPanel, PopupKit::localizedOr("gem_attribute_title", "Gem effects"), &root);
-    engine::GameObject* column = PopupKit::column(root, "Layout", {kRow.x, kPanel.y - 260}, {0, -60}, kRow.x, 14, true);
+    engine::GameObject* column = PopupKit::column(root, "Layout", {ItemAttribute::SIZE.x, kPanel.y - 260}, {0, -60}, ItemAttribute::SIZE.x, 14, true);
     window->layout = column->transform();
     return root;
 }
 
 }  // namespace
-
-void ItemAttribute::registerTemplate() {
-    if (!engine::Resources::hasTemplate(std::string(TEMPLATE))) engine::Resources::registerTemplate(std::string(TEMPLATE), buildRow);
-}
 
 void PopupAttribute::registerTemplate() {
     if (!firstCall<&PopupAttribute::registerTemplate>()) return;

@@ -7,24 +7,8 @@
 #include "Helper/GemEffect.h"
 #include "Helper/GemRecords.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ItemAttribute.h"
 #include "engine/ui/Text.h"
-
-class ItemAttribute : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ItemAttribute";
-    static void registerTemplate();
-
-    engine::Ref<engine::Text> textEffect;
-    std::vector<GemData> listGemData;
-
-    GemEffect gemEffect() const { return gemEffect_; }
-    void addGemData(const GemData& gem);
-    void updateUi();
-    const char* typeName() const override { return "ItemAttribute"; }
-
-private:
-    GemEffect gemEffect_ = GemEffect::None;
-};
 
 class PopupAttribute : public Popup {
 public:

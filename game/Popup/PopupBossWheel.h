@@ -15,57 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "Records/SkillAsset/SkillUpgradeAsset.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/SoundBuilder.h"
+#include "Popup/ItemBossWheel.h"
+#include "Popup/ItemBossWheelReward.h"
+#include "Records/SkillAsset/SkillUpgradeAsset.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
 class Hero;
-class ILvUpgradeSkill;
-
-// One slot of the wheel.
-class ItemBossWheel : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ItemBossWheel";
-    static constexpr float GROW_SECONDS = 0.3f;
-
-    engine::Ref<engine::GameObject> bgActive;
-    engine::Ref<engine::Image> icon;
-    std::shared_ptr<SkillUpgradeAsset> upgradeAsset;
-
-    // The highlighted slot, or none.
-    static ItemBossWheel* current() { return current_.get(); }
-
-    // Shows the upgrade: highlight off, its icon, growing from nothing to full size.
-    void setData(std::shared_ptr<SkillUpgradeAsset> upgrade);
-    // Highlights this slot; the one highlighted before goes dark.
-    void setFocus();
-    // Shows the upgrade at full size at once (the flying copy of a won slot).
-    void showAsCopy(std::shared_ptr<SkillUpgradeAsset> upgrade);
-
-    static void registerTemplate();
-    const char* typeName() const override { return "ItemBossWheel"; }
-
-private:
-    void showIcon();
-    static inline engine::Ref<ItemBossWheel> current_;
-};
-
-// One won upgrade in the list of winnings.
-class ItemBossWheelReward : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ItemBossWheelReward";
-    static constexpr float GROW_SECONDS = 0.5f;
-
-    engine::Ref<ILvUpgradeSkill> itemUpgrade;
-
-    // Shows the upgrade, growing from nothing after `delay` seconds.
-    void setData(std::shared_ptr<SkillUpgradeAsset> upgrade, float delay);
-
-    static void registerTemplate();
-    const char* typeName() const override { return "ItemBossWheelReward"; }
-};
 
 class PopupBossWheel : public Popup {
 public:

@@ -17,6 +17,7 @@
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/TUtils.h"
+#include "Popup/PopupKit.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -116,14 +117,7 @@ engine::GameObject* button(engine::GameObject* parent, const std::string& name, 
                            engine::Vector2 size, engine::Vector2 pos) {
     ButtonText* b = UiBuild::textButton(name, parent, sprite, label, size, pos);
     const std::string action = std::string(PopupCharacterInfoSvv::TYPE_NAME) + "." + name;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        engine::UiActions::registerAction(action, [](engine::GameObject* sender, const std::string&) {
-            if (!sender) return;
-            if (auto* w = sender->getComponentInParent<PopupCharacterInfoSvv>()) (w->*Click)();
-        });
-    }
+    if (firstCall<Click>()) PopupKit::registerClick<PopupCharacterInfoSvv, Click>(action);
     engine::bindClick(b, {action, ""});
     return b->gameObject();
 }

@@ -13,6 +13,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
+#include "Popup/PopupTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,6 +60,9 @@ engine::Image* picture(const std::string& name, engine::GameObject* parent, std:
 // The term's translation filled with VALUE, VALUE2, ... when the current language (or English)
 // has it; otherwise the English default filled the same way.
 std::string localizedOr(std::string_view term, std::string_view fallback, const std::vector<std::string>& values = {});
+inline std::string termText(const TextTerm& term, const std::vector<std::string>& values = {}) {
+    return localizedOr(term.key, term.english, values);
+}
 // An amount as offers and prizes show it: "x15".
 std::string amountText(int32_t amount);
 

@@ -18,11 +18,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiActions.h"
 
-void ILvPackageReward::setData(const PackageItem& reward) {
-    packageReward = reward;
-    RewardIcon::place(iconHolder.get(), reward);
-}
-
 void PopupListPackageReward::setData(const std::vector<PackageItem>& rewards, const std::string& description,
                                      bool alsoSaveReward) {
     listReward = rewards;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Game/Home/HomeTexts.h"
+#include "Popup/PopupKit.h"
 #include "Helper/ClientUser.h"
 #include "Helper/NicknameRule.h"
 #include "Kestrum/UI/UiBuild.h"
@@ -54,7 +54,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     UiBuild::LabelStyle rule;
     rule.size = 36;
     rule.color = UiBuild::textDimColor();
-    UiBuild::label("Rule", root, HomeTexts::text(HomeTexts::NICKNAME_RULE), {820, 56}, {0, 158}, rule);
+    UiBuild::label("Rule", root, PopupKit::termText(PopupText::NICKNAME_RULE), {820, 56}, {0, 158}, rule);
 
     engine::GameObject* fieldGo = UiBuild::element("InputField", root, {760, 130}, {0, 60});
     UiBuild::image(fieldGo, "UI/PanelDark");
@@ -65,7 +65,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     field->setTextComponent(fieldText);
     UiBuild::LabelStyle hintStyle = fieldStyle;
     hintStyle.color = UiBuild::textDimColor();
-    field->setPlaceholder(UiBuild::label("Placeholder", fieldGo, HomeTexts::text(HomeTexts::NICKNAME_HINT), {720, 110}, {0, 0}, hintStyle));
+    field->setPlaceholder(UiBuild::label("Placeholder", fieldGo, PopupKit::termText(PopupText::NICKNAME_HINT), {720, 110}, {0, 0}, hintStyle));
     field->setCharacterLimit(PopupNickName::MAX_LENGTH * 4);
     window->inputField = field;
 
@@ -73,7 +73,7 @@ engine::GameObject* buildWindow(engine::GameObject* parent) {
     notice.size = 38;
     notice.color = engine::Palette::get("danger");
     window->notiInvalid =
-        UiBuild::label("NotiInvalid", root, HomeTexts::text(HomeTexts::NICKNAME_INVALID), {820, 80}, {0, -50}, notice)->gameObject();
+        UiBuild::label("NotiInvalid", root, PopupKit::termText(PopupText::NICKNAME_INVALID), {820, 80}, {0, -50}, notice)->gameObject();
 
     ButtonText* save = UiBuild::textButton("ButtonSave", root, "UI/ButtonGreen", record.buttonLeft.value_or("Save"), {420, 130},
                                            {0, -230});

@@ -15,25 +15,6 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 
-// ---- an entry --------------------------------------------------------------------------------
-
-void ILvPickReaper::setData(const SoulReaperAsset& asset) {
-    reaperAsset = asset;
-    if (engine::Image* image = icon.get()) {
-        image->setSprite(asset.icon);
-        image->gameObject()->setActive(true);
-    }
-    setSelected(false);
-}
-
-void ILvPickReaper::setSelected(bool isSelected) {
-    if (engine::GameObject* frame = frameSelected.get()) frame->setActive(isSelected);
-}
-
-void ILvPickReaper::onClick() {
-    if (PopupPickSoulReaper* pick = PopupPickSoulReaper::instance()) pick->onClickItemSoulReaper(this);
-}
-
 // ---- the window ------------------------------------------------------------------------------
 
 void PopupPickSoulReaper::onDestroy() {

@@ -7,25 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Records/SoulReaperAsset.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ILvPickReaper.h"
+#include "Records/SoulReaperAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-class ILvPickReaper : public engine::Behaviour {
-public:
-    static constexpr const char* TYPE_NAME = "ILvPickReaper";
-
-    engine::Ref<engine::GameObject> frameSelected;
-    engine::Ref<engine::Image> icon;
-    SoulReaperAsset reaperAsset;
-
-    void setData(const SoulReaperAsset& asset);
-    void setSelected(bool isSelected);
-    void onClick();
-
-    const char* typeName() const override { return TYPE_NAME; }
-};
 
 class PopupPickSoulReaper : public Popup {
 public:

@@ -9,7 +9,7 @@
 #include "Helper/CurrencyType.h"
 #include "Records/PackageRewardType.h"
 #include "Helper/RewardJournal.h"
-#include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Popup/PopupKit.h"
@@ -65,9 +65,8 @@ void PopupPlayerLoseTd::onRewardedAdWatched() {
 void PopupPlayerLoseTd::claimReward(int32_t amount) {
     isRewardClaimed = true;
     RewardJournal::settle({PackageItem(PackageRewardType::Diamond, amount)});
-    if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount,
-                                           PopupKit::localizedOr("td_lose_reward", "A consolation for the defence"), false);
+    PopupListPackageReward::show(PackageRewardType::Diamond, amount,
+                                 PopupKit::localizedOr("td_lose_reward", "A consolation for the defence"), false);
     Close();
     SceneHelper::loadSceneAsync(SceneHelper::SCENE_HOME);
     AnalyticHelper::logEventResourceFlowTypeSource(enumName(CurrencyType::Diamond), amount, ITEM_TYPE,

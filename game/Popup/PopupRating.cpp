@@ -18,24 +18,7 @@ void toast(const std::string& message, float seconds) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, seconds);
 }
 
-// The desktop answers every review request "unavailable", on the next frame.
-std::shared_ptr<ReviewManager::Operation> answerUnavailable() {
-    engine::Platform::requestStoreReview();
-    auto operation = std::make_shared<ReviewManager::Operation>();
-    engine::Tween::delayedCall(0, [operation] {
-        operation->error = std::string(ReviewManager::ERROR_UNAVAILABLE);
-        operation->isDone = true;
-    }, true);
-    return operation;
-}
-
 }  // namespace
-
-// ---- Review service ----
-
-std::shared_ptr<ReviewManager::Operation> ReviewManager::requestReviewFlow() { return answerUnavailable(); }
-
-std::shared_ptr<ReviewManager::Operation> ReviewManager::launchReviewFlow(const ReviewInfo&) { return answerUnavailable(); }
 
 // ---- Rating window ----
 

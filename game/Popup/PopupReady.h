@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Records/StageAssetNight.h"
-#include "Popup/ReadyWindow.h"
+#include "Popup/LentHeroReadyWindow.h"
 
 class PopupReady : public LentHeroReadyWindow {
 public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Popup/ReadyWindow.h"
+#include "Popup/LentHeroReadyWindow.h"
 
 class PopupReadyEndless : public LentHeroReadyWindow {
 public:

@@ -14,21 +14,10 @@
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ItemResultSkill.h"
 #include "Popup/PanelResultReward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-// One skill line of the result.
-class ItemResultSkill : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ItemResultSkill";
-    engine::Ref<engine::Image> skillIcon;
-    engine::Ref<engine::Text> textSkillName;  // so that skills with alike pictures still read apart
-    engine::Ref<engine::Text> textSkillLevel;
-    engine::Ref<engine::Text> textTotalDamage;
-    engine::Ref<engine::Text> textDps;
-    const char* typeName() const override { return "ItemResultSkill"; }
-};
 
 class PopupResult : public Popup {
 public:

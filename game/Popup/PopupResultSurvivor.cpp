@@ -14,7 +14,7 @@
 #include "Records/PackageRewardType.h"
 #include "Helper/StoredValue.h"
 #include "Kestrum/Ad/AdManager.h"
-#include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupListPackageReward.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/FirstCall.h"
@@ -129,8 +129,7 @@ bool PopupResultSurvivor::creditReward(int32_t multiplier) {
     const int32_t amount = static_cast<int32_t>(std::min<int64_t>(int64_t(totalReward_) * multiplier, INT32_MAX));
     // The claim takes the place of what is owed, credited once.
     RewardJournal::settle({PackageItem(PackageRewardType::Diamond, amount)});
-    if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(PackageRewardType::Diamond, amount, std::string(DESCRIPTION), false);
+    PopupListPackageReward::show(PackageRewardType::Diamond, amount, std::string(DESCRIPTION), false);
     AnalyticHelper::logEventResourceFlowTypeSource(enumName(CurrencyType::Diamond), amount, ITEM_TYPE,
                                                    gameResult_ == GameResult::Win ? "win" : "lose");
     return true;

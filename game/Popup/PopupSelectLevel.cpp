@@ -30,11 +30,6 @@ void PopupSelectLevel::onScroll(engine::Vector2 position) {
     if (engine::Slider* s = slider.get()) s->setValueWithoutNotify(1.f - position.y);
 }
 
-void ILvSelectLevel::reset() {
-    engine::Transform* lock = transform()->find(std::string(LOCK_NAME));
-    iconLock = lock ? lock->gameObject() : nullptr;
-}
-
 // ---- Templates ----
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ILvSelectLevel.h"
 #include "engine/core/Core.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -31,16 +32,6 @@ public:
 
 protected:
     void start() override;
-};
-
-// One item of the plain list: its lock mark, left as authored.
-class ILvSelectLevel : public engine::Behaviour {
-public:
-    static constexpr std::string_view LOCK_NAME = "IconLock";
-    engine::Ref<engine::GameObject> iconLock;
-    // The authoring tool's reset: the lock is the item's child of the fixed name.
-    void reset();
-    const char* typeName() const override { return "ILvSelectLevel"; }
 };
 
 namespace LevelListTemplate {

@@ -18,11 +18,6 @@ void PopupSelectLevelSvv::onClickDifficulty(int32_t index) {
     if (SurvivorController::enterRun(static_cast<SvvDifficulty>(index))) Close();
 }
 
-void ILvSelectLevelSvv::start() {
-    if (engine::GameObject* lock = iconLock.get())
-        lock->setActive(SvvDifficultyHelper::isLocked(static_cast<int32_t>(transform()->getSiblingIndex()) + 1));
-}
-
 namespace {
 
 constexpr engine::Vector2 kSize{860, 900};

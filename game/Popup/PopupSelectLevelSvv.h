@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Kestrum/UI/Popup.h"
+#include "Popup/ILvSelectLevelSvv.h"
 #include "engine/core/Core.h"
 
 class PopupSelectLevelSvv : public Popup {
@@ -20,15 +21,4 @@ public:
 
     static void registerTemplate();
     const char* typeName() const override { return "PopupSelectLevelSvv"; }
-};
-
-// One row of the list: the lock shows exactly when the row's difficulty is locked (its place among
-// its siblings gives the difficulty: the first row is Easy).
-class ILvSelectLevelSvv : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> iconLock;
-    const char* typeName() const override { return "ILvSelectLevelSvv"; }
-
-protected:
-    void start() override;
 };

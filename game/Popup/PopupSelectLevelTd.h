@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Popup/ILvSelectLevelTd.h"
 #include "Popup/PopupSelectLevel.h"
 
 class PopupSelectLevelTd : public PopupSelectLevel {
@@ -20,14 +21,4 @@ public:
 
 private:
     bool starting_ = false;
-};
-
-// One item of the tower-defence list: the lock shows exactly when the item's level (its place
-// among its siblings, from 1) is locked.
-class ILvSelectLevelTd : public ILvSelectLevel {
-public:
-    const char* typeName() const override { return "ILvSelectLevelTd"; }
-
-protected:
-    void start() override;
 };

@@ -4,13 +4,12 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/TimedRewardHelper.h"
-#include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupListPackageReward.h"
 #include "Popup/RewardIcon.h"
 
 namespace {
@@ -66,11 +65,7 @@ engine::Routine PopupStaminaShop::countdown() {
 }
 
 void PopupStaminaShop::grant(int32_t amount) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-        canvas->showPopupListPackageReward(PackageRewardType::Stamina, amount, description(), true);
-    } else {
-        PopupListPackageReward::show({PackageItem(PackageRewardType::Stamina, amount)}, description(), true);
-    }
+    PopupListPackageReward::show(PackageRewardType::Stamina, amount, description(), true);
 }
 
 void PopupStaminaShop::onClickButtonBuyWithDiamond() {
@@ -97,10 +92,8 @@ void PopupStaminaShop::onClickButtonGetAd() {
             if (window) {
                 window->grant(amount);
                 window->Close();
-            } else if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-                canvas->showPopupListPackageReward(PackageRewardType::Stamina, amount, description(), true);
             } else {
-                PopupListPackageReward::show({PackageItem(PackageRewardType::Stamina, amount)}, description(), true);
+                PopupListPackageReward::show(PackageRewardType::Stamina, amount, description(), true);
             }
         },
         nullptr);

@@ -11,57 +11,11 @@
 #include "Records/PackageItem.h"
 #include "Helper/SurvivalPassAsset.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/CellSurvivalPassReward.h"
+#include "Popup/ILvSurvivalPass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-
-enum class PassRewardStatus : int32_t { InProgress = 0, ReadyClaim = 1, Claimed = 2 };
-
-// One reward of a tier row.
-class CellSurvivalPassReward : public engine::Behaviour {
-public:
-    engine::Ref<engine::Transform> iconContainer;
-    engine::Ref<engine::GameObject> frameActive;
-    engine::Ref<engine::GameObject> markerLocked;
-    engine::Ref<engine::GameObject> markerClaimed;
-    bool isUnlocked = false;
-
-    void setData(const PackageItem& reward);
-    void setIsUnlocked(bool unlocked) { isUnlocked = unlocked; }
-    void setStatusInProgress();
-    void setStatusReadyClaim();
-    void setStatusClaimed();
-    const char* typeName() const override { return "CellSurvivalPassReward"; }
-
-private:
-    // A locked cell shows the lock whatever its status.
-    bool showLocked();
-};
-
-// One tier row.
-class ILvSurvivalPass : public engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "Item/ILvSurvivalPass";
-
-    engine::Ref<CellSurvivalPassReward> cellFree;
-    engine::Ref<CellSurvivalPassReward> cellVip;
-    engine::Ref<CellSurvivalPassReward> cellPremium;
-    engine::Ref<engine::Image> frameLevel;
-    engine::Ref<engine::Text> textLevel;
-
-    int32_t itemIndex() const { return itemIndex_; }
-    int32_t itemLevel() const { return itemIndex_ + 1; }
-    const SurvivalPassAsset& asset() const { return asset_; }
-
-    void setData(const SurvivalPassAsset& asset, int32_t index);
-    void updateUi();
-    static void setCellStatus(CellSurvivalPassReward* cell, PassRewardStatus status);
-    const char* typeName() const override { return "ILvSurvivalPass"; }
-
-private:
-    SurvivalPassAsset asset_;
-    int32_t itemIndex_ = 0;
-};
 
 class PopupSurvivalPass : public Popup {
 public:

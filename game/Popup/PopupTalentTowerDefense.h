@@ -10,6 +10,7 @@
 #include "Game/Home/ILvTalentTd.h"
 #include "Game/Home/TalentTree.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/TalentTdTouchZone.h"
 #include "engine/ui/EventSystem.h"
 
 class PopupTalentTowerDefense : public TalentTree<Popup, ILvTalentTd> {
@@ -31,13 +32,4 @@ protected:
 
 private:
     static inline engine::Ref<PopupTalentTowerDefense> instance_;
-};
-
-// The tree's background: a touch-down on it closes the bubble.
-class TalentTdTouchZone : public engine::Behaviour, public engine::PointerDownHandler {
-public:
-    void onPointerDown(engine::PointerEventData&) override {
-        if (PopupTalentTowerDefense* tree = PopupTalentTowerDefense::instance()) tree->onTouchDown();
-    }
-    const char* typeName() const override { return "TalentTdTouchZone"; }
 };

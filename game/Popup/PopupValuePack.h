@@ -4,22 +4,8 @@
 // the tile is made again; the day stamps are compared as plain integers.
 #include <string_view>
 
-#include "Game/Home/ItemPackageNonIap.h"
-#include "Kestrum/UI/ItemNode.h"
+#include "Popup/ILvPopupValuePack.h"
 #include "Kestrum/UI/Popup.h"
-
-class ILvPopupValuePack : public ItemPackageNonIap {
-public:
-    engine::Ref<ItemNode> nodeButtonBuy;      // positive: the buy button; negative: bought
-    engine::Ref<engine::GameObject> iconAlarm;  // may be absent
-
-    void showPackage() override;
-    void showRewardList() override;
-    // Available while the stored purchase day is before today.
-    bool isAvailable() const;
-
-    const char* typeName() const override { return "ILvPopupValuePack"; }
-};
 
 class PopupValuePack : public Popup {
 public:

@@ -11,7 +11,6 @@
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Helper/WheelHelper.h"
-#include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Kestrum/UI/UiResourceGold.h"
 #include "Kestrum/UI/UiResourceStamina.h"
@@ -38,40 +37,7 @@ bool isDrawnPrize(CurrencyType type) {
 
 int32_t spinsLeft() { return TimedRewardHelper::getRewardSnapshot(TimedRewardId::RouletteAd).availableCount; }
 
-PopupListPackageReward* showRewards(const std::vector<PackageItem>& list) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) return canvas->showPopupListPackageReward(list, "", false);
-    return PopupListPackageReward::show(list, "", false);
-}
-
 }  // namespace
-
-// ---- Prize cell ----
-
-void RouletteItem::setReward(const Currency& prize) {
-    reward = prize;
-    PopupKit::setText(textAmount, PopupKit::amountText(prize.value));
-}
-
-void RouletteItem::fadeIn(float delay) {
-    engine::CanvasGroup* group = canvasGroup.get();
-    if (!group) return;
-    group->setAlpha(0);
-    engine::Ref<engine::CanvasGroup> ref(group);
-    engine::Tween::to<float>([ref] { return ref ? ref->alpha() : 1.f; },
-                             [ref](float a) {
-                                 if (ref) ref->setAlpha(a);
-                             },
-                             1.f, 0.5f)
-        .setDelay(delay)
-        .setEase(engine::Ease::Linear)
-        .setLink(gameObject());
-}
-
-void RouletteItem::reset() {
-    const auto texts = gameObject()->getComponentsInChildren<engine::Text>();
-    textAmount = texts.empty() ? nullptr : texts.front();
-    canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-}
 
 // ---- Window ----
 
@@ -230,10 +196,10 @@ void PopupWheel::saveWinningReward(const Currency& prize) {
 
 void PopupWheel::presentWinningReward(const Currency& prize) {
     if (isCurrencyPrize(prize.type)) {
-        showRewards({PackageItem(ProductPackageHelper::currencyToPackageRewardType(prize.type), prize.value)});
+        PopupListPackageReward::show(ProductPackageHelper::currencyToPackageRewardType(prize.type), prize.value, "", false);
         AnalyticHelper::logEventResourceFlowTypeSource(enumName(prize.type), prize.value, ANALYTICS_ITEM_TYPE, ANALYTICS_ITEM_ID);
     } else if (isDrawnPrize(prize.type)) {
-        showRewards(resolvedPrize_);
+        PopupListPackageReward::show(resolvedPrize_, "", false);
     }
 }
 

@@ -10,26 +10,13 @@
 #include "Helper/Currency.h"
 #include "Records/PackageItem.h"
 #include "Kestrum/UI/Popup.h"
+#include "Popup/RouletteItem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-
-// One prize cell of the wheel.
-class RouletteItem : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> textAmount;  // may be absent
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    Currency reward;
-
-    void setReward(const Currency& prize);
-    void fadeIn(float delay);
-    // The template default: the first text among the children and the own fading group.
-    void reset();
-    const char* typeName() const override { return "RouletteItem"; }
-};
 
 class PopupWheel : public Popup {
 public:

@@ -11,6 +11,7 @@
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/LentHeroReadyWindow.h"
 #include "Popup/PopupTryCharacter.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/LayoutGroup.h"

@@ -17,7 +17,6 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace {
-constexpr float kNothingToCombineSeconds = 1.5f;
 // A panel's header row (title or power figure, and its button) and the margin around its contents.
 constexpr float kHeaderTop = 60;
 constexpr float kHeaderHeight = 120;
@@ -25,124 +24,6 @@ constexpr float kInset = 20;
 constexpr std::array<GearType, 6> kGearOrder{GearType::Hood, GearType::Robe,  GearType::Boot,
                                              GearType::Staff, GearType::Ring, GearType::Necklace};
 }  // namespace
-
-// ---- inventory ----
-
-engine::Ref<PanelLobbyInventory>& PanelLobbyInventory::instance() {
-    static engine::Ref<PanelLobbyInventory> panel;
-    return panel;
-}
-
-void PanelLobbyInventory::awake() {
-    itemGemInventoryPooler.clear();
-    instance() = engine::Ref<PanelLobbyInventory>(this);
-}
-
-void PanelLobbyInventory::onDestroy() {
-    if (instance().get() == this) instance() = {};
-}
-
-void PanelLobbyInventory::updateUiGemInventory() {
-    for (engine::Ref<ItemGemInventory>& shown : listItemShown) {
-        if (!shown) continue;
-        shown->gameObject()->setActive(false);
-        itemGemInventoryPooler.push_back(shown);
-    }
-    listItemShown.clear();
-    engine::Transform* grid = layoutInventory.get();
-    for (int32_t id : GemHelper::listCurrentInventoryGem()) {
-        if (!listItemShown.empty() && listItemShown.back() && listItemShown.back()->gemData().rawData == id) {
-            listItemShown.back()->addCount(1);
-            continue;
-        }
-        ItemGemInventory* item = nullptr;
-        while (!item && !itemGemInventoryPooler.empty()) {
-            item = itemGemInventoryPooler.back().get();
-            itemGemInventoryPooler.pop_back();
-        }
-        if (item) {
-            item->transform()->setAsLastSibling();
-            item->gameObject()->setActive(true);
-        } else {
-            ItemGemInventory::registerTemplate();
-            engine::GameObject* go = grid ? engine::Resources::instantiate(itemTemplate, grid->gameObject()) : nullptr;
-            item = go ? go->getComponent<ItemGemInventory>() : nullptr;
-            if (!item) continue;
-        }
-        item->setData(GemData::fromRawData(id));
-        listItemShown.emplace_back(item);
-    }
-    ItemGemInventory::hideCurrentFrameSelected();
-    if (engine::GameObject* hint = textEmpty.get()) hint->setActive(listItemShown.empty());
-}
-
-std::vector<std::vector<GemData>> PanelLobbyInventory::buildCombineGroups(const std::vector<int32_t>& inventory) {
-    std::vector<std::vector<GemData>> groups;
-    for (int32_t id : inventory) {
-        GemData gem = GemData::fromRawData(id);
-        if (gem.gemId.grade == GemGrade::Mythic || GemHelper::isGemLocked(id)) continue;
-        if (groups.empty() || groups.back().size() >= 5) groups.emplace_back();
-        std::vector<GemData>& working = groups.back();
-        if (!working.empty() &&
-            (working.back().gemId.grade != gem.gemId.grade || working.back().gemId.gear != gem.gemId.gear))
-            working.clear();
-        working.push_back(std::move(gem));
-    }
-    if (!groups.empty() && groups.back().size() <= 4) groups.pop_back();
-    return groups;
-}
-
-void PanelLobbyInventory::refreshNotification() { listCombineGroup = buildCombineGroups(GemHelper::listCurrentInventoryGem()); }
-
-void PanelLobbyInventory::onClickButtonQuickCombine() {
-    updateUiGemInventory();
-    // A plan switch or a lock since the last red-dot refresh changes the runs: take them afresh.
-    refreshNotification();
-    if (listCombineGroup.empty()) {
-        GameToast::show(PopupKit::localizedOr("gem_nothing_to_combine", "No five matching gems to combine"),
-                        kNothingToCombineSeconds);
-        return;
-    }
-    CanvasGlobal* canvas = CanvasGlobal::instance();
-    if (!canvas) return;
-    engine::Ref<PanelLobbyInventory> self(this);
-    canvas->showPopupCombineGem(listCombineGroup, [self] {
-        if (self) self->updateUiGemInventory();
-    });
-}
-
-// ---- gear ----
-
-engine::Ref<PanelLobbyGear>& PanelLobbyGear::instance() {
-    static engine::Ref<PanelLobbyGear> panel;
-    return panel;
-}
-
-void PanelLobbyGear::awake() { instance() = engine::Ref<PanelLobbyGear>(this); }
-void PanelLobbyGear::onDestroy() {
-    if (instance().get() == this) instance() = {};
-}
-void PanelLobbyGear::onEnable() { EventRegister::StartEventListener<OnGearUpgradeEvent>(this); }
-void PanelLobbyGear::onDisable() { EventRegister::StopEventListener<OnGearUpgradeEvent>(this); }
-
-ItemGear* PanelLobbyGear::itemGearOf(GearType type) const {
-    for (const engine::Ref<ItemGear>& card : listItemGear)
-        if (card && card->gearType == type) return card.get();
-    return nullptr;
-}
-
-void PanelLobbyGear::updateUiGear() {
-    for (engine::Ref<ItemGear>& card : listItemGear)
-        if (card) card->initUi(card->gearType);
-    if (engine::Text* t = textPowerPoint.get()) t->setText(UiHelper::formatNumberLong(GearHelper::powerPoint(), "", ""));
-}
-
-void PanelLobbyGear::onClickButtonQuickUpgrade() {
-    for (engine::Ref<ItemGear>& card : listItemGear)
-        if (card) GearHelper::quickUpgradeGear(card->gearType);
-    updateUiGear();
-    CheckNotificationEvent::trigger();
-}
 
 // ---- builders ----
 

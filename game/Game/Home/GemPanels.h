@@ -10,63 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "Game/Home/GearCard.h"
 #include "Game/Home/GemItems.h"
+#include "Game/Home/ItemGear.h"
+#include "Game/Home/PanelLobbyGear.h"
+#include "Game/Home/PanelLobbyInventory.h"
 #include "Kestrum/UI/NotificationHolder.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
-
-class PanelLobbyInventory : public engine::Behaviour, public NotificationHolder {
-public:
-    std::string itemTemplate{ItemGemInventory::TEMPLATE};
-    engine::Ref<engine::Transform> layoutInventory;
-    std::vector<engine::Ref<ItemGemInventory>> itemGemInventoryPooler;  // idle tiles
-    std::vector<engine::Ref<ItemGemInventory>> listItemShown;
-    std::vector<std::vector<GemData>> listCombineGroup;
-    // Shown while the inventory holds no gem: where gems come from.
-    engine::Ref<engine::GameObject> textEmpty;
-
-    static engine::Ref<PanelLobbyInventory>& instance();
-    // Runs of five eligible gems of one grade and one gear, in inventory order: Mythic and locked
-    // gems are passed over without breaking a run; another grade or gear starts the run again.
-    static std::vector<std::vector<GemData>> buildCombineGroups(const std::vector<int32_t>& inventory);
-
-    void updateUiGemInventory();
-    void refreshNotification() override;
-    bool hasNotification() override { return !listCombineGroup.empty(); }
-    bool isNotificationEnabled() override { return true; }
-    void onClickButtonQuickCombine();
-
-    const char* typeName() const override { return "PanelLobbyInventory"; }
-
-protected:
-    void awake() override;
-    void onDestroy() override;
-};
-
-class PanelLobbyGear : public engine::Behaviour, public EventListener<OnGearUpgradeEvent> {
-public:
-    std::vector<engine::Ref<ItemGear>> listItemGear;
-    engine::Ref<engine::Text> textPowerPoint;
-
-    static engine::Ref<PanelLobbyGear>& instance();
-
-    void updateUiGear();
-    void onClickButtonQuickUpgrade();
-    // The card of a gear piece, or none.
-    ItemGear* itemGearOf(GearType type) const;
-    void OnEvent(OnGearUpgradeEvent) override { updateUiGear(); }
-
-    const char* typeName() const override { return "PanelLobbyGear"; }
-
-protected:
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
-};
 
 namespace GemPanels {
 

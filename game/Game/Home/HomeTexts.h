@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "Helper/GameMode.h"
-#include "Helper/LocalizationHelper.h"
-#include "engine/i18n/Localization.h"
+#include "Popup/PopupKit.h"
+#include "Popup/PopupTexts.h"
 
-struct HomeTerm {
-    std::string_view key;
-    std::string_view english;
-};
+using HomeTerm = TextTerm;
 
 namespace HomeTexts {
 
@@ -28,11 +25,6 @@ inline constexpr HomeTerm PLAYERS_SURVIVED{"home_players_survived", "{[VALUE]} p
 inline constexpr HomeTerm RETAINED_PERCENT{"home_retained_percent", "Best: {[VALUE]}"};
 inline constexpr HomeTerm NOT_ENOUGH_STAMINA{"home_not_enough_stamina", "Not enough stamina"};
 inline constexpr HomeTerm RAID_DESCRIPTION{"home_raid_description", "Raid rewards"};
-inline constexpr HomeTerm VALUE_PACK_DESCRIPTION{"home_value_pack_description", "Value pack"};
-inline constexpr HomeTerm PRICE_AD{"home_price_ad", "Free (ad)"};
-inline constexpr HomeTerm NICKNAME_INVALID{"home_nickname_invalid", "3 to 20 letters or digits, please"};
-inline constexpr HomeTerm NICKNAME_RULE{"home_nickname_rule", "3 to 20 letters or digits, any alphabet"};
-inline constexpr HomeTerm NICKNAME_HINT{"home_nickname_hint", "Type your name"};
 
 // Formats, not terms.
 inline constexpr std::string_view FORMAT_STAGE_HIGHLIGHT = "<color=#F2C94C>{0}</color>";
@@ -43,10 +35,7 @@ inline constexpr std::string_view FORMAT_SUPPORT_ID = "ID {0}";
 
 // The term's text in the current language (English wording when no term file has it), filled.
 inline std::string text(const HomeTerm& term, const std::vector<std::string>& values = {}) {
-    if (engine::Localization::tryTranslate(term.key)) return LocalizationHelper::getLocalizedText(term.key, values);
-    engine::Localization::Params params;
-    for (size_t i = 0; i < values.size(); ++i) params.emplace_back(LocalizationHelper::valueKey(i + 1), values[i]);
-    return engine::Localization::fill(term.english, params, false);
+    return PopupKit::termText(term, values);
 }
 
 // The stage-title term of a mode with the stage number.

@@ -69,20 +69,6 @@ void ILvPanelCharacterVc::onClick() {
     }
 }
 
-void PanelCharacterVc::start() {
-    engine::Transform* layout = characterLayout.get();
-    if (!layout) return;
-    ILvPanelCharacterVc::registerTemplate();
-    const auto& heroes = PersistenceAsset::instance().listHero;
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        engine::GameObject* go = engine::Resources::instantiate(itemTemplate, layout->gameObject());
-        auto* item = go ? go->getComponent<ILvPanelCharacterVc>() : nullptr;
-        if (!item) continue;
-        go->transform()->setSiblingIndex(static_cast<int32_t>(i));
-        item->setData(heroes[i]);
-    }
-}
-
 // ---- Template ----
 
 namespace {

@@ -2,8 +2,6 @@
 // One hero of the hero lists: its icon and name, a frame while it is the hero shown, and its price
 // mark while it is not owned (the diamond price, or the sign-in mark). A tap shows the hero in the
 // hero tab's info panel and, when the hero is free or owned, makes it the hero of the runs.
-//
-// PanelCharacterVc is a plain list of these items, one per hero of the database in order.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,14 +48,4 @@ protected:
 
 private:
     int32_t heroId_ = 0;
-};
-
-class PanelCharacterVc : public engine::Behaviour {
-public:
-    engine::Ref<engine::Transform> characterLayout;
-    std::string itemTemplate{ILvPanelCharacterVc::TEMPLATE};
-    const char* typeName() const override { return "PanelCharacterVc"; }
-
-protected:
-    void start() override;
 };

@@ -3,7 +3,7 @@
 // counts the claims); once they are used it sells at the price. It refreshes each time it is shown.
 #include <optional>
 
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/ItemText.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A shop tile that can be bought a limited number of times per day: the package's timed reward
 // counts the purchases (one Gold1 and ten of each of the four shop packages a day).
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 #include "Helper/TimedRewardHelper.h"
 
 class ItemPackageNonIapDailyLimit : public ItemPackageNonIap {

@@ -1,7 +1,7 @@
 #pragma once
 // A diamond package tile: the first diamond package ever bought (of any size: one flag for all
 // diamond tiles) grants every item twice, which the tile's x2 mark announces until then.
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 
 class ItemPackageNonIapDiamond : public ItemPackageNonIap {
 public:

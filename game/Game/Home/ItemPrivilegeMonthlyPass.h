@@ -4,7 +4,7 @@
 // countdown, and when the countdown has run out it ends the pass.
 #include <cstdint>
 
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 #include "Kestrum/UI/ItemNode.h"
 
 class ItemPrivilegeMonthlyPass : public ItemPackageNonIap {

@@ -19,16 +19,6 @@ std::vector<PackageItem> ItemStageProgression::chestRewards(int32_t chestIndex) 
     return chests[static_cast<size_t>(chestIndex)];
 }
 
-void ItemStageProgressionReward::setData(int32_t chestIndex, int32_t rewardIndex) {
-    const std::vector<PackageItem> rewards = ItemStageProgression::chestRewards(chestIndex);
-    if (rewardIndex < 0 || static_cast<size_t>(rewardIndex) >= rewards.size()) {
-        gameObject()->setActive(false);  // a chest with fewer rewards than icons
-        return;
-    }
-    gameObject()->setActive(true);
-    RewardIcon::place(iconHolder.get(), rewards[static_cast<size_t>(rewardIndex)]);
-}
-
 bool ItemStageProgression::isOpenable() const {
     if (StageHelper::isStageProgressionChestClaimed(stageIndex, chestIndex)) return false;
     const float percent = StageHelper::getStageRetainedPercent(stageIndex);

@@ -6,18 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "Game/Home/ItemStageProgressionReward.h"
 #include "Records/PackageItem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
-
-// One reward icon of a chest.
-class ItemStageProgressionReward : public engine::Behaviour {
-public:
-    engine::Ref<engine::Transform> iconHolder;
-
-    void setData(int32_t chestIndex, int32_t rewardIndex);
-    const char* typeName() const override { return "ItemStageProgressionReward"; }
-};
 
 class ItemStageProgression : public engine::Behaviour {
 public:

@@ -5,7 +5,7 @@
 // it ends the pass. It owns the lobby's red dot of the pass.
 #include <vector>
 
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/NotificationHolder.h"
 

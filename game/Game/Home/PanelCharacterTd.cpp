@@ -16,50 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void ILvPanelCharacterTd::onEnable() {
-    EventManager::AddListener<OnHeroChangedEvent>(this);
-    if (playerInfo) updateUi();
-}
-
-void ILvPanelCharacterTd::setData(const CharacterInfoVc* info) {
-    playerInfo = info;
-    if (!info) return;
-    if (engine::Image* image = imageCharacter.get())
-        if (auto icon = ResourceLoader::getHeroIcon(info->id)) image->setSprite(*icon);
-    updateUi();
-}
-
-void ILvPanelCharacterTd::showMark(const engine::Ref<engine::GameObject>& mark) {
-    for (const engine::Ref<engine::GameObject>& each : {groupPriceSignIn, groupPriceDiamond, groupPriceBiscuit})
-        if (engine::GameObject* g = each.get()) g->setActive(g == mark.get());
-}
-
-void ILvPanelCharacterTd::updateUi() {
-    const CharacterInfoVc* info = playerInfo;
-    if (!info) return;
-    if (ItemNode* node = nodeActive.get()) node->setPositive(info->id == CharacterHelperTd::currentPlayerId());
-    if (!info->currency || CharacterHelperTd::isOwned(info->id)) {
-        if (engine::GameObject* g = groupPrice.get()) g->setActive(false);
-        return;
-    }
-    if (info->currency->type == CurrencyType::SignIn) {
-        showMark(groupPriceSignIn);
-    } else if (info->currency->type == CurrencyType::Diamond) {
-        showMark(groupPriceDiamond);
-        if (engine::Text* t = textDiamondAmount.get()) t->setText(TUtils::FormatString(FORMAT_PRICE, info->currency->value));
-    }
-}
-
-void ILvPanelCharacterTd::onClick() {
-    if (!playerInfo) return;
-    const auto& table = CharacterHelperTd::listCharacter();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (&table[i] == playerInfo) {
-            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupCharacterInfoTd(static_cast<int32_t>(i));
-            return;
-        }
-}
-
 void PanelCharacterTd::start() {
     engine::Transform* parent = characterLayout.get();
     if (!parent) return;

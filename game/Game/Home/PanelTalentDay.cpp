@@ -7,6 +7,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
+#include "Popup/EntryFrame.h"
 #include "Popup/PopupKit.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -127,8 +128,8 @@ PanelTalentDay* PanelTalentDay::build(engine::GameObject* parent) {
     root->setActive(false);  // the page shows the panel of the selected mode
     auto* panel = root->addComponent<PanelTalentDay>();
     panel->prefabItemMagicBook = std::string(ShopTemplates::PATH_MAGIC_BOOK);
-    panel->spriteFrameActive = std::string(FRAME_ACTIVE);
-    panel->spriteFrameInactive = std::string(FRAME_INACTIVE);
+    panel->spriteFrameActive = std::string(EntryFrame::ACTIVE);
+    panel->spriteFrameInactive = std::string(EntryFrame::INACTIVE);
     panel->buttonMagicBook = directorButton(root, "ButtonMagicBook", "Magic book", -340);
     panel->buttonBestiary = directorButton(root, "ButtonBestiary", "Bestiary", 0);
     panel->buttonRampart = directorButton(root, "ButtonRampart", "Rampart", 340);

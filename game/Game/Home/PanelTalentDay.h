@@ -5,7 +5,6 @@
 // there is none, its button is hidden and the other two share the row.
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Game/Home/ButtonDirectorCastlePanel.h"
@@ -16,9 +15,6 @@
 class PanelTalentDay : public engine::Behaviour, public NotificationHolder {
 public:
     static PanelTalentDay* instance() { return instance_.get(); }
-    // The frames of open and locked entries (the ramparts, the book's enhancement rows).
-    static constexpr std::string_view FRAME_ACTIVE = "Home/Castle/FrameActive";
-    static constexpr std::string_view FRAME_INACTIVE = "Home/Castle/FrameInactive";
 
     std::string prefabItemMagicBook;  // template path of the magic book item
     std::vector<engine::Ref<engine::Transform>> listGridLayout;  // three items a row

@@ -4,13 +4,13 @@
 
 #include "BookTestSupport.h"
 #include "Game/Home/ItemMagicBook.h"
-#include "Game/Home/PanelTalentDay.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
 #include "Popup/DialogConfirmUpgradeMagicBook.h"
+#include "Popup/EntryFrame.h"
 #include "Popup/PopupMagicBook.h"
 #include "Popup/PopupResearchMagicBook.h"
 #include "Popup/PopupSkillUpgradeSingle.h"
@@ -80,7 +80,7 @@ TEST_F(MagicBookWindowsTest, UpgradingFromFourToFivePaysAndUnlocksTheSecondEnhan
     EXPECT_TRUE(second->groupUnlockedLevel->activeSelf());
     EXPECT_EQ(second->textUnlockedLevel->text(), "5");
     EXPECT_EQ(second->textEffect->color(), ItemMagicBookEnhancement::COLOR_LOCKED);
-    EXPECT_EQ(second->frame->sprite().name(), std::string(PanelTalentDay::FRAME_INACTIVE));
+    EXPECT_EQ(second->frame->sprite().name(), std::string(EntryFrame::INACTIVE));
 
     upgradeThroughTheDialog(book);
     EXPECT_EQ(GoldHelper::value(), 500);
@@ -90,7 +90,7 @@ TEST_F(MagicBookWindowsTest, UpgradingFromFourToFivePaysAndUnlocksTheSecondEnhan
     EXPECT_FALSE(second->isLocked());
     EXPECT_FALSE(second->groupUnlockedLevel->activeSelf());
     EXPECT_EQ(second->textEffect->color(), ItemMagicBookEnhancement::COLOR_UNLOCKED);
-    EXPECT_EQ(second->frame->sprite().name(), std::string(PanelTalentDay::FRAME_ACTIVE));
+    EXPECT_EQ(second->frame->sprite().name(), std::string(EntryFrame::ACTIVE));
     EXPECT_TRUE(book->listItemEnhancement[2]->isLocked());  // the third opens at 9
     EXPECT_EQ(book->priceGold, 3500);
 

@@ -1,18 +1,18 @@
-#include "Game/Home/ItemPackageNonIap.h"
+#include "Popup/ItemPackageNonIap.h"
 
-#include "Game/Home/HomeTexts.h"
 #include "Helper/AdHelper.h"
 #include "Helper/CrystalHelper.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/InventoryConstants.h"
 #include "Helper/ProductPackageHelper.h"
+#include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
+#include "Popup/PopupKit.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Kestrum/UI/ItemSprite.h"
 #include "Popup/RewardIcon.h"
 #include "engine/ui/Button.h"
 
@@ -48,7 +48,7 @@ void ItemPackageNonIap::showPackage() {
         if (pricedInStore)
             text->setText(UiHelper::formatNumberLong(packageAsset->price, InventoryText::PRICE_PREFIX, InventoryText::PRICE_SUFFIX));
         else if (currency == CurrencyType::Ad)
-            text->setText(HomeTexts::text(HomeTexts::PRICE_AD));  // a watched ad pays: say so rather than show no price
+            text->setText(PopupKit::termText(PopupText::PRICE_AD));  // a watched ad pays: say so rather than show no price
     }
     if (engine::Image* icon = iconPrice.get()) {
         icon->gameObject()->setActive(pricedInStore);
