@@ -141,7 +141,8 @@ void runFrames(const Options& o, bool windowed, const vessim::AutoplayDriver* dr
     engine::FramePacer pacer;
     int64_t frames = 0;
     auto last = std::chrono::steady_clock::now();
-    while (!g_stop && !engine::Application::quitRequested() && !limitReached(o, frames, driver)) {
+    while (!g_stop && !engine::render::displayLost() && !engine::Application::quitRequested() &&
+           !limitReached(o, frames, driver)) {
         if (windowed) {
             engine::render::pollEvents([](const SDL_Event& e) {
                 handleWindowEvent(e);
@@ -319,6 +320,13 @@ int main(int argc, char** argv) {
     if (!windowed) engine::Audio::useRecordingBackend();
 
     runFrames(o, windowed, driver.get());
+    // A lost display ends the run as a close does, but as a failure: the window was taken away.
+    if (engine::render::displayLost()) {
+        const bool saved = engine::Engine::quit();
+        std::fprintf(stderr, saved ? "vessim: progress saved; quitting without the window\n"
+                                   : "vessim: the final save failed; quitting without the window\n");
+        return kFailed;
+    }
     if (!driver) return quitWith(kOk);
     std::printf("%s\n", driver->resultLine().c_str());
     std::fflush(stdout);

@@ -2,9 +2,13 @@
 // memory. Shapes are drawn as triangles (SDL_RenderGeometry); texts with SDL2_ttf in DejaVu Sans.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -21,6 +25,47 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------------------------
+// The display going away
+
+// Xlib's answer to a lost connection is exit() from inside whatever call met it; the static
+// destructors then close the window through the dead connection, where Xlib waits for a reply that
+// never comes, spinning a core for good. So the loss is taken here instead: it is noted, the calls
+// in progress return with an error, and the window is no longer touched; the frame loop sees it and
+// quits as on a close (progress saved).
+std::atomic<bool> g_displayLost{false};
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+int onDisplayIoError(Display*) {
+    if (!g_displayLost.exchange(true)) std::fprintf(stderr, "vessim: the window's display went away\n");
+    return 0;
+}
+void onDisplayIoErrorExit(Display*, void*) { g_displayLost = true; }
+#endif
+
+// Takes the loss of the window's X display as above, where the window is on one (SDL loads libX11
+// itself: its two setters are looked up there).
+void watchDisplay(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return;
+    using IoHandler = int (*)(Display*);
+    using SetIoHandler = IoHandler (*)(IoHandler);
+    using ExitHandler = void (*)(Display*, void*);
+    using SetExitHandler = void (*)(Display*, ExitHandler, void*);
+    if (auto set = reinterpret_cast<SetIoHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(onDisplayIoError);
+    // Older Xlib has no exit handler: its IO handler above is then the last word before exit().
+    if (auto set = reinterpret_cast<SetExitHandler>(dlsym(x11, "XSetIOErrorExitHandler")))
+        set(info.info.x11.display, onDisplayIoErrorExit, nullptr);
+    dlclose(x11);
+#else
+    (void)window;
+#endif
+}
 
 // ---------------------------------------------------------------------------------------------
 // Fonts
@@ -454,11 +499,14 @@ public:
         if (sizeToken_) Screen::sizeChanged().remove(sizeToken_);
         painter_.reset();
         fonts_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        // A window whose display is gone is left as it is: closing it would wait on the dead
+        // connection for ever. The process is about to end, which frees it all.
+        const bool keepWindow = window_ && g_displayLost;
+        if (renderer_ && !keepWindow) SDL_DestroyRenderer(renderer_);
+        if (window_ && !keepWindow) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
         if (ttf_) TTF_Quit();
-        if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (window_ && !keepWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -488,6 +536,7 @@ public:
             return nullptr;
         }
         SDL_SetWindowMinimumSize(b->window_, 180, 180);  // small, either way up
+        watchDisplay(b->window_);
         if (!b->finish("window")) return nullptr;
         // The game turning the screen (an orientation swap, a simulated device) resizes the window.
         SdlBackend* raw = b.get();
@@ -514,6 +563,7 @@ public:
     const char* name() const override { return name_; }
 
     void beginFrame(Color bg) override {
+        if (lostWindow()) return;
         SDL_RenderSetClipRect(renderer_, nullptr);
         const SDL_Color c = toSdl(bg);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -525,6 +575,7 @@ public:
     Painter& painter() override { return *painter_; }
 
     void endFrame() override {
+        if (lostWindow()) return;
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (window_) {
             if (!pendingShot_.empty()) {
@@ -575,6 +626,8 @@ public:
 
 private:
     SdlBackend() = default;
+
+    bool lostWindow() const { return window_ && g_displayLost; }
 
     bool finish(const char* name) {
         name_ = name;
@@ -632,8 +685,10 @@ namespace render {
 std::unique_ptr<RenderBackend> createWindow(const WindowOptions& options) { return SdlBackend::window(options); }
 std::unique_ptr<RenderBackend> createOffscreen(int width, int height) { return SdlBackend::offscreen(width, height); }
 
+bool displayLost() { return g_displayLost; }
+
 int pollEvents(const std::function<void(const SDL_Event&)>& handler) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) return 0;
+    if (!SDL_WasInit(SDL_INIT_EVENTS) || g_displayLost) return 0;
     int n = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -9,8 +9,12 @@
 
 namespace engine::render {
 
+// The window's display went away (its connection broke): nothing is drawn or read from it any more,
+// and the program is to quit as on a close.
+bool displayLost();
+
 // Hands every pending SDL event to `handler`; returns how many there were. Nothing (0) without a
-// window.
+// window, or once its display is lost.
 int pollEvents(const std::function<void(const SDL_Event&)>& handler);
 
 // A point in window coordinates (SDL's mouse and touch events: from the top-left, in window

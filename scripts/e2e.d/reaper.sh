@@ -28,10 +28,25 @@ reaper_night() {  # reaper_night SEED
   local ups picks empty
   ups="$(reaper_field "$out.txt" levelUps)"; picks="$(reaper_field "$out.txt" picks)"
   empty="$(reaper_field "$out.txt" emptyPicks)"
-  [ "$ups" -ge 1 ] && [ $((ups - picks - empty)) -ge 0 ] && [ $((ups - picks - empty)) -le 1 ]
+  # A monster killed at its first door never levelled; nine kills always bring level-ups.
+  if grep -q '"result":"Win"' "$out.txt"; then [ "$ups" -ge 1 ] || return 1; fi
+  [ $((ups - picks - empty)) -ge 0 ] && [ $((ups - picks - empty)) -le 1 ]
 }
 check "a reaper night plays to one result within 900 s of night clock" reaper_night 3
 check "a second reaper night plays to one result" reaper_night 11
+
+# The defeat path: on this seed the room's turrets kill the monster before its ninth kill. One
+# defeat window, the share of kills (at least 0.05) as its completion, and the record of the run.
+reaper_lost() {
+  reaper_night 20 || return 1
+  local out="$work/reaper20"
+  grep -q '"result":"Lose"' "$out.txt" || { echo "seed 20 was meant to be lost"; return 1; }
+  local kills complete
+  kills="$(reaper_field "$out.txt" kills)"; complete="$(reaper_field "$out.txt" completePercent)"
+  [ "$kills" -lt 9 ] && awk -v c="$complete" -v k="$kills" 'BEGIN { want = k / 9; if (want < 0.05) want = 0.05;
+    exit !(c > want - 1e-4 && c < want + 1e-4) }'
+}
+check "a reaper night is lost when the turrets kill the monster" reaper_lost
 
 reaper_repeats() {
   first_start "$work/reaper3b"

@@ -5,14 +5,16 @@
 # click waits until the window's own pixels show that widget there (read back with xwd), so the run
 # follows the game, not a clock.
 # The first start: the loading screen's consent agreed to, the story tapped through into the
-# first night; the window is closed on the night's tutorial overlay. The next start goes home,
+# first night, whose tutorial overlay is tapped through caption by caption; the night's countdown
+# then runs, and the window is closed on the night under way. The next start goes home,
 # where the name window (a name typed, saved) and the stage picker are answered. Closing the
 # window quits normally (status 0) and the save keeps all of it.
 window_tools() { command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null &&
   command -v python3 >/dev/null; }
 
 # Reads an xwd picture of the window on stdin. "colour X Y W H": the colour covering most of the
-# rectangle (a little inside its edges) as #RRGGBB; "colours": how many colours the picture has.
+# rectangle (a little inside its edges) as #RRGGBB; "digest X Y W H": a digest of the rectangle's
+# pixels (it changes when anything drawn there does); "colours": how many colours the picture has.
 xwd_read() {
   python3 -c '
 import struct, sys
@@ -27,6 +29,12 @@ def at(x, y):
     return struct.unpack_from(end + "I", pix, y * line + 4 * x)[0] & 0xFFFFFF
 if sys.argv[1] == "colours":
     print(len({at(x, y) for y in range(0, height, 4) for x in range(0, width, 4)}))
+elif sys.argv[1] == "digest":
+    import hashlib
+    x, y, w, hh = map(int, sys.argv[2:6])
+    rows = (bytes(str([at(px, py) for px in range(max(0, x), min(width, x + w))]), "ascii")
+            for py in range(max(0, y), min(height, y + hh)))
+    print(hashlib.md5(b"".join(rows)).hexdigest()[:12])
 else:
     x, y, w, hh = map(int, sys.argv[2:6])
     inset = min(w, hh) // 8
@@ -87,11 +95,13 @@ window_run() (
   }
   # The offscreen pictures take seconds on a busy machine: each is drawn beside the window's own
   # loading, from a copy of the save as it stands when it starts.
-  probe() {  # probe TAG DATA_DIR FRAMES NAME...: in the background; spot TAG NAME reads its result
+  probe() {  # probe TAG DATA_DIR FRAMES NAME... [--OPTION VALUE]...: in the background; spot TAG NAME reads its result
     local tag="$1" from="$2" frames="$3"; shift 3
     local copy="$shots/data-$tag" args=() n
     rm -rf "$copy"; mkdir -p "$copy"; [ -d "$from" ] && cp -r "$from"/. "$copy"/
-    for n in "$@"; do args+=(--probe "$n"); done
+    while [ "$#" -gt 0 ]; do
+      case "$1" in --*) args+=("$1" "$2"); shift 2 ;; *) args+=(--probe "$1"); shift ;; esac
+    done
     "$exe" --screenshot "$shots/$tag.png" --frames "$frames" --data-dir "$copy" --seed 1 "${args[@]}" \
       > "$shots/$tag.txt" 2>"$shots/$tag.err" &
     echo $! > "$shots/$tag.pid"
@@ -103,6 +113,9 @@ window_run() (
   spot() { grep "^widget $2 " "$shots/$1.txt" | awk '{print $3, $4, $5, $6, $7}'; }
   seen() {  # seen X Y W H: the colour covering most of that rectangle of the window now
     xwd -id "$wid" -silent 2>/dev/null | xwd_read colour "$@"
+  }
+  drawn() {  # drawn X Y W H: a digest of what that rectangle of the window shows now
+    xwd -id "$wid" -silent 2>/dev/null | xwd_read digest "$@"
   }
   wait_colour() {  # wait_colour SECONDS COLOUR X Y W H: until the window shows the colour there
     local until=$((SECONDS + $1)) want="$2" looks="" now; shift 2
@@ -187,6 +200,9 @@ window_run() (
   # once the first panel's text is in.
   probe consent "$d" 150 Consent/ButtonAgree
   probe story "$d" 900 PopupStory PopupStory/UiStory1/ButtonNext PopupStory/UiStory1/Text
+  # The first night's overlay on its first caption, over the countdown to the night: the night
+  # scene entered directly on a new save shows both (its own tapper takes the overlay later).
+  probe overlay "$shots/none" 90 Tutorial/Step1/TapHint Tutorial/Step1/Caption CooldownBoss --scene GameNight
   # Home as the second start shows it, from a save whose first start the automated player took
   # into the first night and no further (its short cap ends it there, with status 1).
   (
@@ -232,9 +248,52 @@ window_run() (
   echo "$((SECONDS - t0))s: the story, $taps panels, then the start button ($now)"
   press "$now" "$nx" "$ny" "$nw" "$nh" >/dev/null || return 1
   # The first night: its one-time tutorial overlay is marked as shown when it comes up, and the
-  # night's picture has a good many colours. Then the window's close button, on the overlay.
+  # night's picture has a good many colours.
   for i in $(seq 100); do grep -q 'Tutorial/TutorialVessim' "$d/prefs.json" 2>/dev/null && break; sleep 0.1; done
   not_blank "the first night" || return 1
+  probed overlay || return 1
+  local hx hy hw hh bubble cx cy cw ch kx ky kw kh
+  read -r hx hy hw hh bubble <<< "$(spot overlay Tutorial/Step1/TapHint)"
+  read -r cx cy cw ch _ <<< "$(spot overlay Tutorial/Step1/Caption)"
+  read -r kx ky kw kh _ <<< "$(spot overlay CooldownBoss)"
+  # The overlay holds the night: its countdown stands still while a caption shows.
+  wait_colour 10 "$bubble" "$hx" "$hy" "$hw" "$hh" || return 1
+  local held
+  held="$(drawn "$kx" "$ky" "$kw" "$kh")"
+  sleep 1.5
+  [ "$(drawn "$kx" "$ky" "$kw" "$kh")" = "$held" ] || { echo "the countdown ran under the overlay"; return 1; }
+  # Each caption tapped once it has faded in (its text stands still), until no bubble comes back
+  # for two seconds (between two captions the bubble fades out and in).
+  local captions=0 was now until
+  while :; do
+    until=$((SECONDS + 2))
+    while ! near_colour "$bubble" "$(seen "$hx" "$hy" "$hw" "$hh")" && [ "$SECONDS" -lt "$until" ]; do
+      kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; return 1; }
+      sleep 0.1
+    done
+    near_colour "$bubble" "$(seen "$hx" "$hy" "$hw" "$hh")" || break
+    [ "$captions" -lt 12 ] || { echo "the overlay never ends"; return 1; }
+    was="$(drawn "$cx" "$cy" "$cw" "$ch")"
+    sleep 0.2
+    now="$(drawn "$cx" "$cy" "$cw" "$ch")"
+    [ "$now" = "$was" ] || continue
+    click "$hx" "$hy" "$hw" "$hh"
+    captions=$((captions + 1))
+    sleep 0.3
+  done
+  [ "$captions" -ge 2 ] || { echo "the overlay went with $captions taps"; return 1; }
+  echo "$((SECONDS - t0))s: the overlay tapped through, $captions taps"
+  # The night plays on: the countdown to the monsters shows a new number every second.
+  [ "$(seen "$hx" "$hy" "$hw" "$hh")" != none ] || { echo "the window's picture cannot be read"; return 1; }
+  local shown=("$(drawn "$kx" "$ky" "$kw" "$kh")") last
+  for i in $(seq 40); do
+    sleep 0.25
+    last="$(drawn "$kx" "$ky" "$kw" "$kh")"
+    [ "$last" = "${shown[-1]}" ] || shown+=("$last")
+    [ "${#shown[@]}" -ge 3 ] && break
+  done
+  [ "${#shown[@]}" -ge 3 ] || { echo "the night's countdown does not run after the overlay"; return 1; }
+  echo "$((SECONDS - t0))s: the night's countdown runs"
   close_window || return 1
   saved 'Tutorial/TutorialVessim' 'setting_presented_tutorial' '"loading_consent":{"int":1}' || return 1
 
@@ -281,8 +340,43 @@ probe_paths() {
 }
 check "a probe names a widget by its path from a named root" probe_paths
 
+# The display taken away under a running window (its X server killed): the program notes it,
+# quits as on a close (progress saved) and ends with status 1 at once, never waiting on the dead
+# connection.
+window_lost() (
+  local d="$work/window-lost" display pid wid="" status=0 i
+  Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/lost-display.txt" >"$work/lost-xvfb.txt" 2>&1 &
+  local xvfb=$!
+  # shellcheck disable=SC2046
+  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null' EXIT
+  for i in $(seq 100); do [ -s "$work/lost-display.txt" ] && break; sleep 0.1; done
+  display="$(tr -dc 0-9 < "$work/lost-display.txt")"
+  [ -n "$display" ] || { echo "Xvfb did not come up"; return 1; }
+  export DISPLAY=":$display"
+  "$exe" --data-dir "$d" --seed 1 >"$work/lost-run.txt" 2>&1 &
+  pid=$!
+  for i in $(seq 200); do
+    wid="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { cat "$work/lost-run.txt"; echo "no window came up"; return 1; }
+  sleep 3  # the loading screen under way
+  kill "$xvfb"
+  for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; echo "the program ran on without its display"; return 1; fi
+  wait "$pid" || status=$?
+  cat "$work/lost-run.txt"
+  [ "$status" = 1 ] || { echo "exit status $status"; return 1; }
+  grep -q "display went away" "$work/lost-run.txt" && grep -q "progress saved" "$work/lost-run.txt" || return 1
+  # The quit's own save: the time online today is written at quit.
+  local flat
+  flat="$(tr -d ' \n' < "$d/prefs.json")"
+  grep -q '"setting_session_count":{"int":1}' <<< "$flat" && grep -q '"online_time_in_day":{"int":' <<< "$flat"
+)
+
 if window_tools; then
   check "a new player plays the first start in a real window" window_run
+  check "a window whose display goes away ends as a quit" window_lost
 else
-  passed=$((passed + 1)); echo "ok   a new player plays the first start in a real window (skipped: no Xvfb)"
+  passed=$((passed + 2)); echo "ok   the real-window runs (skipped: no Xvfb)"
 fi

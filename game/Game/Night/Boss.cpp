@@ -133,8 +133,8 @@ void Boss::setData(const SoulReaperAsset& asset, int32_t level) {
     onSpawn();
     BossStat s;
     const BossLevelStat row = BossHelper::getStatAtLevel(level_ - 1);
-    s.damage = amplified(asset.amplifier, row.damage);
-    s.maxHp = amplified(asset.amplifier, row.hp);
+    s.damage = amplified(asset.amplifier, row.damage) * damageScale;
+    s.maxHp = amplified(asset.amplifier, row.hp) * hpScale;
     s.attackSpeed = asset.stat.attackSpeed;
     s.movementSpeed = asset.stat.movementSpeed;
     setStat(s);
@@ -159,8 +159,8 @@ void Boss::setStat(const BossStat& s) {
 void Boss::applyLevelStats(int32_t newLevel) {
     level_ = newLevel;
     const BossLevelStat row = BossHelper::getStatAtLevel(newLevel - 1);
-    baseStat_.maxHp = amplified(bossAsset_.amplifier, row.hp);
-    baseStat_.damage = amplified(bossAsset_.amplifier, row.damage);
+    baseStat_.maxHp = amplified(bossAsset_.amplifier, row.hp) * hpScale;
+    baseStat_.damage = amplified(bossAsset_.amplifier, row.damage) * damageScale;
     updateStatBuff();
 }
 
@@ -379,7 +379,9 @@ engine::Routine Boss::recoveryHpAtSpot(engine::Ref<Boss> self) {
         self->updateHp(SPOT_RECOVERY_RATE * self->stat_.maxHp);
     }
     co_await engine::seconds(SPOT_FULL_DELAY);
-    if (self) self->onHpFullAtSpot();
+    if (!self) co_return;
+    self->spotRecoveryRoutine_ = {};  // the last step of the one stay that runs: a new one may start
+    self->onHpFullAtSpot();
 }
 
 // ---- facing -------------------------------------------------------------------------------------

@@ -95,6 +95,10 @@ public:
     std::string attackAnim = "attack";
     std::string dieAnim = "die";
     float attackHitDelay = 0.f;  // engine seconds from the attack animation's start to the hit
+    // The template's multipliers of the level table's hit points and damage (1 but for the
+    // steered monster of the reaper night).
+    float hpScale = 1.f;
+    float damageScale = 1.f;
     engine::Ref<engine::TextRenderer> textLevel;
     engine::Ref<engine::GameObject> fxInvincible;
     // Objects shown while an effect is active, by effect.
@@ -142,6 +146,8 @@ public:
     bool isStunned() const { return isStunned_; }
     bool isTrapped() const { return isTrapped_; }
     bool isInvincible() const { return isInvincible_; }
+    // A stay on a recovery spot is healing (or just done healing) now.
+    bool isRecoveringAtSpot() const { return static_cast<bool>(spotRecoveryRoutine_); }
     bool canAct() const { return canAct_; }
     // Not paused and not stunned: a trapped monster still hits a door it already attacks.
     bool canAttackNow() const;
@@ -253,7 +259,7 @@ private:
     static engine::Routine selfRecover(engine::Ref<Boss> self);
     static engine::Routine recoveryHpAtSpot(engine::Ref<Boss> self);
     static engine::Routine trackFaceDirection(engine::Ref<Boss> self);
-    // The level's stats of the level table times the kind's amplifier.
+    // The level's stats of the level table times the kind's amplifier and the template's scales.
     void applyLevelStats(int32_t newLevel);
     void showLevel();
     void onEffectStateChanged(BossSkillEffect effect, bool isActive);

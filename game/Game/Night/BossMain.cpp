@@ -126,6 +126,23 @@ void BossMain::onTriggerEnter2D(const engine::Contact2D& contact) {
     }
 }
 
+// A touch acts when it begins, and the monster may stay in touch while what it touches changes: it
+// starts on a recovery spot, and one of them lies within reach of a door, before anyone has taken
+// that room. So a door starts its attack once its room is worth it (and the stick is the user's),
+// and a spot heals again whenever the monster standing on it is hurt.
+void BossMain::onTriggerStay2D(const engine::Contact2D& contact) {
+    if (!fromOwnTrigger(contact) || !contact.other || !isAlive()) return;
+    if (contact.compareTag(GameConfig::TAG_DOOR)) {
+        if (!isSteering_ || targetRoom()) return;
+        Room* room = roomOfDoorCollider(contact);
+        if (!room || !room->hasPlayer || room->isBroken()) return;
+        setTargetRoom(room);
+        startAttackRoom();
+    } else if (contact.compareTag(GameConfig::TAG_RECOVER_SPOT)) {
+        if (!isRecoveringAtSpot() && hp() < stat().maxHp) startRecoverAtSpot();
+    }
+}
+
 void BossMain::onTriggerExit2D(const engine::Contact2D& contact) {
     if (!fromOwnTrigger(contact)) return;
     Boss::onTriggerExit2D(contact);

@@ -50,6 +50,9 @@ protected:
     void onAttackHit() override { gainXp(XP_PER_HIT); }
     void onTriggerEnter2D(const engine::Contact2D& contact) override;
     void onTriggerExit2D(const engine::Contact2D& contact) override;
+    // What a touch that began earlier gives now: a door whose room has filled since, a spot
+    // standing on which the monster has been hurt since.
+    void onTriggerStay2D(const engine::Contact2D& contact) override;
 
 private:
     static engine::Routine waitForPrepairation(engine::Ref<BossMain> self);

@@ -164,6 +164,8 @@ B* BossTemplates::dress(engine::GameObject* root, const MonsterTemplateAsset& re
     boss->attackAnim = record.attackAnim;
     boss->dieAnim = record.dieAnim;
     boss->attackHitDelay = record.attackHitDelay;
+    boss->hpScale = record.hpScale;
+    boss->damageScale = record.damageScale;
     boss->textLevel = engine::Ref<engine::TextRenderer>(text);
     boss->fxInvincible = engine::Ref<engine::GameObject>(aura);
     boss->bossSpawn = record.bossSpawn;

@@ -1,5 +1,6 @@
 #include "Game/Night/NightTemplateAsset.h"
 
+#include <cmath>
 #include <charconv>
 #include <initializer_list>
 
@@ -61,6 +62,9 @@ void MonsterTemplateAsset::validate(RecordCheck& check) const {
                      {"dieAnim", &dieAnim}});
     requireFacing(check, initFaceDirection);
     check.requireAtLeastFloat(attackHitDelay, 0, "attackHitDelay");
+    check.require(hpScale > 0 && std::isfinite(hpScale), "hpScale", "must be above 0, is " + std::to_string(hpScale));
+    check.require(damageScale > 0 && std::isfinite(damageScale), "damageScale",
+                  "must be above 0, is " + std::to_string(damageScale));
     requireSound(check, bossSpawn, "bossSpawn");
     requireSound(check, bossUpgrade, "bossUpgrade");
 }

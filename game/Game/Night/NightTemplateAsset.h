@@ -12,7 +12,7 @@
 //     {"bossId": 1, "sprite": "night/monster/1", "skeleton": "night_reaper", "canFlip": true,
 //      "initFaceDirection": 1, "attackPointOffset": [0, 0.5], "idleAnim": "idle", "movementAnim": "run",
 //      "attackAnim": "attack", "dieAnim": "die", "attackHitDelay": 0.4,
-//      "bossSpawn": "boss_spawn", "bossUpgrade": "boss_upgrade"}
+//      "bossSpawn": "boss_spawn", "bossUpgrade": "boss_upgrade", "hpScale": 1, "damageScale": 1}
 //   room item  (RoomItem/<item type>/<level>)
 //     {"sprite": "night/item/turret", "skeleton": "", "actionAnimationName": "", "idleAnimationName": "",
 //      "shootSound": "turret_shot"}
@@ -57,12 +57,18 @@ struct MonsterTemplateAsset {
     float attackHitDelay = 0;  // seconds from the start of the attack animation to the hit
     std::string bossSpawn;
     std::string bossUpgrade;
+    // Multipliers of the level table's hit points and damage for this template's monster, beside
+    // its kind's amplifier: the table is the survival monsters', and the steered monster of the
+    // reaper night meets far fewer turrets than they do.
+    float hpScale = 1;
+    float damageScale = 1;
 
     void validate(RecordCheck& check) const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MonsterTemplateAsset, bossId, sprite, skeleton, canFlip,
                                                 initFaceDirection, attackPointOffset, idleAnim, movementAnim,
-                                                attackAnim, dieAnim, attackHitDelay, bossSpawn, bossUpgrade)
+                                                attackAnim, dieAnim, attackHitDelay, bossSpawn, bossUpgrade, hpScale,
+                                                damageScale)
 
 struct RoomItemTemplateAsset {
     std::string sprite;

@@ -27,6 +27,7 @@
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomBed.h"
+#include "Game/Night/RoomDoor.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/TutorialVessimMeta.h"
 #include "Game/Night/VessimCitadelController.h"
@@ -44,6 +45,7 @@
 #include "Popup/PopupReaperWin.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Prefs.h"
+#include "engine/path/Walker.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Joystick.h"
@@ -115,8 +117,30 @@ protected:
         }
         return done();
     }
+    // The monster moved to the recovery spot farthest from every door: a test that counts its
+    // experience keeps it from hitting a door beside the spot it happened to start on.
+    static void standClearOfDoors(BossMain* boss) {
+        const VessimMap* map = VessimCitadelController::gameplayMap();
+        engine::Vector3 best{};
+        float bestGap = -1.f;
+        for (const engine::Ref<engine::Transform>& spot : map->listHpRecoverySpot) {
+            if (!spot) continue;
+            float gap = 1e9f;
+            for (const engine::Ref<Room>& room : map->listRoom)
+                if (room && room->tileDoor) {
+                    const engine::Vector3 d = room->tileDoor->transform()->position(), p = spot->position();
+                    gap = std::min(gap, std::hypot(d.x - p.x, d.y - p.y));
+                }
+            if (gap > bestGap) {
+                bestGap = gap;
+                best = spot->position();
+            }
+        }
+        boss->rb->setPosition({best.x, best.y});
+    }
     // The initial offer answered by its decline button, then the preparation run out.
     void pastPreparation() {
+        standClearOfDoors(steered());
         ASSERT_TRUE(runUntil([] { return liveOne<PopupReaperBuff>() != nullptr; }, 3.f));
         liveOne<PopupReaperBuff>()->onClickButtonNo();
         ASSERT_TRUE(runUntil([] { return steered() && steered()->isSteering(); }, 30.f));
@@ -223,6 +247,83 @@ TEST_F(ReaperNightTest, TheStickRunsTheMonsterDiagonallyAndAlongOneAxisItMovesAn
     EXPECT_EQ(boss->animationState(), Boss::AnimationState::Idle) << "along one axis the animation is left as it was";
     EXPECT_EQ(boss->faceDirection(), 1);
     EXPECT_GT(boss->transform()->position().x, x);
+}
+
+// The real start can leave the monster within reach of a door before anyone has taken that room:
+// the touch began while the room was empty, so no new one comes when a survivor lies down inside.
+TEST_F(ReaperNightTest, AMonsterAgainstTheDoorOfARoomThatFillsAfterwardsHitsItOnceItHasTheStick) {
+    loadReaper();
+    BossMain* boss = steered();
+    boss->joystickSource = std::make_shared<ScriptedJoystick>();  // never pushed: it stays where it is
+    // A bot on its way to a bed, and that bed's room.
+    Player* bot = nullptr;
+    Room* room = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (const engine::Ref<Player>& p : night->listPlayer()) {
+            const auto* walker = p ? p->getComponent<engine::Walker>() : nullptr;
+            if (!walker || walker->path().empty()) continue;
+            const engine::Vector2 to = walker->destination();
+            for (const engine::Ref<Room>& r : VessimCitadelController::gameplayMap()->listRoom)
+                for (const engine::Ref<RoomTile>& bed : r ? r->listTileBed : std::vector<engine::Ref<RoomTile>>{})
+                    if (bed && std::hypot(bed->transform()->position().x - to.x, bed->transform()->position().y - to.y) < 0.5f) {
+                        bot = p.get();
+                        room = r.get();
+                        return true;
+                    }
+        }
+        return false;
+    }, 5.f));
+    ASSERT_TRUE(room->tileDoor && room->door);
+    const engine::Vector3 d = room->tileDoor->transform()->position(), c = room->transform()->position();
+    const float len = std::hypot(d.x - c.x, d.y - c.y);
+    const float ox = (d.x - c.x) / len, oy = (d.y - c.y) / len;
+    // Once the bot is through the doorway (a survivor that touches the monster dies), the monster
+    // stands against the door from outside, as a player stops there with the stick.
+    const engine::Ref<Player> walking(bot);
+    ASSERT_TRUE(runUntil([&] {
+        if (!walking) return false;
+        const engine::Vector3 p = walking->transform()->position();
+        return (p.x - d.x) * ox + (p.y - d.y) * oy < -0.6f;
+    }, 20.f));
+    ASSERT_FALSE(room->hasPlayer) << "the bot is still on its way to the bed";
+    boss->rb->setPosition({d.x + ox, d.y + oy});
+    frames(2);
+    EXPECT_EQ(boss->targetRoom(), nullptr) << "an empty room's door is not worth a hit";
+
+    // The room's turrets shoot at it meanwhile: kept whole, so that they cannot end the night first.
+    const auto whole = [boss] { boss->updateHp(boss->stat().maxHp); };
+    ASSERT_TRUE(runUntil([&] { whole(); return room->hasPlayer; }, 10.f));
+    ASSERT_TRUE(runUntil([] { return liveOne<PopupReaperBuff>() != nullptr; }, 3.f));
+    liveOne<PopupReaperBuff>()->onClickButtonNo();
+    ASSERT_TRUE(runUntil([&] { whole(); return boss->isSteering(); }, 30.f));
+    EXPECT_EQ(room->door->hp(), static_cast<double>(room->door->maxHp())) << "nothing before the stick";
+    XpHeard heard;
+
+    runUntil([&] { whole(); return false; }, 3.f);
+    EXPECT_EQ(boss->targetRoom(), room);
+    EXPECT_LT(room->door->hp(), static_cast<double>(room->door->maxHp()));
+    EXPECT_FALSE(heard.amounts.empty()) << "each hit is worth experience";
+}
+
+// It starts on a recovery spot, healed at once; hurt while it still stands there (the map's spot
+// beside a door is under that room's turrets), it heals again without stepping off and on.
+TEST_F(ReaperNightTest, AMonsterHurtWhileStandingOnItsSpotHealsThereAgain) {
+    loadReaper();
+    BossMain* boss = steered();
+    boss->joystickSource = std::make_shared<ScriptedJoystick>();
+    standClearOfDoors(boss);
+    seconds(2.f);
+    ASSERT_EQ(boss->hpRate(), 1.f);
+    for (const float share : {0.5f, 0.3f}) {
+        boss->takeDamage(share * boss->stat().maxHp);
+        const float hurt = boss->hpRate();
+        ASSERT_LT(hurt, 1.f);
+        ASSERT_TRUE(boss->isAlive());
+        seconds(1.5f);
+        EXPECT_GT(boss->hpRate(), hurt) << "healing on the spot after a hit of " << share;
+        ASSERT_TRUE(runUntil([boss] { return boss->hpRate() >= 1.f; }, 6.f));
+        seconds(2.f);  // done healing: the next hit starts it again
+    }
 }
 
 // ---- experience and the card picks ---------------------------------------------------------------
