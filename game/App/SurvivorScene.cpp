@@ -7,9 +7,9 @@
 #include "Game/Brakkan/SurvivorTemplates.h"
 #include "Game/Brakkan/TutorialSvvMeta.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupCharacterInfoSvv.h"
-#include "Popup/PopupResultSurvivor.h"
-#include "Popup/PopupTalentSurvivor.h"
+#include "Game/Brakkan/Windows/PopupCharacterInfoSvv.h"
+#include "Game/Brakkan/Windows/PopupResultSurvivor.h"
+#include "Game/Brakkan/Windows/PopupTalentSurvivor.h"
 
 namespace vessim {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Kestrum/UI/LoadingScene.h"
-#include "Popup/ReadyWindow.h"
+#include "Game/Night/Windows/ReadyWindow.h"
 
 namespace vessim {
 

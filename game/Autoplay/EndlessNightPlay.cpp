@@ -6,7 +6,7 @@
 
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameplayHelper.h"
-#include "Popup/PopupEndlessBuff.h"
+#include "Game/Night/Windows/PopupEndlessBuff.h"
 
 namespace vessim {
 

@@ -58,7 +58,7 @@
 #include "Records/PackageItem.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupPlayerLose.h"
+#include "Game/Night/Windows/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
 #include "engine/core/Core.h"
 

@@ -12,8 +12,8 @@
 #include "Helper/StaminaHelper.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupReady.h"
-#include "Popup/PopupReadyEndless.h"
+#include "Game/Night/Windows/PopupReady.h"
+#include "Game/Night/Windows/PopupReadyEndless.h"
 #include "Popup/PopupTryCharacter.h"
 #include "Records/StageGameOption.h"
 

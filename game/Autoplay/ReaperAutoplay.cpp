@@ -47,11 +47,11 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/LoadingScene.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupPickSoulReaper.h"
-#include "Popup/PopupReadyReaper.h"
-#include "Popup/PopupReaperBuff.h"
-#include "Popup/PopupReaperLose.h"
-#include "Popup/PopupReaperWin.h"
+#include "Game/Night/Windows/PopupPickSoulReaper.h"
+#include "Game/Night/Windows/PopupReadyReaper.h"
+#include "Game/Night/Windows/PopupReaperBuff.h"
+#include "Game/Night/Windows/PopupReaperLose.h"
+#include "Game/Night/Windows/PopupReaperWin.h"
 #include "engine/core/Core.h"
 
 namespace vessim {

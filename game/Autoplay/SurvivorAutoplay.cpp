@@ -26,8 +26,8 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupResultSurvivor.h"
-#include "Popup/PopupSelectLevelSvv.h"
+#include "Game/Brakkan/Windows/PopupResultSurvivor.h"
+#include "Game/Brakkan/Windows/PopupSelectLevelSvv.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/core/Core.h"
 

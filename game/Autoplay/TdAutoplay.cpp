@@ -34,11 +34,11 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Popup/PopupGamePause.h"
-#include "Popup/PopupPlayerLoseTd.h"
+#include "Game/TowerDefense/Windows/PopupPlayerLoseTd.h"
 #include "Popup/PopupPlayerWin.h"
 #include "Popup/PopupResultNight.h"
 #include "Popup/PopupReviveDoor.h"
-#include "Popup/PopupSelectLevelTd.h"
+#include "Game/TowerDefense/Windows/PopupSelectLevelTd.h"
 #include "engine/core/Core.h"
 
 namespace vessim {

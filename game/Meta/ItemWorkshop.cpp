@@ -18,7 +18,6 @@
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Meta/MetaConstants.h"
-#include "Popup/PopupListPackageReward.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ void ItemWorkshop::onClickCollectAd() {
 void ItemWorkshop::grant(PackageRewardType type, int32_t amount) {
     const std::vector<PackageItem> list = ProductPackageHelper::validateListPackageItem(
         {PackageItem(type, amount)}, 1.f, &WorkshopHelper::gemGradeWeights());
-    PopupListPackageReward::show(list, "", true);
+    CanvasGlobal::showRewardList(list, "", true);
 }
 
 void ItemWorkshop::onClickUpgrade() {

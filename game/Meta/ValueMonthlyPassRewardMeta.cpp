@@ -5,8 +5,8 @@
 #include "Helper/InventoryConstants.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Kestrum/UI/CanvasGlobal.h"
 #include "Meta/PopupQueueMeta.h"
-#include "Popup/PopupListPackageReward.h"
 
 namespace {
 constexpr TimedRewardId DAILY = TimedRewardId::ValueMonthlyPassRewardDaily;
@@ -30,7 +30,7 @@ void ValueMonthlyPassRewardMeta::checkValueMonthlyPassRewardDaily() {
     queue->addToQueue(std::make_shared<AsyncRunner>([](std::function<void()> onComplete) {
         const std::vector<PackageItem> list =
             ProductPackageHelper::validateListPackageItem(ProductPackageHelper::listValuePassDailyReward(), 1.f, nullptr);
-        Popup* window = PopupListPackageReward::show(list, std::string(InventoryText::DESCRIPTION_VALUE_PASS_DAILY), true);
+        Popup* window = CanvasGlobal::showRewardList(list, std::string(InventoryText::DESCRIPTION_VALUE_PASS_DAILY), true);
         if (window) window->setOnClosedListener(onComplete);
         TimedRewardHelper::countToNextReward(DAILY, 1);
         // Without a window there is nothing to wait for.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Helper/GemRecords.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Image.h"

@@ -1,14 +1,14 @@
 #include "Popup/PopupGamePause.h"
 
-#include "Game/Brakkan/SurvivorController.h"
-#include "Game/TowerDefense/TdController.h"
 #include "Helper/Device.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/GameEvent.h"
+#include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/PausableRun.h"
 #include "Popup/PopupKit.h"
 
 void PopupGamePause::setupUI() {
@@ -56,15 +56,13 @@ bool PopupGamePause::onBackPress() {
 void PopupGamePause::resumeLastGameMode() {
     const SessionRecorder* session = SessionRecorder::instance().get();
     if (!session) return;
+    ControlledMode mode = ControlledMode::TowerDefense;
     switch (session->lastGameMode()) {
-        case GameplayType::TowerDefense:
-            if (TdController* c = TdController::instance().get()) c->resumeGame();
-            break;
-        case GameplayType::Survivor:
-            if (SurvivorController* c = SurvivorController::instance()) c->resumeGame();
-            break;
-        default: break;
+        case GameplayType::TowerDefense: mode = ControlledMode::TowerDefense; break;
+        case GameplayType::Survivor: mode = ControlledMode::Survivor; break;
+        default: return;
     }
+    if (PausableRun* run = ModeControllers::getAs<PausableRun>(mode)) run->resumeGame();
 }
 
 // ---- Template ----

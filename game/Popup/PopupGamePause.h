@@ -30,7 +30,8 @@ public:
     void onClickButtonResume();
     bool onBackPress() override;
 
-    // Resumes the controller of the mode the session is playing; any other mode resumes nothing.
+    // Resumes the run of the mode the session is playing (its controller as a PausableRun); any
+    // other mode resumes nothing.
     static void resumeLastGameMode();
 
     static void registerTemplate();

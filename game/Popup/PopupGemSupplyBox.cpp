@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Helper/DiamondHelper.h"
 #include "Helper/GemHelper.h"
 #include "Helper/ProductPackageHelper.h"

@@ -21,7 +21,7 @@
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/RunnerQueue.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupResultSurvivor.h"
+#include "Game/Brakkan/Windows/PopupResultSurvivor.h"
 #include "engine/tween/Tween.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/PausableRun.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 
@@ -30,7 +31,7 @@ class GroupHold;
 class Monster;
 class RunnerQueue;
 
-class SurvivorController : public engine::Behaviour, public MetaFeaturing {
+class SurvivorController : public engine::Behaviour, public MetaFeaturing, public PausableRun {
 public:
     static constexpr float SPAWNING_RADIUS = 6.0f;
     static constexpr const char* TAG_MONSTER = "Monster";
@@ -84,7 +85,7 @@ public:
 
     bool isGamePlaying() const;
     void pauseGame();
-    void resumeGame();
+    void resumeGame() override;
     void setMetaFeaturing(bool value) override { isMetaFeaturing_ = value; }
     bool isMetaFeaturing() const override { return isMetaFeaturing_; }
 

@@ -5,7 +5,7 @@
 #include "Game/Day/Hero.h"
 #include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
-#include "Meta/MetaSpellPreview.h"
+#include "Game/Day/MetaSpellPreview.h"
 #include "engine/ui/RectTransform.h"
 
 namespace DayHud {

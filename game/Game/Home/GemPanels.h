@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Game/Home/ItemGear.h"
 #include "Game/Home/PanelLobbyGear.h"
 #include "Game/Home/PanelLobbyInventory.h"

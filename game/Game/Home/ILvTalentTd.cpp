@@ -4,7 +4,7 @@
 
 #include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupTalentTowerDefense.h"
+#include "Game/Home/Windows/PopupTalentTowerDefense.h"
 #include "engine/core/Resources.h"
 
 ILvTalentTd* ILvTalentTd::setData(const TalentAsset& asset, bool prevOwned) {

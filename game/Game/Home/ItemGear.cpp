@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Helper/BlueprintHelper.h"
 #include "Helper/GearHelper.h"
 #include "Helper/GemHelper.h"

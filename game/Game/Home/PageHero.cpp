@@ -14,7 +14,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/TUtils.h"
-#include "Popup/PopupInlayGem.h"
+#include "Game/Home/Windows/PopupInlayGem.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"

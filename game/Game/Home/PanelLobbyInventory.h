@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Kestrum/UI/NotificationHolder.h"
 #include "engine/core/Core.h"
 

@@ -10,7 +10,7 @@
 #include "Helper/BossHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameConfig.h"
-#include "Popup/PopupReaperBuff.h"
+#include "Game/Night/Windows/PopupReaperBuff.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"

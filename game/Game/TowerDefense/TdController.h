@@ -19,6 +19,7 @@
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Popup/PausableRun.h"
 #include "engine/core/Core.h"
 #include "engine/path/Pathfinder.h"
 
@@ -28,7 +29,7 @@ class TdPlayer;
 class TdRoom;
 class TdRoomTile;
 
-class TdController : public engine::Behaviour, public MetaFeaturing {
+class TdController : public engine::Behaviour, public MetaFeaturing, public PausableRun {
 public:
     static constexpr float PREPARATION_SECONDS = 20.f;
     static constexpr int32_t WAVE_INTERVAL = 35;
@@ -74,7 +75,7 @@ public:
     bool mapLoaded() const { return gameplayMap_.get() != nullptr; }
 
     void pauseGame();
-    void resumeGame();
+    void resumeGame() override;
     void onMonsterDie(TdMonster* monster);
     void onPlayerDie(TdPlayer* player);
     void notifyDoorBroken(TdRoomTile* tile);

@@ -3,7 +3,6 @@
 #include <tuple>
 #include <utility>
 
-#include "Helper/AirdropKind.h"
 #include "Helper/GameToast.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
@@ -13,29 +12,7 @@
 #include "Kestrum/UI/Dialog.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/UI/Toast.h"
-#include "Popup/PopupListPackageReward.h"
 #include "Kestrum/UI/TutorialDirector.h"
-#include "Popup/PopupAirdrop.h"
-#include "Popup/PopupClaimReward.h"
-#include "Popup/PopupReviveDoor.h"
-#include "Popup/PopupResultSurvivor.h"
-#include "Popup/PopupAchievement.h"
-#include "Popup/PopupBanners.h"
-#include "Popup/PopupBuyStamina.h"
-#include "Popup/PopupDailyReward.h"
-#include "Popup/PopupFreeAdTicket.h"
-#include "Popup/PopupRating.h"
-#include "Popup/PopupReport.h"
-#include "Popup/PopupSelectLanguage.h"
-#include "Popup/PopupSetting.h"
-#include "Popup/PopupNickName.h"
-#include "Popup/PopupStory.h"
-#include "Popup/PopupTutorialSelectStage.h"
-#include "Popup/PopupValuePack.h"
-#include "Popup/PopupSurvivalPass.h"
-#include "Popup/PopupWheel.h"
-#include "Popup/PopupWorkshop.h"
-#include "Game/Shared/WinningReason.h"
 #include "engine/tween/Tween.h"
 
 engine::Ref<CanvasGlobal> CanvasGlobal::instance_;
@@ -213,112 +190,7 @@ std::shared_ptr<DialogListener> CanvasGlobal::showDialogBuyValueMonthlyPass() {
     return openTemplateDialog(UiConstants::ID_DIALOG_BUY_VALUE_MONTHLY_PASS);
 }
 
-// ---- The meta windows: settings, first run, stamina, pass, daily features, rating, packs ----
-
-Popup* CanvasGlobal::showPopupSetting() {
-    PopupSetting::registerTemplate();
-    return openPopup<PopupSetting>();
-}
-
-Popup* CanvasGlobal::showPopupSelectLanguage() {
-    PopupSelectLanguage::registerTemplate();
-    return openPopup<PopupSelectLanguage>();
-}
-
-Popup* CanvasGlobal::showPopupStory() {
-    PopupStory::registerTemplate();
-    return openPopup<PopupStory>();
-}
-
-Popup* CanvasGlobal::showPopupFreeAdTicket() {
-    PopupFreeAdTicket::registerTemplate();
-    return openPopup<PopupFreeAdTicket>();
-}
-
-Popup* CanvasGlobal::showPopupBuyStamina() {
-    PopupBuyStamina::registerTemplate();
-    return openPopup<PopupBuyStamina>();
-}
-
-Popup* CanvasGlobal::showPopupBuyHeart() {
-    PopupBuyHeart::registerTemplate();
-    return openPopup<PopupBuyHeart>();
-}
-
-Popup* CanvasGlobal::showPopupTutorialSelectStage() {
-    PopupTutorialSelectStage::registerTemplate();
-    return openPopup<PopupTutorialSelectStage>();
-}
-
-void CanvasGlobal::showPopupSurvivalPass() {
-    PopupSurvivalPass::registerTemplate();
-    openPopup<PopupSurvivalPass>();
-}
-
-void CanvasGlobal::showPopupAchievement() {
-    PopupAchievement::registerTemplate();
-    openPopup<PopupAchievement>();
-}
-
-Popup* CanvasGlobal::showPopupDailyReward() {
-    PopupDailyReward::registerTemplate();
-    return openPopup<PopupDailyReward>();
-}
-
-Popup* CanvasGlobal::showPopupWheel() {
-    PopupWheel::registerTemplate();
-    return openPopup<PopupWheel>();
-}
-
-void CanvasGlobal::showPopupWorkshop() {
-    PopupWorkshop::registerTemplate();
-    openPopup<PopupWorkshop>();
-}
-
-Popup* CanvasGlobal::showPopupRating() {
-    PopupRating::registerTemplate();
-    return openPopup<PopupRating>();
-}
-
-Popup* CanvasGlobal::showPopupNickName() {
-    PopupNickName::registerTemplate();
-    return openPopup<PopupNickName>();
-}
-
-void CanvasGlobal::showPopupReport() {
-    PopupReport::registerTemplate();
-    openPopup<PopupReport>();
-}
-
-Popup* CanvasGlobal::showPopupPuzzleTargetStatus(const std::string& status) {
-    PopupPuzzleTargetStatus::registerTemplate();
-    auto* window = openPopup<PopupPuzzleTargetStatus>();
-    if (window) window->setStatus(status);
-    return window;
-}
-
-void CanvasGlobal::showPopupValuePack() {
-    PopupValuePack::registerTemplates();
-    openPopup<PopupValuePack>();
-}
-
-void CanvasGlobal::showPopupWorkshopUpgrade(PackageRewardType rewardType, const WorkshopInfo& workshopInfo,
-                                            std::function<void()> upgradeCallback) {
-    PopupWorkshopUpgrade::registerTemplate();
-    if (auto* window = openPopup<PopupWorkshopUpgrade>()) window->setData(rewardType, workshopInfo, std::move(upgradeCallback));
-}
-
-std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAccelerateUpgrade(int32_t priceAmount) {
-    auto listener = std::make_shared<DialogListener>();
-    DialogConfirmAccelerateUpgrade::registerTemplate();
-    if (auto* dialog = openPopup<DialogConfirmAccelerateUpgrade>()) {
-        dialog->setTextAmount(priceAmount);
-        dialog->setListener(listener);
-    }
-    return listener;
-}
-
-// ---- Tutorials and reward windows ----
+// ---- Tutorials ----
 
 bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
                                        std::function<void(TutorialDirector*)> onStarted,
@@ -364,24 +236,4 @@ bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float de
     engine::Tween t = engine::Tween::delayedCall(delay, std::move(place), true);
     if (CanvasGlobal* canvas = instance()) t.setLink(canvas->gameObject());
     return true;
-}
-
-// ---- The shared reward window ----
-
-PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const std::vector<PackageItem>& listReward,
-                                                                 const std::string& description, bool alsoSaveReward) {
-    PopupListPackageReward::registerTemplates();
-    auto* window = openPopup<PopupListPackageReward>();
-    if (window) {
-        window->setData(listReward, description, alsoSaveReward);
-    } else if (alsoSaveReward) {
-        // The rewards were earned: credited even when their window cannot be shown.
-        PopupListPackageReward::creditWithoutWindow(listReward);
-    }
-    return window;
-}
-
-PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(PackageRewardType rewardType, int32_t amount,
-                                                                 const std::string& description, bool alsoSaveReward) {
-    return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description, alsoSaveReward);
 }

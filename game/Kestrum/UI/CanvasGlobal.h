@@ -141,10 +141,10 @@ public:
     Popup* showPopupNickName();
     void showPopupValuePack();
 
-    // The window families below are defined beside their windows, one file each
-    // (CanvasGlobal<Family>.cpp in this folder), so each family changes without touching the others.
+    // Every opener is defined beside the windows it opens (files named CanvasGlobal<Family>.cpp in
+    // the windows' folders), never here: the canvas stands below the windows and includes none of them.
 
-    // -- Night room items (CanvasGlobalRoomItems.cpp) --
+    // -- Night room items --
     // The night room's build window for an empty tile, the upgrade window (current and next record)
     // and the removal window of a placed item; the random-item offer when a teammate dies.
     Popup* showPopupRoomItem(RoomTile* roomTile);
@@ -153,7 +153,7 @@ public:
     Popup* showPopupRemoveItem(RoomTile* roomTile, std::shared_ptr<const RoomItemAsset> itemAsset);
     Popup* showPopupGetRandomItem();
 
-    // -- A survival night's own windows (CanvasGlobalNightRun.cpp) --
+    // -- A survival night's own windows --
     // The ready window of a night entered without a hero of its own, and its try-hero offer.
     Popup* showPopupReady();
     Popup* showPopupTryCharacter();
@@ -169,7 +169,7 @@ public:
     // The revive offer of the user's door; its caller sets the two answers.
     PopupReviveDoor* showPopupReviveDoor();
 
-    // -- The endless and reaper nights (CanvasGlobalNightVariants.cpp) --
+    // -- The endless and reaper nights --
     Popup* showPopupReadyEndless();
     Popup* showPopupPickSoulReaper();
     Popup* showPopupReadyReaper();
@@ -177,7 +177,7 @@ public:
     Popup* showPopupEndlessBuff();
     Popup* showPopupReaperBuff();
 
-    // -- Gems and gear (CanvasGlobalCollection.cpp) --
+    // -- Gems and gear --
     Popup* showPopupGemSupplyBox(GemSupplyType gemSupplyType);
     // The chest-opening window saves the items it is handed; the items are earned, so when the
     // window cannot open they are credited and shown in the reward list instead.
@@ -189,14 +189,14 @@ public:
                                std::function<void()> onCombinedCallback);
     Popup* showPopupAttribute();
 
-    // -- Hero and monster cards (CanvasGlobalCards.cpp) --
+    // -- Hero and monster cards --
     Popup* showPopupBossInfo(int32_t id);
     // The citadel hero card (index in the hero table).
     Popup* showPopupCharacterInfo(int32_t index);
     Popup* showPopupBossPieceDetailed();
     Popup* showPopupPowerPoint();
 
-    // -- The magic book and the citadel talent tree (CanvasGlobalBook.cpp) --
+    // -- The magic book and the citadel talent tree --
     Popup* showPopupMagicBook(std::shared_ptr<const SkillAsset> skillAsset);
     // posY: world height of the row the detail belongs to.
     Popup* showPopupStatDetail(const EnhancementStatDetail& statDetail, float posY);
@@ -208,7 +208,7 @@ public:
                                                                       HeroSkillId skillId);
     Popup* showPopupTalentVessim();
 
-    // -- The day run (CanvasGlobalDay.cpp) --
+    // -- The day run --
     // The day run's level-up pick, boss wheel and result; the spell and monster previews.
     Popup* showPopupUpgradeSkill();
     Popup* showPopupBossWheel();
@@ -216,7 +216,7 @@ public:
     Popup* showPopupSpellPreview();
     Popup* showPopupMonsterInfo(const std::vector<int32_t>& listMonsterId, int32_t index);
 
-    // -- Tower defence and the shared pause window (CanvasGlobalTd.cpp) --
+    // -- Tower defence and the shared pause window --
     // The pause window of the tower-defence and survivor-style runs.
     Popup* showPopupGamePause();
     // The tower-defence windows: level choice, defeat, hero card (index in the hero table), the
@@ -227,14 +227,14 @@ public:
     Popup* showPopupCharacterInfoTd(int32_t index);
     Popup* showPopupTalentTowerDefense();
 
-    // -- The tower-defence room's items (CanvasGlobalTdRoomItems.cpp) --
+    // -- The tower-defence room's items --
     Popup* showPopupTdRoomItem(TdRoomTile* roomTile);
     Popup* showPopupUpgradeTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset,
                                   std::shared_ptr<const TdRoomItemAsset> nextItemAsset);
     Popup* showPopupRemoveTdItem(TdRoomTile* roomTile, std::shared_ptr<const TdRoomItemAsset> itemAsset);
     Popup* showPopupGetRandomTdItem();
 
-    // -- The survivor-style run (CanvasGlobalSvv.cpp) --
+    // -- The survivor-style run --
     Popup* showPopupResultSurvivor(GameResult gameResult);
     Popup* showPopupSelectLevelSvv();
     Popup* showPopupCharacterInfoSvv(int32_t index);
@@ -257,6 +257,10 @@ public:
     // One reward of a kind and an amount (item id 0).
     PopupListPackageReward* showPopupListPackageReward(PackageRewardType rewardType, int32_t amount,
                                                        const std::string& description, bool alsoSaveReward);
+    // The reward list on the canvas there is, or with none the rewards credited (when alsoSaveReward)
+    // and nothing shown: for the parts below the windows that hand out rewards.
+    static Popup* showRewardList(const std::vector<PackageItem>& rewards, const std::string& description,
+                                 bool alsoSaveReward);
 
     void awake() override;
     void onDestroy() override;

@@ -14,8 +14,8 @@
 #include "Helper/ProgressConstants.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TalentHelperVc.h"
-#include "Popup/PopupMagicBook.h"
-#include "Popup/PopupTalentVessim.h"
+#include "Game/Home/Windows/PopupMagicBook.h"
+#include "Game/Home/Windows/PopupTalentVessim.h"
 #include "engine/render/RenderBackend.h"
 #include "support/Pictures.h"
 

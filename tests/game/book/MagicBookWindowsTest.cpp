@@ -11,11 +11,11 @@
 #include "Helper/TimedRewardHelper.h"
 #include "Popup/DialogConfirmUpgradeMagicBook.h"
 #include "Popup/EntryFrame.h"
-#include "Popup/PopupMagicBook.h"
+#include "Game/Home/Windows/PopupMagicBook.h"
 #include "Popup/PopupResearchMagicBook.h"
 #include "Popup/PopupSkillUpgradeSingle.h"
 #include "Popup/PopupStatDetail.h"
-#include "Popup/PopupUpgradedMagicBook.h"
+#include "Game/Home/Windows/PopupUpgradedMagicBook.h"
 #include "engine/core/Prefs.h"
 #include "engine/i18n/Localization.h"
 

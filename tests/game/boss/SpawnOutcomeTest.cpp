@@ -15,7 +15,7 @@
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SessionRecorder.h"
-#include "Popup/PopupPlayerLose.h"
+#include "Game/Night/Windows/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

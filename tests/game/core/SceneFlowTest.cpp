@@ -18,7 +18,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupReady.h"
+#include "Game/Night/Windows/PopupReady.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -2,8 +2,8 @@
 // victory, defeat by the wall, and the skills' target queries.
 #include "DayTestSupport.h"
 #include "Kestrum/Utility/EventRegister.h"
-#include "Popup/PopupBossWheel.h"
-#include "Popup/PopupResult.h"
+#include "Game/Day/Windows/PopupBossWheel.h"
+#include "Game/Day/Windows/PopupResult.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

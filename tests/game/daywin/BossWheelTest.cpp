@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "Popup/PopupBossWheel.h"
+#include "Game/Day/Windows/PopupBossWheel.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Meta/MetaSpellPreview.h"
-#include "Popup/PopupBossWheel.h"
-#include "Popup/PopupResult.h"
+#include "Game/Day/MetaSpellPreview.h"
+#include "Game/Day/Windows/PopupBossWheel.h"
+#include "Game/Day/Windows/PopupResult.h"
 #include "Popup/PopupSpellPreview.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/render/RenderBackend.h"

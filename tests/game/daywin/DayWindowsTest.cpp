@@ -12,7 +12,7 @@
 #include "Helper/TimedRewardHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/UiHelper.h"
-#include "Popup/PopupResult.h"
+#include "Game/Day/Windows/PopupResult.h"
 #include "Helper/RewardJournal.h"
 #include "Popup/PopupResultNight.h"
 #include "Popup/PopupUpgradeSkill.h"

@@ -8,7 +8,7 @@
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/UI/UiBuild.h"
-#include "Meta/MetaSpellPreview.h"
+#include "Game/Day/MetaSpellPreview.h"
 #include "Popup/PopupMonsterInfo.h"
 #include "Popup/PopupSpellPreview.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include "Game/Night/Boss.h"
 #include "Records/EndlessBuffAsset.h"
 #include "Game/Night/EndlessBuffRules.h"
-#include "Popup/PopupEndlessBuff.h"
+#include "Game/Night/Windows/PopupEndlessBuff.h"
 #include "game/night/RoomFixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Game/Night/Hud/UiDirectorEndlessTimer.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/UI/UiBuild.h"
-#include "Popup/PopupEndlessBuff.h"
+#include "Game/Night/Windows/PopupEndlessBuff.h"
 #include "engine/core/Resources.h"
 #include "support/Headless.h"
 

@@ -8,7 +8,7 @@
 
 #include "GallerySupport.h"
 #include "WidgetRects.h"
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Helper/GemHelper.h"
 #include "Helper/StageHelper.h"
 

@@ -8,7 +8,7 @@
 #include "GemsTestSupport.h"
 #include "Helper/StageHelper.h"
 #include "Popup/PopupCombineGem.h"
-#include "Popup/PopupInlayGem.h"
+#include "Game/Home/Windows/PopupInlayGem.h"
 
 namespace {
 using namespace gemtest;

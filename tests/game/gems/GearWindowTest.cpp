@@ -5,8 +5,8 @@
 #include "GemsTestSupport.h"
 #include "Helper/BlueprintHelper.h"
 #include "Helper/GoldHelper.h"
-#include "Popup/PopupAttribute.h"
-#include "Popup/PopupGearInfo.h"
+#include "Game/Home/Windows/PopupAttribute.h"
+#include "Game/Home/Windows/PopupGearInfo.h"
 
 namespace {
 using namespace gemtest;

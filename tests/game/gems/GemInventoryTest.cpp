@@ -7,7 +7,7 @@
 #include "Helper/GoldHelper.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Popup/PopupCombineGem.h"
-#include "Popup/PopupInlayGem.h"
+#include "Game/Home/Windows/PopupInlayGem.h"
 #include "engine/render/Palette.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "GemsTestSupport.h"
 #include "Popup/PopupCombineGem.h"
-#include "Popup/PopupGearInfo.h"
+#include "Game/Home/Windows/PopupGearInfo.h"
 #include "Popup/PopupGemSupplyBox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"

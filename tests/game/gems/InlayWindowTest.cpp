@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GemsTestSupport.h"
-#include "Popup/PopupInlayGem.h"
+#include "Game/Home/Windows/PopupInlayGem.h"
 
 namespace {
 using namespace gemtest;

@@ -6,8 +6,8 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/StaminaHelper.h"
 #include "HomeTestSupport.h"
-#include "Popup/PopupPickSoulReaper.h"
-#include "Popup/PopupReadyEndless.h"
+#include "Game/Night/Windows/PopupPickSoulReaper.h"
+#include "Game/Night/Windows/PopupReadyEndless.h"
 #include "game/nightwin/NightWinSupport.h"
 
 namespace {

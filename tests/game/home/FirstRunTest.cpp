@@ -8,10 +8,10 @@
 #include "Helper/DateTimeHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "HomeTestSupport.h"
-#include "Popup/PopupNickName.h"
+#include "Game/Home/Windows/PopupNickName.h"
 #include "Popup/PopupStory.h"
-#include "Popup/PopupTutorialSelectStage.h"
-#include "Popup/PopupValuePack.h"
+#include "Game/Home/Windows/PopupTutorialSelectStage.h"
+#include "Game/Home/Windows/PopupValuePack.h"
 #include "Kestrum/UI/ItemSprite.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "Helper/NightRecordLoader.h"
 #include "HomeTestSupport.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Popup/PopupReady.h"
+#include "Game/Night/Windows/PopupReady.h"
 
 namespace {
 

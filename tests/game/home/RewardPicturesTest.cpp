@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HomeTestSupport.h"
-#include "Game/Home/GemItems.h"
+#include "Popup/GemItems.h"
 #include "Game/Home/PageShop.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
@@ -32,7 +32,7 @@
 #include "Popup/PopupOpenGemChest.h"
 #include "Popup/PopupResearchMagicBook.h"
 #include "Popup/PopupSurvivalPass.h"
-#include "Popup/PopupValuePack.h"
+#include "Game/Home/Windows/PopupValuePack.h"
 #include "Popup/PopupWheel.h"
 #include "Kestrum/UI/RewardKindMark.h"
 #include "engine/ui/Image.h"

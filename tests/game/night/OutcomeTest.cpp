@@ -16,9 +16,9 @@
 #include "Popup/PopupGetRandomItem.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/SessionRecorder.h"
-#include "Popup/PopupPlayerLose.h"
+#include "Game/Night/Windows/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
-#include "Popup/PopupReaperWin.h"
+#include "Game/Night/Windows/PopupReaperWin.h"
 #include "support/Headless.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/DiamondHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
-#include "Popup/PopupEndlessBuff.h"
+#include "Game/Night/Windows/PopupEndlessBuff.h"
 #include "Popup/PopupReviveDoor.h"
 #include "support/ReturningPlayer.h"
 

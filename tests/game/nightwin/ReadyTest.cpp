@@ -7,7 +7,7 @@
 
 #include "Helper/FreeAdTicketHelper.h"
 #include "NightWinSupport.h"
-#include "Popup/PopupReady.h"
+#include "Game/Night/Windows/PopupReady.h"
 #include "Popup/PopupTryCharacter.h"
 #include "engine/core/Scene.h"
 

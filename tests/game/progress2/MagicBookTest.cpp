@@ -9,7 +9,7 @@
 #include "Helper/MagicBookHelper.h"
 #include "Helper/StageHelper.h"
 #include "Progress2TestSupport.h"
-#include "Popup/PopupMagicBook.h"
+#include "Game/Home/Windows/PopupMagicBook.h"
 #include "engine/core/Prefs.h"
 
 namespace {

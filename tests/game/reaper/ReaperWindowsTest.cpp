@@ -13,9 +13,9 @@
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/TimedRewardHelper.h"
-#include "Popup/PopupPickSoulReaper.h"
-#include "Popup/PopupReadyReaper.h"
-#include "Popup/PopupStartReaperGame.h"
+#include "Game/Night/Windows/PopupPickSoulReaper.h"
+#include "Game/Night/Windows/PopupReadyReaper.h"
+#include "Game/Night/Windows/PopupStartReaperGame.h"
 #include "game/nightwin/NightWinSupport.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/SceneHelper.h"
-#include "Popup/PopupResultSurvivor.h"
+#include "Game/Brakkan/Windows/PopupResultSurvivor.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Prefs.h"

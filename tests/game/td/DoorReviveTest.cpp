@@ -4,7 +4,7 @@
 // offer, walks on and kills the player: the lose window follows and the run stops.
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Helper/DiamondHelper.h"
-#include "Popup/PopupPlayerLoseTd.h"
+#include "Game/TowerDefense/Windows/PopupPlayerLoseTd.h"
 #include "game/td/TdRunSupport.h"
 
 namespace {

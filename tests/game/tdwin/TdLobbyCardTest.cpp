@@ -4,8 +4,8 @@
 #include "Game/Home/PanelCharacterTd.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Popup/PopupCharacterInfoTd.h"
-#include "Popup/PopupSelectLevelTd.h"
-#include "Popup/PopupTalentTowerDefense.h"
+#include "Game/TowerDefense/Windows/PopupSelectLevelTd.h"
+#include "Game/Home/Windows/PopupTalentTowerDefense.h"
 #include "game/home/HomeTestSupport.h"
 
 namespace {

@@ -1,0 +1,16 @@
+// The canvas's openers of the day mode's own windows. Each opener
+// registers its window's template on first use.
+#include "Kestrum/UI/CanvasGlobal.h"
+
+#include "Game/Day/Windows/PopupBossWheel.h"
+#include "Game/Day/Windows/PopupResult.h"
+
+Popup* CanvasGlobal::showPopupBossWheel() {
+    PopupBossWheel::registerTemplate();
+    return openPopup<PopupBossWheel>();
+}
+
+Popup* CanvasGlobal::showPopupResult() {
+    PopupResult::registerTemplate();
+    return openPopup<PopupResult>();
+}
