@@ -77,7 +77,7 @@ window_run() (
   # Xvfb picks a free display itself and writes its number: no race with another run beside this.
   Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
   # shellcheck disable=SC2046
-  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null' EXIT
+  trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true' EXIT
   for i in $(seq 100); do [ -s "$work/display.txt" ] && break; sleep 0.1; done
   display="$(tr -dc 0-9 < "$work/display.txt")"
   [ -n "$display" ] || { cat "$work/xvfb.txt"; echo "Xvfb did not come up"; return 1; }
@@ -348,7 +348,7 @@ window_lost() (
   Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/lost-display.txt" >"$work/lost-xvfb.txt" 2>&1 &
   local xvfb=$!
   # shellcheck disable=SC2046
-  trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null' EXIT
+  trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true' EXIT
   for i in $(seq 100); do [ -s "$work/lost-display.txt" ] && break; sleep 0.1; done
   display="$(tr -dc 0-9 < "$work/lost-display.txt")"
   [ -n "$display" ] || { echo "Xvfb did not come up"; return 1; }
@@ -360,7 +360,12 @@ window_lost() (
     sleep 0.1
   done
   [ -n "$wid" ] || { cat "$work/lost-run.txt"; echo "no window came up"; return 1; }
-  sleep 3  # the loading screen under way
+  # Past the stores' start-up (its session count is on disk), however long a loaded machine takes.
+  for i in $(seq 300); do
+    tr -d ' \n' < "$d/prefs.json" 2>/dev/null | grep -q '"setting_session_count":{"int":1}' && break
+    sleep 0.1
+  done
+  sleep 1
   kill "$xvfb"
   for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; echo "the program ran on without its display"; return 1; fi
