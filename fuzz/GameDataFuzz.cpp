@@ -40,6 +40,7 @@
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Helper/DatabaseLists.h"
 #include "Helper/GemDatabase.h"
+#include "Helper/NightRecordLoader.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/ProgressConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
@@ -134,11 +135,11 @@ bool loadDirectly(const std::string& file) {
     using RL = ResourceLoader;
     if (file == "Day/EnemyAsset.json") return (void)EnemyDatabase::listEnemy(), true;
     if (auto n = numberIn(file, "Day/StageAsset/")) return (void)StageAsset::load(*n), true;
-    if (auto n = numberIn(file, "StageAssetNight/")) return (void)RL::getStageAssetNight(*n), true;
-    if (file == RL::pathStageAssetNightEndless() + ".json") return (void)RL::getStageAssetNightEndless(), true;
-    if (auto n = numberIn(file, "Map/Survival/")) return (void)RL::getSurvivalMap(*n), true;
-    if (auto n = numberIn(file, "Map/Endless/")) return (void)RL::getEndlessMap(*n), true;
-    if (auto n = numberIn(file, "Map/Reaper/")) return (void)RL::getReaperMap(*n), true;
+    if (auto n = numberIn(file, "StageAssetNight/")) return (void)NightRecordLoader::getStageAssetNight(*n), true;
+    if (file == RL::pathStageAssetNightEndless() + ".json") return (void)NightRecordLoader::getStageAssetNightEndless(), true;
+    if (auto n = numberIn(file, "Map/Survival/")) return (void)NightRecordLoader::getSurvivalMap(*n), true;
+    if (auto n = numberIn(file, "Map/Endless/")) return (void)NightRecordLoader::getEndlessMap(*n), true;
+    if (auto n = numberIn(file, "Map/Reaper/")) return (void)NightRecordLoader::getReaperMap(*n), true;
     if (auto n = numberIn(file, std::string(TdConstants::FOLDER_MAP) + "/"))
         return (void)RL::loadValid<TdMapAsset>(RL::pathOf(TdConstants::FOLDER_MAP, *n)), true;
     if (file == std::string(SvvText::PATH_SURVIVOR_ASSET) + ".json") return (void)AssetHolderSurvivor::shared(), true;
