@@ -4,52 +4,11 @@
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomTile.h"
-#include "Helper/AdHelper.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/CollectionX.h"
-#include "Popup/ILvTdRoomItem.h"
 #include "Popup/PopupGetRandomItem.h"
 #include "Popup/RoomItemPopupTemplates.h"
-#include "Popup/TdRoomItemTexts.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-
-// ---- one choice -------------------------------------------------------------------------------------
-
-void ILvGetRandomTdItem::setData(TdRoomItemType type, const TdRoomItemAssetPtr& asset, bool isAdItem) {
-    itemType = type;
-    if (asset) {
-        if (engine::Image* i = icon.get()) i->setSprite(asset->preview);
-        if (engine::Text* t = textName.get()) t->setText(ILvTdRoomItem::localizedName(type, *asset));
-    }
-    if (engine::GameObject* marker = iconAd.get()) marker->setActive(isAdItem);
-}
-
-bool ILvGetRandomTdItem::needsAd() const {
-    const engine::GameObject* marker = iconAd.get();
-    return marker && marker->activeSelf();
-}
-
-void ILvGetRandomTdItem::onClick() {
-    if (itemType == TdRoomItemType::None) return;
-    if (!needsAd()) {
-        takeItem();
-        return;
-    }
-    engine::Ref<ILvGetRandomTdItem> self(this);
-    AdHelper::showRewardedVideoValidated(TdRoomItemTexts::AD_RANDOM_ITEM,
-                                         [self] {
-                                             if (ILvGetRandomTdItem* choice = self.get()) choice->takeItem();
-                                         },
-                                         nullptr);
-}
-
-void ILvGetRandomTdItem::takeItem() {
-    if (PopupGetRandomTdItem* offer = PopupGetRandomTdItem::instance()) offer->takeItem(itemType);
-}
-
-// ---- the offer --------------------------------------------------------------------------------------
 
 void PopupGetRandomTdItem::awake() { instance_ = this; }
 

@@ -3,35 +3,11 @@
 // the building-at-start talent: three different support buildings, one of them free, one for a
 // rewarded ad, the third for an ad four times in ten. The kind picked is built at level 0 on a
 // random empty tile of the hero's room; nothing is paid.
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "Game/TowerDefense/TdRecords.h"
+#include "Popup/ILvGetRandomTdItem.h"
 #include "Kestrum/UI/Popup.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
-class ILvGetRandomTdItem : public engine::Behaviour {
-public:
-    static constexpr std::string_view TYPE_NAME = "ILvGetRandomTdItem";
-
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::GameObject> iconAd;  // shown: this choice needs a rewarded ad
-    TdRoomItemType itemType = TdRoomItemType::None;
-
-    void setData(TdRoomItemType type, const TdRoomItemAssetPtr& asset, bool isAdItem);
-    bool needsAd() const;
-    // Bound to the choice: a free choice is taken at once, an ad choice after a successful ad.
-    void onClick();
-    void takeItem();
-
-    const char* typeName() const override { return "ILvGetRandomTdItem"; }
-};
 
 class PopupGetRandomTdItem : public Popup {
 public:
