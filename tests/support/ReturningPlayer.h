@@ -42,6 +42,25 @@ protected:
         std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
     }
 
+    // The first start, then a second home visit that answers the nickname and the tutorial picker:
+    // the profile a player has on reaching the lobby, kept aside as returningPlayer() keeps its own.
+    void lobbyPlayer(const std::string& suffix) {
+        returningPlayer(suffix);
+        restoreSaved();
+        bootGame();
+        auto home = vessim::makeAutoplay("home");
+        ASSERT_NE(home, nullptr);
+        vessim::AutoplayOptions options;
+        options.mode = "home";
+        options.seconds = 90.f;
+        ASSERT_TRUE(home->start(options));
+        for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
+        home.reset();
+        h.quitAndRestart();
+        std::filesystem::remove_all(saved_);
+        std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
+    }
+
     // Back to the saved data, on a fresh engine.
     void restoreSaved() {
         engine::Engine::shutdown();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,24 +20,7 @@ namespace {
 
 class FirstRunOverlayTest : public vessim::test::ReturningPlayerTest {
 protected:
-    // The first start, then a second one that answers the nickname and the tutorial picker: the
-    // profile a player has on reaching the lobby.
-    void lobbyPlayer() {
-        returningPlayer("-first-runs");
-        restoreSaved();
-        bootGame();
-        auto home = vessim::makeAutoplay("home");
-        ASSERT_NE(home, nullptr);
-        vessim::AutoplayOptions options;
-        options.mode = "home";
-        options.seconds = 90.f;
-        ASSERT_TRUE(home->start(options));
-        for (int i = 0; i < 60 * 90 && !home->finished(); ++i) frames(1);
-        home.reset();
-        h.quitAndRestart();
-        std::filesystem::remove_all(saved_);
-        std::filesystem::copy(h.dataDir(), saved_, std::filesystem::copy_options::recursive);
-    }
+    void lobbyPlayer() { ReturningPlayerTest::lobbyPlayer("-first-runs"); }
 };
 
 TEST_F(FirstRunOverlayTest, TheModesPlayersTapThroughTheirFirstRunsOverlayAndTheRunBegins) {
