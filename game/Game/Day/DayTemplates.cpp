@@ -4,10 +4,16 @@
 #include <string>
 
 #include "Game/Day/Enemy.h"
+#include "Game/Day/EnemyAttackRange.h"
+#include "Game/Day/EnemyModelSpine.h"
 #include "Game/Day/FloatDamageWall.h"
 #include "Game/Day/EnemyKinds.h"
 #include "Game/Day/Hero.h"
+#include "Game/Day/HeroModelDay.h"
 #include "Game/Day/SkillDirector/ArcaneMissile.h"
+#include "Game/Day/SkillDirector/ArcaneMissileProjectile.h"
+#include "Game/Day/SkillDirector/ArcaneMissileExplosion.h"
+#include "Game/Shared/FigureMotion.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -12,7 +12,6 @@
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillRangeDetector.h"
 #include "engine/core/Core.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 
 class Hero : public engine::Behaviour {
 public:
@@ -59,11 +58,4 @@ private:
     std::vector<std::shared_ptr<SkillUpgradeAsset>> listUpgradedSkill_;
     std::map<HeroSkillId, engine::Ref<SkillDirector>> mapSkillDirector_;
     engine::Ref<engine::GameObject> model_;
-};
-
-// The day model of a hero, under the hero's model point.
-class HeroModelDay : public engine::Behaviour {
-public:
-    engine::Ref<engine::SkeletonAnimation> skeleton;
-    const char* typeName() const override { return "HeroModelDay"; }
 };

@@ -5,6 +5,7 @@
 
 #include "DayTestSupport.h"
 #include "Game/Day/DayHud.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Records/SkillAsset/LightningBallAsset.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/FlameSphere.h"
+#include "Game/Day/SkillDirector/FlameSphereProjectile.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/Hurricane.h"
+#include "Game/Day/SkillDirector/HurricaneProjectile.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

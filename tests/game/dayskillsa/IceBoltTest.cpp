@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/IceBolt.h"
+#include "Game/Day/SkillDirector/IceBoltProjectile.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

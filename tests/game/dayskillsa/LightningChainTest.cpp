@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/LightningChain.h"
+#include "Game/Day/SkillDirector/LightningChainProjectile.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/Meteorite.h"
+#include "Game/Day/SkillDirector/MeteoriteProjectile.h"
 #include "SkillsATestSupport.h"
 
 namespace skills_a_test {

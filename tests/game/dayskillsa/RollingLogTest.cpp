@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Game/Day/SkillDirector/RollingLog.h"
+#include "Game/Day/SkillDirector/RollingLogProjectile.h"
 #include "Helper/GameplayHelper.h"
 #include "SkillsATestSupport.h"
 

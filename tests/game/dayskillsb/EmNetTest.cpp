@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Game/Day/SkillDirector/EmNet.h"
+#include "Game/Day/SkillDirector/EmNetProjectile.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

@@ -2,6 +2,7 @@
 // 3 units per second of the day clock when the target dies, pulses on the engine clock, holds the
 // skill's cooldown while it lives, and the pulse and sub-beam upgrades.
 #include "Game/Day/SkillDirector/FocusedLaser.h"
+#include "Game/Day/SkillDirector/FocusedLaserProjectile.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

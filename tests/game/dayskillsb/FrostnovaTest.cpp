@@ -1,6 +1,9 @@
 // Frostnova on the day field: the burst and the pulsing field on the target, their freeze, their
 // size, the repeated field hits, and pulses that keep engine-clock spacing at game speed 2.
 #include "Game/Day/SkillDirector/Frostnova.h"
+#include "Game/Day/SkillDirector/FrostnovaProjectile1.h"
+#include "Game/Day/SkillDirector/FrostnovaProjectile2.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

@@ -2,6 +2,7 @@
 // clock, its hit areas three steps long; the pulse upgrades, the slow, the wide beam, the sub-pulse
 // bursts, and the stored damage-taken values.
 #include "Game/Day/SkillDirector/LaserPulse.h"
+#include "Game/Day/SkillDirector/LaserPulseProjecttile.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

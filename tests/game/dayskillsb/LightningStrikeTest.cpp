@@ -1,6 +1,8 @@
 // LightningStrike on the day field: the strike lands on its target wherever it stands, hits it once
 // at once, paralyses it, stays for its lifetime on the day clock, and bursts after its upgrade.
 #include "Game/Day/SkillDirector/LightningStrike.h"
+#include "Game/Day/SkillDirector/LightningStrikeProjectile.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

@@ -1,6 +1,7 @@
 // Tornado on the day field: its ticks with the tick upgrades, the major phase at scale 1.5, the
 // pull toward its centre and the radii an instance keeps from its first start.
 #include "Game/Day/SkillDirector/Tornado.h"
+#include "Game/Day/SkillDirector/TornadoProjectile.h"
 #include "ZoneSkillTestSupport.h"
 
 namespace zone_test {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Day/EnemyModel.h"
+#include "Game/Day/EnemyModelSpine.h"
 #include "Game/Shared/FigureMotion.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/World.h"

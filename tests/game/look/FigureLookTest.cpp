@@ -10,6 +10,7 @@
 #include "App/GameContent.h"
 #include "Game/Day/DayTemplates.h"
 #include "Game/Day/EnemyModel.h"
+#include "Game/Day/EnemyModelSpine.h"
 #include "Game/Home/HomeLobby.h"
 #include "Game/Night/BossTemplates.h"
 #include "Game/Night/SurvivorTemplates.h"

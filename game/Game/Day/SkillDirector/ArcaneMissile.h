@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Records/SkillAsset/ArcaneMissileAsset.h"
+#include "Game/Day/SkillDirector/ArcaneMissileProjectile.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
-#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-
-struct ArcaneMissileProjectileData {
-    int32_t splitMissileCount = 0;    // sub-missiles aimed at random enemies on each hit
-    int32_t scatterMissileCount = 0;  // sub-missiles in random directions on each hit
-    void reset() { splitMissileCount = scatterMissileCount = 0; }
-};
+#include "Records/SkillAsset/ArcaneMissileAsset.h"
 
 class ArcaneMissileDirector : public SkillDirector {
 public:
@@ -59,22 +53,4 @@ private:
     std::shared_ptr<ArcaneMissileProjectileData> projectileData_ = std::make_shared<ArcaneMissileProjectileData>();
     std::shared_ptr<SkillAsset> subProjectileAsset_;
     float subProjectileDamageBuff_ = 0;
-};
-
-class ArcaneMissileProjectile : public SkillProjectile {
-public:
-    // The director's data on main missiles; none on sub-missiles.
-    std::shared_ptr<ArcaneMissileProjectileData> projectileData;
-
-    void onHitEnemy(Enemy* enemy) override;
-
-    const char* typeName() const override { return "ArcaneMissileProjectile"; }
-
-private:
-    void splitOnHit(Enemy* enemy);
-};
-
-class ArcaneMissileExplosion : public SkillExplosion {
-public:
-    const char* typeName() const override { return "ArcaneMissileExplosion"; }
 };

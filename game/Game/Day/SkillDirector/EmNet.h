@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/EmNetAsset.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "Game/Day/SkillDirector/SkillPulse.h"
-#include "engine/render/SpriteRenderer.h"
+#include "Records/SkillAsset/EmNetAsset.h"
 
 class EmNetDirector : public SkillDirector {
 public:
@@ -50,32 +48,4 @@ private:
     float sizeBuff_ = 0;
     float paralyzeBuff_ = 0;  // no upgrade raises it
     float knockbackBuff_ = 0;
-};
-
-class EmNetProjectile : public SkillProjectile {
-public:
-    // The arc the net may turn within, in degrees from the world's x axis.
-    static constexpr float MIN_ANGLE = -35.f;
-    static constexpr float MAX_ANGLE = 40.f;
-    static constexpr float FRAME_SECONDS = 0.1f;
-
-    engine::Ref<engine::BoxCollider2D> eMNetCollider;
-    engine::Ref<engine::SpriteRenderer> sprite;
-
-    void attack(Enemy* enemy) override;
-    using SkillProjectile::attack;
-    void setMovementDirection(engine::Vector3 direction) override;
-    void onGameplayFrame() override;
-    void hitEnemy(Enemy* enemy) override;
-
-    int32_t pulsesLeft() const { return pulse_.pulsesLeft; }
-    int32_t spriteIndex() const { return spriteIndex_; }
-
-    const char* typeName() const override { return "EmNetProjectile"; }
-
-private:
-    engine::Routine animate();
-
-    SkillPulse pulse_;
-    int32_t spriteIndex_ = 0;  // kept across reuses
 };

@@ -1,6 +1,8 @@
 #include "Game/Day/SkillDirector/FlameSphere.h"
 
 #include "Game/Day/Enemy.h"
+#include "Game/Day/SkillDirector/FlameSphereProjectile.h"
+#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/EventRegister.h"
 
@@ -80,19 +82,4 @@ void FlameSphereDirector::OnEvent(OnEnemyDie e) {
     if (!pool) return;
     if (SkillExplosion* explosion = pool->pullCastedObjectNSetPosition<SkillExplosion>(enemy->position(), true))
         explosion->explode(this, nullptr);
-}
-
-void FlameSphereProjectile::onHitEnemy(Enemy* enemy) {
-    FlameSphereDirector* director = FlameSphereDirector::instance();
-    if (!director) return;
-    if (projectileData) director->checkToGenerateSubProjectile(enemy, projectileData->subProjectileCount);
-    director->sparkOnKill(enemy);
-}
-
-void FlameSphereExplosion::onHitEnemy(Enemy* enemy) {
-    FlameSphereDirector* director = FlameSphereDirector::instance();
-    if (!director) return;
-    if (director->willIgniteEnemy() && enemy->isAlive())
-        enemy->applyEffect(FlameSphereDirector::effectIgnite, director->igniteDamagePercent(), FlameSphereDirector::IGNITE_SECONDS);
-    director->sparkOnKill(enemy);
 }

@@ -7,15 +7,10 @@
 #include <memory>
 
 #include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/FlameSphereAsset.h"
+#include "Game/Day/SkillDirector/FlameSphereProjectile.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
-#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-
-struct FlameSphereProjectileData {
-    int32_t subProjectileCount = 0;  // sparks thrown off at every hit of a main sphere
-    void reset() { subProjectileCount = 0; }
-};
+#include "Records/SkillAsset/FlameSphereAsset.h"
 
 class FlameSphereDirector : public SkillDirector, public EventListener<OnEnemyDie> {
 public:
@@ -70,21 +65,4 @@ private:
     bool enemyExplodeWhenDie_ = false;
     bool willIgniteEnemy_ = false;
     float igniteDamagePercent_ = BASE_IGNITE_DAMAGE_PERCENT;
-};
-
-class FlameSphereProjectile : public SkillProjectile {
-public:
-    // The director's data on main spheres; none on sparks.
-    std::shared_ptr<FlameSphereProjectileData> projectileData;
-
-    void onHitEnemy(Enemy* enemy) override;
-
-    const char* typeName() const override { return "FlameSphereProjectile"; }
-};
-
-class FlameSphereExplosion : public SkillExplosion {
-public:
-    void onHitEnemy(Enemy* enemy) override;
-
-    const char* typeName() const override { return "FlameSphereExplosion"; }
 };

@@ -8,11 +8,9 @@
 #include <memory>
 
 #include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/FrostnovaAsset.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
-#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "Game/Day/SkillDirector/SkillPulse.h"
+#include "Records/SkillAsset/FrostnovaAsset.h"
 
 class FrostnovaDirector : public SkillDirector {
 public:
@@ -58,52 +56,4 @@ private:
     float extraFrozenDuration_ = 0;
     float sizeBuff_ = 0;
     int32_t rangedDamageReleaseCount_ = 0;
-};
-
-// Growing to the director's circle size over SCALE_UP_DURATION of the day clock.
-class FrostnovaCircle : public SkillProjectile {
-public:
-    engine::Ref<engine::CircleCollider2D> frostnovaCollider;
-    float scaleUpTime() const { return scaleUpTime_; }
-
-protected:
-    void grow();
-    void freeze(Enemy* enemy) const;
-    float scaleUpTime_ = 0;
-};
-
-// The burst: on from its launch until the first step after it has grown.
-class FrostnovaProjectile1 : public FrostnovaCircle {
-public:
-    void attack(engine::Vector3 direction) override;
-    void onGameplayFrame() override;
-    void hitEnemy(Enemy* enemy) override;
-    void returnToPool() override;
-
-    const char* typeName() const override { return "FrostnovaProjectile1"; }
-};
-
-// The field: pulses its record's `damageTimes` on the engine clock.
-class FrostnovaProjectile2 : public FrostnovaCircle {
-public:
-    void attack(engine::Vector3 direction) override;
-    void onGameplayFrame() override;
-    void hitEnemy(Enemy* enemy) override;
-    void onHitEnemy(Enemy* enemy) override;
-    void returnToPool() override;
-
-    int32_t pulsesLeft() const { return pulse_.pulsesLeft; }
-    float lastPulseTime() const { return pulse_.lastPulseTime; }
-    bool isLaunched() const { return isLaunched_; }
-
-    const char* typeName() const override { return "FrostnovaProjectile2"; }
-
-private:
-    SkillPulse pulse_;
-    bool isLaunched_ = false;
-};
-
-class FrostnovaExplosion : public SkillExplosion {
-public:
-    const char* typeName() const override { return "FrostnovaExplosion"; }
 };

@@ -4,19 +4,12 @@
 // drags the live enemies inside toward its centre. With upgrade 1301 every hit of a shot's
 // whirlwind throws off whirlwinds sideways from the struck enemy; those never throw off more.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "Records/SkillAsset/HurricaneAsset.h"
+#include "Game/Day/SkillDirector/HurricaneProjectile.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
-
-struct HurricaneProjectileData {
-    int32_t subHurricaneCount = 0;  // whirlwinds thrown off at each hit
-    void reset() { subHurricaneCount = 0; }
-};
+#include "Records/SkillAsset/HurricaneAsset.h"
 
 class HurricaneDirector : public SkillDirector {
 public:
@@ -55,41 +48,4 @@ private:
     float pullForce_ = 0;
     int32_t extraHurricaneCount_ = 0;
     std::shared_ptr<HurricaneProjectileData> projectileData_ = std::make_shared<HurricaneProjectileData>();
-};
-
-// The ring of a whirlwind: reports the live enemies that stay in it and those that leave it.
-class HurricaneSubPullingCollider : public engine::Behaviour {
-public:
-    static constexpr float BASE_RADIUS = 0.35f;
-
-    engine::Ref<engine::CircleCollider2D> collider;
-    std::function<void(Enemy*)> onEnemyStayCallback;
-    std::function<void(Enemy*)> onEnemyExitCallback;
-
-    const char* typeName() const override { return "HurricaneSubPullingCollider"; }
-
-protected:
-    void start() override;
-    void onTriggerStay2D(const engine::Contact2D& contact) override;
-    void onTriggerExit2D(const engine::Contact2D& contact) override;
-};
-
-class HurricaneProjectile : public SkillProjectile {
-public:
-    engine::Ref<engine::ParticleSystem> vfx;
-    engine::Ref<engine::CircleCollider2D> subCircleCollider;
-    engine::Ref<HurricaneSubPullingCollider> pullingCollider;
-    // The director's data on a shot's whirlwinds; none on thrown-off ones.
-    std::shared_ptr<HurricaneProjectileData> projectileData;
-
-    void onHitEnemy(Enemy* enemy) override;
-
-    const char* typeName() const override { return "HurricaneProjectile"; }
-
-protected:
-    void start() override;
-
-private:
-    void pullEnemy(Enemy* enemy);
-    static void releaseEnemy(Enemy* enemy);
 };

@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/LaserPulseAsset.h"
+#include "Game/Day/SkillDirector/LaserPulseProjecttile.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "Game/Day/SkillDirector/SkillPulse.h"
-
-struct LaserPulseProjectileData {
-    int32_t subPulseCount = 0;  // sub-pulses that follow each shot
-    void reset() { subPulseCount = 0; }
-};
+#include "Records/SkillAsset/LaserPulseAsset.h"
 
 class LaserPulseDirector : public SkillDirector {
 public:
@@ -74,26 +68,4 @@ private:
     int32_t subProjectileLeft_ = 0;
     float damageTakenBoostPercent_ = 0;
     float damageTakenBoostDuration_ = 0;
-};
-
-class LaserPulseProjecttile : public SkillProjectile {
-public:
-    static constexpr EffectLinker effectSlow = EffectLinker::make(StatusEffectType::Slow, EffectSourceSkill::LaserPulse);
-    // Steps a pulse's hit area stays on after the step that switched it on.
-    static constexpr int32_t PULSE_EXTRA_STEPS = 2;
-
-    engine::Ref<engine::BoxCollider2D> boxCollider;
-    std::shared_ptr<LaserPulseProjectileData> projectileData;  // main beams only
-
-    void attack(engine::Vector3 direction) override;
-    using SkillProjectile::attack;
-    void onGameplayFrame() override;
-    void hitEnemy(Enemy* enemy) override;
-
-    int32_t pulsesLeft() const { return pulse_.pulsesLeft; }
-
-    const char* typeName() const override { return "LaserPulseProjecttile"; }
-
-private:
-    SkillPulse pulse_;
 };

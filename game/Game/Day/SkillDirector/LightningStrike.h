@@ -6,14 +6,10 @@
 #include <memory>
 
 #include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/LightningStrikeAsset.h"
+#include "Game/Day/SkillDirector/LightningStrikeProjectile.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
-#include "Game/Day/SkillDirector/SkillExplosion.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-
-struct LightningStrikeProjectileData {
-    float paralyzedDuration = 0;  // seconds every strike paralyses for
-};
+#include "Records/SkillAsset/LightningStrikeAsset.h"
 
 class LightningStrikeDirector : public SkillDirector {
 public:
@@ -46,25 +42,4 @@ private:
     static inline engine::Ref<LightningStrikeDirector> instance_;
     std::shared_ptr<LightningStrikeProjectileData> fixedProjectileData_ = std::make_shared<LightningStrikeProjectileData>();
     float paralyzedBuffDuration_ = 0;
-};
-
-class LightningStrikeProjectile : public SkillProjectile {
-public:
-    engine::Ref<engine::ParticleSystem> vfx;  // may be absent
-    std::shared_ptr<LightningStrikeProjectileData> projectileData;
-    float vfxTime = 0;
-
-    void attack(Enemy* enemy) override;
-    using SkillProjectile::attack;
-    void onGameplayFrame() override;
-    void returnToPool() override;
-    void onHitEnemy(Enemy* enemy) override;
-    void consumePenetration(Enemy* /*enemy*/) override {}
-
-    const char* typeName() const override { return "LightningStrikeProjectile"; }
-};
-
-class LightningStrikeExplosion : public SkillExplosion {
-public:
-    const char* typeName() const override { return "LightningStrikeExplosion"; }
 };

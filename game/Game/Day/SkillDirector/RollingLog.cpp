@@ -2,6 +2,7 @@
 
 #include "Game/Day/Enemy.h"
 #include "Game/Day/GameController.h"
+#include "Game/Day/SkillDirector/RollingLogProjectile.h"
 #include "Game/Day/Wall.h"
 #include "Helper/GameplayHelper.h"
 
@@ -67,43 +68,4 @@ void RollingLogDirector::placeProjectile(SkillProjectile* projectile, Enemy* ene
     Wall* wall = Wall::instance();
     const float y = wall && wall->lowestPoint ? wall->lowestPoint->position().y : t->position().y;
     t->setPosition({x, y, at.z});
-}
-
-void RollingLogProjectile::setMovementDirection(engine::Vector3) { movementDirectionNormalized_ = {0, 1, 0}; }
-
-void RollingLogProjectile::onHitEnemy(Enemy* enemy) {
-    RollingLogDirector* director = RollingLogDirector::instance();
-    if (!director) return;
-    if (director->damageTakenBoostPercent() != 0)
-        enemy->applyEffect(RollingLogDirector::effectDmgTaken, director->damageTakenBoostPercent(),
-                           director->damageTakenBoostDuration());
-    if (!isExcluded(enemy)) {
-        enemy->setKnockback(director->knockbackSpeed());
-        addEnemyToListExclude(enemy);
-    }
-    enemy->applyEffect(RollingLogDirector::effectSlow, RollingLogDirector::SLOW_EFFECT_PERCENT, director->slowDuration());
-}
-
-void RollingLogSpritesheet::onEnable() {
-    engine::Ref<RollingLogSpritesheet> self(this);
-    frameToken_ = GameController::onGameplayFrame().add([self](float) {
-        if (self) self->onFrame();
-    });
-}
-
-void RollingLogSpritesheet::onDisable() {
-    if (frameToken_) GameController::onGameplayFrame().remove(frameToken_);
-    frameToken_ = 0;
-}
-
-void RollingLogSpritesheet::onFrame() {
-    GameController* c = GameController::instance();
-    elapsed_ += c ? c->deltaTime() : 0.f;
-    if (!(interval < elapsed_)) return;
-    RollingLogDirector* director = RollingLogDirector::instance();
-    const int32_t frames = director ? static_cast<int32_t>(director->listSprite.size()) : 0;
-    ++frameIndex_;
-    if (frameIndex_ >= frames) frameIndex_ = 0;
-    if (frames > 0 && spriteRenderer) spriteRenderer->setSprite(director->listSprite[static_cast<size_t>(frameIndex_)]);
-    elapsed_ = 0;
 }

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "Game/Day/EffectLinker.h"
-#include "Records/SkillAsset/RollingLogAsset.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "Records/SkillAsset/RollingLogAsset.h"
 
 class RollingLogDirector : public SkillDirector {
 public:
@@ -60,38 +58,4 @@ private:
     float slowDuration_ = BASE_SLOW_DURATION;
     float sizeBuff_ = 0;
     float knockbackBuff_ = 0;
-};
-
-class RollingLogProjectile : public SkillProjectile {
-public:
-    engine::Ref<engine::BoxCollider2D> boxCollider;
-
-    // Always up the field, never turned.
-    void setMovementDirection(engine::Vector3 direction) override;
-    void onHitEnemy(Enemy* enemy) override;
-    // The log has no penetration count and no blocking enemy: it rolls through them all.
-    void consumePenetration(Enemy* /*enemy*/) override {}
-
-    const char* typeName() const override { return "RollingLogProjectile"; }
-};
-
-// The log's frames, on the day clock.
-class RollingLogSpritesheet : public engine::Behaviour {
-public:
-    float interval = 0.1f;  // seconds per frame
-    engine::Ref<engine::SpriteRenderer> spriteRenderer;
-
-    int32_t frameIndex() const { return frameIndex_; }
-
-    const char* typeName() const override { return "RollingLogSpritesheet"; }
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    void onFrame();
-    float elapsed_ = 0;
-    int32_t frameIndex_ = 0;
-    engine::Signal<float>::Token frameToken_ = 0;
 };

@@ -5,14 +5,11 @@
 // are spent, grows into a stationary major tornado for twelve more; with one hero's perk every shot
 // also raises a sub-tornado on a random enemy.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "Records/SkillAsset/TornadoAsset.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "Records/SkillAsset/TornadoAsset.h"
 
 class TornadoDirector : public SkillDirector {
 public:
@@ -59,59 +56,4 @@ private:
     bool majorTornado_ = false;
     float damageTimesBuff_ = 0;
     float pullForceBuff_ = 0;
-};
-
-// The tornado's pulling circle, on a child of the tornado: it reports the live enemies staying in
-// it and leaving it.
-class TornadoPullingCollider : public engine::Behaviour {
-public:
-    static constexpr float BASE_RADIUS = 0.65f;
-
-    engine::Ref<engine::CircleCollider2D> Collider;
-    std::function<void(Enemy*)> onEnemyStayCallback;
-    std::function<void(Enemy*)> onEnemyExitCallback;
-
-    const char* typeName() const override { return "TornadoPullingCollider"; }
-
-protected:
-    void start() override;
-    void onTriggerStay2D(const engine::Contact2D& contact) override;
-    void onTriggerExit2D(const engine::Contact2D& contact) override;
-};
-
-class TornadoProjectile : public SkillProjectile {
-public:
-    static constexpr int32_t BASE_DAMAGE_TIMES_MAJOR_TORNADO = 12;
-    static constexpr float MAJOR_SCALE = 1.5f;
-    static constexpr float ARRIVED_SQR = 0.05f;
-
-    engine::Ref<engine::ParticleSystem> vfx;  // may be absent
-    engine::Ref<engine::CircleCollider2D> circleCollider;
-    engine::Ref<TornadoPullingCollider> pullingCollider;
-    bool isSubProjectile = false;
-
-    void attack(engine::Vector3 direction) override;
-    using SkillProjectile::attack;
-    void onGameplayFrame() override;
-    void returnToPool() override;
-
-    float ticksLeft() const { return ticksLeft_; }
-    int32_t majorTicksLeft() const { return majorTicksLeft_; }
-    engine::Vector3 wanderTarget() const { return wanderTarget_; }
-
-    const char* typeName() const override { return "TornadoProjectile"; }
-
-protected:
-    void start() override;
-
-private:
-    bool tick(float interval);
-    void pull(Enemy* enemy);
-    static void release(Enemy* enemy);
-
-    float ticksLeft_ = 0;
-    int32_t majorTicksLeft_ = 0;
-    float lastTickTime_ = -1e30f;  // a fresh tornado ticks on its first step
-    float vfxTime_ = 0;
-    engine::Vector3 wanderTarget_{};
 };

@@ -1,4 +1,4 @@
-#include "Game/Day/EnemyModel.h"
+#include "Game/Day/EnemyModelSpine.h"
 
 #include <cmath>
 
