@@ -18,4 +18,6 @@ struct RunEntry {
     static inline int32_t nightMainPlayerId = 0;
     // Hero ids of the computer-driven survivors (repeats possible).
     static inline std::vector<int32_t> nightBotPlayerIds;
+    // The tower-defence level to play, counted from 1.
+    static inline int32_t tdLevel = 1;
 };

@@ -25,7 +25,7 @@ public:
 
     // Builds the rows again for the lobby's selection now.
     void build();
-    // Registers the row templates of both tabs (once).
+    // Registers the monster row template (once).
     static void registerRowTemplates();
     const char* typeName() const override { return "PanelMonsterPreview"; }
 

@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "Game/Night/PlayerMain.h"
-#include "Game/Night/RoomTile.h"
-#include "Game/TowerDefense/TdPlayer.h"
-#include "Game/TowerDefense/TdRoomTile.h"
 #include "Helper/AdHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"
+#include "Popup/RunRewardReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
@@ -63,25 +60,13 @@ void PopupAirdrop::receive() {
     if (received_) return;
     received_ = true;
     Close();
-    // The night's survivor when there is one, else the tower-defence hero.
-    if (PlayerMain* survivor = PlayerMain::mainPlayer()) {
-        const int32_t amount = grant(survivor->tileBed ? survivor->tileBed->level : 0, [survivor](bool gold, int32_t value) {
-            if (gold) survivor->updateGold(value);
-            else survivor->updateEnergy(value);
-        });
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
-        survivor->countClaimedAirdrop();
-        return;
-    }
-    if (auto* hero = dynamic_cast<TdPlayerMain*>(TdPlayer::main())) {
-        const TdRoomTile* bed = hero->tileBed();
-        const int32_t amount = grant(bed ? bed->level : 0, [hero](bool gold, int32_t value) {
-            if (gold) hero->updateGold(value);
-            else hero->updateEnergy(value);
-        });
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
-        hero->countAirdropReceived();
-    }
+    RunRewardReceiver* player = RunRewardReceiver::current();
+    if (!player) return;
+    const int32_t amount = grant(player->rewardBedLevel(), [player](bool gold, int32_t value) {
+        player->receiveRewardCurrency(gold, value);
+    });
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(reward, amount);
+    player->countRewardAirdrop();
 }
 
 int32_t PopupAirdrop::grant(int32_t bedLevel, const std::function<void(bool gold, int32_t amount)>& pay) const {

@@ -2,25 +2,15 @@
 
 #include <string>
 
-#include "Game/Shared/UiDirectorIngameEnergy.h"
-#include "Game/Shared/UiDirectorIngameGold.h"
-#include "Game/Night/PlayerMain.h"
 #include "Kestrum/Utility/FirstCall.h"
-#include "Records/RoomItemAsset.h"
-#include "Records/RoomItemType.h"
-#include "Game/TowerDefense/TdController.h"
-#include "Game/TowerDefense/TdPlayer.h"
-#include "Game/TowerDefense/TdRecords.h"
-#include "Game/TowerDefense/TdRoom.h"
-#include "Game/Night/VessimCitadelController.h"
 #include "Helper/LocalizationHelper.h"
-#include "Kestrum/UI/CanvasLocal.h"
 #include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupKit.h"
 #include "Popup/PopupTexts.h"
+#include "Popup/RunRewardReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,18 +26,10 @@ namespace {
 
 constexpr std::string_view TURRET_TEXT = "New turret!";
 
-// The turret record's picture at a level index: the night's record in the night, the tower-defence
-// one when that run is on; empty without a record.
+// The turret record's picture at a level index, of the run's own records; empty without a record.
 std::string turretPreview(int32_t level) {
-    if (PlayerMain::mainPlayer()) {
-        const RoomItemAssetPtr asset = VessimCitadelController::getItemAsset(RoomItemType::Turret, level);
-        return asset ? asset->preview : std::string();
-    }
-    if (TdController* td = TdController::instance().get()) {
-        const auto asset = td->getItemAsset(TdRoomItemType::Turret, level);
-        return asset ? asset->preview : std::string();
-    }
-    return {};
+    const RunRewardReceiver* player = RunRewardReceiver::current();
+    return player ? player->rewardTurretPreview(level) : std::string();
 }
 
 }  // namespace
@@ -82,19 +64,14 @@ void PopupClaimReward::onClick() {
     Close();
     switch (rewardType) {
         case ClaimRewardType::Turret:
-            if (PlayerMain* survivor = PlayerMain::mainPlayer()) survivor->buildTurretOnRandomTile(amount);
-            else if (TdPlayer* hero = TdPlayer::main())
-                if (TdRoom* room = hero->room()) room->buildTurretOnRandomTile(amount);
+            if (RunRewardReceiver* player = RunRewardReceiver::current()) player->buildRewardTurret(amount);
             break;
         // Gold and energy were added by the airdrop before this window opened (the counters fly the
         // icons in); diamonds by the window's opener (the night's novice guide pays before it opens it).
         case ClaimRewardType::IngameGold:
-            if (const auto gold = UiDirectorIngameGold::instance())
-                if (engine::Transform* from = CanvasLocal::instanceTransform()) gold->showCollectingFx(from->position(), amount);
-            break;
         case ClaimRewardType::IngameEnergy:
-            if (const auto energy = UiDirectorIngameEnergy::instance())
-                if (engine::Transform* from = CanvasLocal::instanceTransform()) energy->showCollectingFx(from->position(), amount);
+            if (RunRewardReceiver* player = RunRewardReceiver::current())
+                player->showRewardCollected(rewardType == ClaimRewardType::IngameGold, amount);
             break;
         case ClaimRewardType::Diamond: break;
     }

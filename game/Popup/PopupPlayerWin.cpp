@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "Game/TowerDefense/TdController.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/LocalizationHelper.h"
+#include "Helper/RunEntry.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SoundManager.h"
@@ -29,7 +29,7 @@ void PopupPlayerWin::init() {
         if (engine::Transform* t = transform()->find(BUTTON_CONFIRM))
             if (auto* rect = t->gameObject()->getComponent<engine::RectTransform>()) rect->setAnchoredPositionX(0);
         PopupKit::setText(textWin, PopupKit::localizedOr(TERM_TD_LEVEL, "Level {[VALUE]} cleared!",
-                                                         {std::to_string(TdController::gameplayMapId)}));
+                                                         {std::to_string(RunEntry::tdLevel)}));
     }
     if (SoundManager* sound = SoundManager::instance().get()) sound->playResultPositive();
 }

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Brakkan/AssetHolderSurvivor.h"
-#include "Game/Brakkan/BrakkanHero.h"
-#include "Game/Brakkan/Skill/SkillTemplates.h"
-#include "Helper/SkillHelperSurvivor.h"
-#include "Game/Brakkan/SurvivorController.h"
-#include "Game/Day/GameController.h"
-#include "Game/Day/Hero.h"
 #include "Helper/AdHelper.h"
 #include "Helper/Device.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/PersistenceAsset.h"
+#include "Helper/SkillHelperSurvivor.h"
 #include "Kestrum/Utility/FirstCall.h"
+#include "Kestrum/Utility/ModeControllers.h"
+#include "Popup/DayUpgradeRun.h"
 #include "Popup/PopupKit.h"
+#include "Popup/TrackUpgradeRun.h"
+#include "Popup/UpgradePickHero.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -26,9 +24,12 @@ namespace {
 
 using Candidates = WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>>;
 
+DayUpgradeRun* dayRun() { return ModeControllers::getAs<DayUpgradeRun>(ControlledMode::Day); }
+TrackUpgradeRun* trackRun() { return ModeControllers::getAs<TrackUpgradeRun>(ControlledMode::Survivor); }
+
 // An upgrade goes in when its magic-book level is reached, it is not taken yet and all it depends
 // on is taken.
-void addCandidate(Candidates& out, const Hero& hero, const std::shared_ptr<SkillUpgradeAsset>& upgrade, HeroSkillId skillId) {
+void addCandidate(Candidates& out, const UpgradePickHero& hero, const std::shared_ptr<SkillUpgradeAsset>& upgrade, HeroSkillId skillId) {
     if (!upgrade) return;
     if (!MagicBookHelper::isSkillUnlocked(*upgrade, skillId)) return;
     if (hero.isUpgradeAssetUpgraded(*upgrade)) return;
@@ -58,20 +59,21 @@ void ILvUpgradeSkill::setData(std::shared_ptr<SkillUpgradeAsset> upgrade) {
 void ILvUpgradeSkill::setTrack(int32_t index) {
     trackIndex = index;
     upgradeAsset = nullptr;
-    const auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
+    const TrackUpgradeRun* c = trackRun();
+    if (!c) return;
+    const auto& tracks = c->upgradeTracks();
     if (index < 0 || index >= int32_t(tracks.size())) return;
     const UpgradeSingleTypeAsset& track = tracks[size_t(index)];
     if (track.isFullyUpgraded()) return;
-    const SurvivorController* c = SurvivorController::instance();
     std::string title = SkillHelperSurvivor::getUpgradingTitle(track.type);
     // Tracks that count levels show the level the step leads to.
-    if (c && SkillHelperSurvivor::canSkillLevelUp(track.type))
+    if (SkillHelperSurvivor::canSkillLevelUp(track.type))
         title += "  Lv " + std::to_string(c->getCurrentUpgradingLevel(track.type) + 1);
     PopupKit::setText(textName, title);
-    const int32_t owned = c ? c->getSkillCurrentCount(track.type) : 0;
+    const int32_t owned = c->getSkillCurrentCount(track.type);
     PopupKit::setText(textEffect, SkillHelperSurvivor::getSkillUpgradingDescription(owned, track.getNextStep()));
     if (engine::Image* image = icon.get())
-        image->setSprite(track.icon.empty() ? SvvSkillTemplates::iconOf(static_cast<int32_t>(track.type)) : track.icon);
+        image->setSprite(track.icon.empty() ? c->upgradeTrackIcon(track.type) : track.icon);
 }
 
 void ILvUpgradeSkill::onClick() {
@@ -80,10 +82,10 @@ void ILvUpgradeSkill::onClick() {
 
 // ---- Window ----
 
-bool PopupUpgradeSkill::hasDayRun() { return GameController::instance() != nullptr; }
+bool PopupUpgradeSkill::hasDayRun() { return dayRun() != nullptr; }
 
 bool PopupUpgradeSkill::hasSurvivorRun() {
-    const SurvivorController* c = SurvivorController::instance();
+    const TrackUpgradeRun* c = trackRun();
     return c && c->result() == GameResult::None;
 }
 
@@ -94,7 +96,7 @@ WeightedRandomizer<int32_t> PopupUpgradeSkill::survivorCandidates(const std::vec
     return out;
 }
 
-Candidates PopupUpgradeSkill::candidatesFor(const Hero& hero) {
+Candidates PopupUpgradeSkill::candidatesFor(const UpgradePickHero& hero) {
     Candidates out;
     for (const auto& skill : hero.listOriginalSkill()) {
         if (!skill) continue;
@@ -122,11 +124,11 @@ void PopupUpgradeSkill::onEnable() {
 void PopupUpgradeSkill::fillChoices() {
     if (isPicked_) return;
     if (!hasDayRun() && hasSurvivorRun()) {
-        fillSurvivorChoices(*SurvivorController::instance());
+        fillSurvivorChoices(*trackRun());
         return;
     }
-    const GameController* controller = GameController::instance();
-    const Hero* hero = Hero::instance();
+    const DayUpgradeRun* controller = dayRun();
+    const UpgradePickHero* hero = controller ? controller->upgradePickHero() : nullptr;
     if (engine::GameObject* button = buttonRefresh.get())
         button->setActive(controller && !controller->hasAlreadyRefreshedUpgrade());
     randomizer = hero && controller ? candidatesFor(*hero) : Candidates();
@@ -150,9 +152,9 @@ void PopupUpgradeSkill::drawChoices() {
     }
 }
 
-void PopupUpgradeSkill::fillSurvivorChoices(SurvivorController& controller) {
+void PopupUpgradeSkill::fillSurvivorChoices(TrackUpgradeRun& controller) {
     if (engine::GameObject* button = buttonRefresh.get()) button->setActive(false);
-    survivorRandomizer = survivorCandidates(AssetHolderSurvivor::shared().listUpgradeAsset);
+    survivorRandomizer = survivorCandidates(controller.upgradeTracks());
     if (survivorRandomizer.Count() == 0) {
         for (const auto& item : listItem)
             if (item) item->gameObject()->setActive(false);
@@ -175,7 +177,7 @@ void PopupUpgradeSkill::fillSurvivorChoices(SurvivorController& controller) {
 void PopupUpgradeSkill::releaseRun() {
     if (!isHoldingRun_) return;
     isHoldingRun_ = false;
-    if (SurvivorController* c = SurvivorController::instance()) c->resumeGame();
+    if (TrackUpgradeRun* c = trackRun()) c->resumeGame();
 }
 
 void PopupUpgradeSkill::onDestroy() {
@@ -217,14 +219,15 @@ void PopupUpgradeSkill::slideIn() {
 
 void PopupUpgradeSkill::pick(ILvUpgradeSkill* chosen) {
     if (isPicked_ || !chosen) return;
-    if (!GameController::instance()) {
-        if (chosen->trackIndex >= 0 && SurvivorController::instance()) pickSurvivor(chosen);
+    DayUpgradeRun* day = dayRun();
+    if (!day) {
+        if (chosen->trackIndex >= 0 && trackRun()) pickSurvivor(chosen);
         else Close();
         return;
     }
     isPicked_ = true;
     playExit(chosen);
-    if (Hero* hero = Hero::instance()) hero->upgradeSkill(chosen->upgradeAsset);
+    if (UpgradePickHero* hero = day->upgradePickHero()) hero->upgradeSkill(chosen->upgradeAsset);
     engine::Ref<PopupUpgradeSkill> self(this);
     engine::Tween::delayedCall(CLOSE_DELAY, [self] {
         if (PopupUpgradeSkill* p = self.get()) p->Close();
@@ -234,9 +237,10 @@ void PopupUpgradeSkill::pick(ILvUpgradeSkill* chosen) {
 void PopupUpgradeSkill::pickSurvivor(ILvUpgradeSkill* chosen) {
     isPicked_ = true;
     playExit(chosen);
-    auto& tracks = AssetHolderSurvivor::shared().listUpgradeAsset;
-    if (SurvivorController* c = SurvivorController::instance(); c && chosen->trackIndex < int32_t(tracks.size()))
-        c->takeNextStep(tracks[size_t(chosen->trackIndex)]);
+    if (TrackUpgradeRun* c = trackRun()) {
+        auto& tracks = c->upgradeTracks();
+        if (chosen->trackIndex < int32_t(tracks.size())) c->takeNextStep(tracks[size_t(chosen->trackIndex)]);
+    }
     engine::Ref<PopupUpgradeSkill> self(this);
     engine::Tween::delayedCall(CLOSE_DELAY, [self] {
         PopupUpgradeSkill* p = self.get();
@@ -266,7 +270,7 @@ void PopupUpgradeSkill::playExit(ILvUpgradeSkill* chosen) {
 
 void PopupUpgradeSkill::onClickButtonRefresh() {
     if (isPicked_) return;
-    GameController* controller = GameController::instance();
+    DayUpgradeRun* controller = dayRun();
     if (!controller || controller->hasAlreadyRefreshedUpgrade()) return;
     engine::Ref<PopupUpgradeSkill> self(this);
     AdHelper::showRewardedVideoValidated(
@@ -275,7 +279,7 @@ void PopupUpgradeSkill::onClickButtonRefresh() {
             PopupUpgradeSkill* p = self.get();
             if (!p || p->isPicked_) return;
             if (engine::GameObject* button = p->buttonRefresh.get()) button->setActive(false);
-            if (GameController* c = GameController::instance()) c->setRefreshedUpgrade();
+            if (DayUpgradeRun* c = dayRun()) c->setRefreshedUpgrade();
             p->randomizer.clear();
             engine::Tween::delayedCall(REFRESH_DELAY, [self] {
                 if (PopupUpgradeSkill* q = self.get()) q->fillChoices();

@@ -31,8 +31,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class Hero;
-class SurvivorController;
+class TrackUpgradeRun;
+class UpgradePickHero;
 struct UpgradeSingleTypeAsset;
 
 class PopupUpgradeSkill : public Popup {
@@ -65,7 +65,7 @@ public:
     std::vector<float> listOriginalX;
 
     // The candidates and their weights for this hero now, in offer order.
-    static WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>> candidatesFor(const Hero& hero);
+    static WeightedRandomizer<std::shared_ptr<SkillUpgradeAsset>> candidatesFor(const UpgradePickHero& hero);
     // The survivor-style run's candidates: the indices of the tracks that still have a next step,
     // each with weight 1.
     static WeightedRandomizer<int32_t> survivorCandidates(const std::vector<UpgradeSingleTypeAsset>& tracks);
@@ -91,7 +91,7 @@ protected:
 
 private:
     void drawChoices();
-    void fillSurvivorChoices(SurvivorController& controller);
+    void fillSurvivorChoices(TrackUpgradeRun& controller);
     void pickSurvivor(ILvUpgradeSkill* chosen);
     void playExit(ILvUpgradeSkill* chosen);
     void releaseRun();

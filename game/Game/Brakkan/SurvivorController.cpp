@@ -10,6 +10,7 @@
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/Monster.h"
 #include "Game/Brakkan/PickablePowerup.h"
+#include "Game/Brakkan/Skill/SkillTemplates.h"
 #include "Helper/SkillHelperSurvivor.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/SvvDifficultyHelper.h"
@@ -159,6 +160,14 @@ void SurvivorController::upgradeSkill(const SkillUpgradeStep& step) {
 int32_t SurvivorController::getCurrentUpgradingLevel(SvvUpgradeType type) const {
     const auto it = upgradingLevels_.find(type);
     return it == upgradingLevels_.end() ? 0 : it->second;
+}
+
+std::vector<UpgradeSingleTypeAsset>& SurvivorController::upgradeTracks() const {
+    return AssetHolderSurvivor::shared().listUpgradeAsset;
+}
+
+std::string SurvivorController::upgradeTrackIcon(SvvUpgradeType type) const {
+    return SvvSkillTemplates::iconOf(static_cast<int32_t>(type));
 }
 
 int32_t SurvivorController::getSkillCurrentCount(SvvUpgradeType type) const {

@@ -22,6 +22,7 @@
 #include "Kestrum/Utility/MinMax.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Popup/PausableRun.h"
+#include "Popup/TrackUpgradeRun.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 
@@ -31,7 +32,7 @@ class GroupHold;
 class Monster;
 class RunnerQueue;
 
-class SurvivorController : public engine::Behaviour, public MetaFeaturing, public PausableRun {
+class SurvivorController : public engine::Behaviour, public MetaFeaturing, public PausableRun, public TrackUpgradeRun {
 public:
     static constexpr float SPAWNING_RADIUS = 6.0f;
     static constexpr const char* TAG_MONSTER = "Monster";
@@ -75,16 +76,16 @@ public:
     int32_t monsterCount() const { return monsterCount_; }
     int32_t killedCount() const { return killedCount_; }
     int32_t goldEarned() const { return goldEarned_; }
-    bool isPausing() const { return isPausing_; }
+    bool isPausing() const override { return isPausing_; }
     // Holds a waiting routine while the pause flag is set.
     engine::WaitWhile& waitWhilePausing() { return *waitWhilePausing_; }
     BrakkanHero* hero() const { return hero_.get(); }
     const std::vector<MonsterWave>& listMonsterWave() const { return listMonsterWave_; }
     int32_t currentWaveIndex() const { return currentWaveIndex_; }
-    GameResult result() const { return result_; }
+    GameResult result() const override { return result_; }
 
     bool isGamePlaying() const;
-    void pauseGame();
+    void pauseGame() override;
     void resumeGame() override;
     void setMetaFeaturing(bool value) override { isMetaFeaturing_ = value; }
     bool isMetaFeaturing() const override { return isMetaFeaturing_; }
@@ -95,8 +96,10 @@ public:
     void onGameLose();
     void upgradeSkill(const SkillUpgradeStep& step);
     void setInitialSkillLevel(SvvUpgradeType type) { upgradingLevels_[type] = 1; }
-    int32_t getCurrentUpgradingLevel(SvvUpgradeType type) const;
-    int32_t getSkillCurrentCount(SvvUpgradeType type) const;
+    int32_t getCurrentUpgradingLevel(SvvUpgradeType type) const override;
+    int32_t getSkillCurrentCount(SvvUpgradeType type) const override;
+    std::vector<UpgradeSingleTypeAsset>& upgradeTracks() const override;
+    std::string upgradeTrackIcon(SvvUpgradeType type) const override;
     void fakeHeroLevelUp(int32_t numLevels);
     // The nearest live monster to the hero; none when no monster lives.
     Monster* findClosestMonster() const;
@@ -110,7 +113,7 @@ public:
     void chooseUpgrade(UpgradeSingleTypeAsset& track);
     // Applies the track's next step (upgradeSkill) and advances the track; nothing for a track
     // that is fully upgraded.
-    void takeNextStep(UpgradeSingleTypeAsset& track);
+    void takeNextStep(UpgradeSingleTypeAsset& track) override;
 
     // The wave that the next check or spawn serves: min(current + 1, last).
     int32_t nextWaveIndex() const;

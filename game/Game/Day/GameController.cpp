@@ -379,3 +379,5 @@ ObjectPooler* GameController::getEnemyProjectilePooler(int32_t id) {
     pool->setPrefab(ResourceLoader::pathOf(ResourceLoader::FOLDER_ENEMY_PROJECTILE, id));
     return pool;
 }
+
+UpgradePickHero* GameController::upgradePickHero() const { return Hero::instance(); }

@@ -27,13 +27,14 @@
 #include "Kestrum/Utility/Delegates.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/SessionRecorder.h"
+#include "Popup/DayUpgradeRun.h"
 #include "engine/core/Core.h"
 
 class Enemy;
 
 enum class GameState : int32_t { Playing = 0, Paused = 1 };
 
-class GameController : public engine::Behaviour {
+class GameController : public engine::Behaviour, public DayUpgradeRun {
 public:
     static constexpr float SPAWN_TIME_PER_ENEMY = 0.4f;  // width of a wave's spawn window per enemy
     static constexpr float WAVE_GAP = 5.f;               // between a spawn window's end and the next wave
@@ -76,8 +77,9 @@ public:
     int32_t windowHoldCount() const { return windowHolds_; }
     // Gives up: a loss, paused, and the result.
     void quitGame();
-    void setRefreshedUpgrade() { hasAlreadyRefreshedUpgrade_ = true; }
-    bool hasAlreadyRefreshedUpgrade() const { return hasAlreadyRefreshedUpgrade_; }
+    void setRefreshedUpgrade() override { hasAlreadyRefreshedUpgrade_ = true; }
+    bool hasAlreadyRefreshedUpgrade() const override { return hasAlreadyRefreshedUpgrade_; }
+    UpgradePickHero* upgradePickHero() const override;
     // Applies from the next gameplay frame.
     void setTimeScale(float timeScale) { timeScale_ = timeScale; }
     float timeScale() const { return timeScale_; }

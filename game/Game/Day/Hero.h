@@ -11,9 +11,10 @@
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Game/Day/SkillDirector/SkillDirector.h"
 #include "Game/Day/SkillRangeDetector.h"
+#include "Popup/UpgradePickHero.h"
 #include "engine/core/Core.h"
 
-class Hero : public engine::Behaviour {
+class Hero : public engine::Behaviour, public UpgradePickHero {
 public:
     static constexpr int32_t SKILL_SLOTS = 5;
     static constexpr int32_t UPGRADE_WALL_REPAIR = 5002;
@@ -26,16 +27,16 @@ public:
     engine::Ref<engine::Transform> modelPoint;
     std::map<HeroSkillId, engine::Ref<SkillRangeDetector>> mapSkillRangeDetector;
 
-    void upgradeSkill(std::shared_ptr<SkillUpgradeAsset> upgradeAsset);
+    void upgradeSkill(std::shared_ptr<SkillUpgradeAsset> upgradeAsset) override;
     // The director of that skill; none for a skill without one.
     SkillDirector* getSkillDirector(HeroSkillId skillId) const;
-    bool hasFullSkillSlot() const { return listUnlockedSkill_.size() > static_cast<size_t>(SKILL_SLOTS - 1); }
-    bool isSkillUnlocked(const SkillAsset& skill) const;
-    bool isUpgradeAssetUpgraded(const SkillUpgradeAsset& upgradeAsset) const;
-    bool isListUpgradeAssetUpgraded(const std::vector<int32_t>& listId) const;
+    bool hasFullSkillSlot() const override { return listUnlockedSkill_.size() > static_cast<size_t>(SKILL_SLOTS - 1); }
+    bool isSkillUnlocked(const SkillAsset& skill) const override;
+    bool isUpgradeAssetUpgraded(const SkillUpgradeAsset& upgradeAsset) const override;
+    bool isListUpgradeAssetUpgraded(const std::vector<int32_t>& listId) const override;
     void logSkillTotalDamage(HeroSkillId skillId, int32_t damage);
 
-    const std::vector<std::shared_ptr<const SkillAsset>>& listOriginalSkill() const { return listOriginalSkill_; }
+    const std::vector<std::shared_ptr<const SkillAsset>>& listOriginalSkill() const override { return listOriginalSkill_; }
     const std::vector<std::shared_ptr<SkillAsset>>& listUnlockedSkill() const { return listUnlockedSkill_; }
     const std::vector<std::shared_ptr<SkillUpgradeAsset>>& listUpgradedSkill() const { return listUpgradedSkill_; }
     const std::map<HeroSkillId, engine::Ref<SkillDirector>>& mapSkillDirector() const { return mapSkillDirector_; }

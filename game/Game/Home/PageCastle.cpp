@@ -5,7 +5,7 @@
 #include "Kestrum/UI/NotificationNode.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupSpellPreview.h"
+#include "Popup/PanelMonsterPreview.h"
 
 void PageCastle::onEnable() {
     MenuPageView::onEnable();

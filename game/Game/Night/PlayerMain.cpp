@@ -19,6 +19,7 @@
 void PlayerMain::awake() {
     main_ = engine::Ref<Player>(this);
     HudPlayer::setMain(ControlledMode::VessimCitadel, this);
+    RunRewardReceiver::setMain(ControlledMode::VessimCitadel, this);
     Player::awake();
 }
 
@@ -28,6 +29,18 @@ void PlayerMain::start() {
     if (!joystickSource) joystickSource = std::make_shared<WindowJoystick>(night ? night->joystick.get() : nullptr);
     startRoutine(updateMovement(engine::Ref<PlayerMain>(this)));
     startFacing();
+}
+
+int32_t PlayerMain::rewardBedLevel() const { return tileBed ? tileBed->level : 0; }
+
+void PlayerMain::receiveRewardCurrency(bool gold, int32_t amount) {
+    if (gold) updateGold(amount);
+    else updateEnergy(amount);
+}
+
+std::string PlayerMain::rewardTurretPreview(int32_t level) const {
+    const RoomItemAssetPtr asset = VessimCitadelController::getItemAsset(RoomItemType::Turret, level);
+    return asset ? asset->preview : std::string();
 }
 
 void PlayerMain::initGemBuff() { gemBuff = GameplayHelper::buildGemBuffIngameNight(); }

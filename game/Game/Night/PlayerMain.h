@@ -5,12 +5,14 @@
 // purchase takes more than 90 % of its gold or energy.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Game/Night/IJoystick.h"
 #include "Game/Night/Player.h"
 #include "Helper/AirdropKind.h"
+#include "Popup/RunRewardReceiver.h"
 
-class PlayerMain : public Player {
+class PlayerMain : public Player, public RunRewardReceiver {
 public:
     static constexpr float MOVE_SPEED = 2.5f;
     // A purchase spawns an airdrop when it is more than this share of the balance.
@@ -39,6 +41,14 @@ public:
     // A turret of `level` on a random empty tile of the room, for this survivor; nothing when the
     // room has no empty tile.
     void buildTurretOnRandomTile(int32_t level);
+
+    // What the airdrop and claim windows pay and place through.
+    int32_t rewardBedLevel() const override;
+    void receiveRewardCurrency(bool gold, int32_t amount) override;
+    void countRewardAirdrop() override { countClaimedAirdrop(); }
+    void buildRewardTurret(int32_t level) override { buildTurretOnRandomTile(level); }
+    std::string rewardTurretPreview(int32_t level) const override;
+    void showRewardCollected(bool gold, int32_t amount) override { showWalletCollected(gold, amount); }
 
     void checkAirdropOnGoldSpend(int64_t amount);
     void checkAirdropOnEnergySpend(int64_t amount);

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "Game/Shared/UiDirectorIngameEnergy.h"
+#include "Game/Shared/UiDirectorIngameGold.h"
 #include "Helper/RunEntry.h"
+#include "Kestrum/UI/CanvasLocal.h"
 
 namespace {
 struct Slot {
@@ -34,4 +37,15 @@ void HudPlayer::setMain(ControlledMode mode, engine::Behaviour* owner, HudPlayer
 
 bool HudPlayer::isReaperNight() {
     return ModeControllers::get(ControlledMode::VessimCitadel) != nullptr && RunEntry::nightPlayMode == PlayMode::Reaper;
+}
+
+void HudPlayer::showWalletCollected(bool gold, int64_t amount) {
+    engine::Transform* from = nullptr;
+    if (gold) {
+        if (const auto counter = UiDirectorIngameGold::instance())
+            if ((from = CanvasLocal::instanceTransform())) counter->showCollectingFx(from->position(), amount);
+        return;
+    }
+    if (const auto counter = UiDirectorIngameEnergy::instance())
+        if ((from = CanvasLocal::instanceTransform())) counter->showCollectingFx(from->position(), amount);
 }

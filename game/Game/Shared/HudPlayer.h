@@ -26,6 +26,10 @@ public:
         setMain(mode, static_cast<engine::Behaviour*>(player), static_cast<HudPlayer*>(player));
     }
 
+    // The gold (or energy) counter's collect effect for `amount` already in the wallet, flown from
+    // the run's canvas; nothing without the counter.
+    static void showWalletCollected(bool gold, int64_t amount);
+
     // A reaper night has no user survivor, so neither wallet nor props: their pieces remove themselves.
     static bool isReaperNight();
 

@@ -19,6 +19,7 @@
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Helper/RunEntry.h"
 #include "Popup/PausableRun.h"
 #include "engine/core/Core.h"
 #include "engine/path/Pathfinder.h"
@@ -37,7 +38,8 @@ public:
     static constexpr float LOSE_DELAY = 1.f;
 
     static engine::Ref<TdController> instance() { return instance_; }
-    static inline int32_t gameplayMapId = 1;
+    // The level being played: the run entry's, so that the win window reads it without this mode.
+    static inline int32_t& gameplayMapId = RunEntry::tdLevel;
     static inline int32_t mainPlayerId = 2;
     static TdMap* gameplayMap() { return gameplayMap_.get(); }
 

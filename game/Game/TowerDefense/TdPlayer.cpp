@@ -325,6 +325,26 @@ bool TdPlayerMain::spendOffersAirdrop(int64_t held, int64_t amount) {
     return amount < 0 && static_cast<float>(held) * SPEND_SHARE < static_cast<float>(-amount);
 }
 
+int32_t TdPlayerMain::rewardBedLevel() const {
+    const TdRoomTile* bed = tileBed();
+    return bed ? bed->level : 0;
+}
+
+void TdPlayerMain::receiveRewardCurrency(bool gold, int32_t amount) {
+    if (gold) updateGold(amount);
+    else updateEnergy(amount);
+}
+
+void TdPlayerMain::buildRewardTurret(int32_t level) {
+    if (TdRoom* own = room()) own->buildTurretOnRandomTile(level);
+}
+
+std::string TdPlayerMain::rewardTurretPreview(int32_t level) const {
+    const TdController* td = TdController::instance().get();
+    const auto asset = td ? td->getItemAsset(TdRoomItemType::Turret, level) : nullptr;
+    return asset ? asset->preview : std::string();
+}
+
 TdPlayer* TdPlayerMain::updateGold(int64_t amount) {
     if (spendOffersAirdrop(gold_, amount) && canOfferAirdrop()) spawnAirdrop(pickAirdropType(0), false);
     return TdPlayer::updateGold(amount);

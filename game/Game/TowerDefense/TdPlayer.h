@@ -5,6 +5,7 @@
 // shield and stun props, and dies when a monster reaches it. The main player also posts the
 // resource notice and sometimes drops an airdrop when most of a currency is spent.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Game/Shared/HudPlayer.h"
@@ -12,6 +13,7 @@
 #include "Game/TowerDefense/TdRecords.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Popup/RunRewardReceiver.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
@@ -140,7 +142,7 @@ private:
     engine::Ref<engine::AudioSource> propRepairSound_;
 };
 
-class TdPlayerMain : public TdPlayer {
+class TdPlayerMain : public TdPlayer, public RunRewardReceiver {
 public:
     static constexpr int32_t MAX_AIRDROPS = 4;    // more than this received: no more offers
     static constexpr int32_t MAX_BED_LEVEL = 8;   // a bed above this level: no more offers
@@ -164,12 +166,21 @@ public:
     static bool spendOffersAirdrop(int64_t held, int64_t amount);
     void spawnAirdrop(int32_t type, bool willGetFree);
 
+    // What the airdrop and claim windows pay and place through.
+    int32_t rewardBedLevel() const override;
+    void receiveRewardCurrency(bool gold, int32_t amount) override;
+    void countRewardAirdrop() override { countAirdropReceived(); }
+    void buildRewardTurret(int32_t level) override;
+    std::string rewardTurretPreview(int32_t level) const override;
+    void showRewardCollected(bool gold, int32_t amount) override { showWalletCollected(gold, amount); }
+
     const char* typeName() const override { return "TdPlayerMain"; }
 
 protected:
     void awake() override {
         main_ = this;
         HudPlayer::setMain(ControlledMode::TowerDefense, this);
+        RunRewardReceiver::setMain(ControlledMode::TowerDefense, this);
     }
 
 private:
