@@ -10,6 +10,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Night/VessimMap.h"
 #include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 
 namespace vessim {
 namespace {

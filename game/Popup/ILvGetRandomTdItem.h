@@ -1,32 +1,26 @@
 #pragma once
-// One choice of the random-building offer: the building's picture and name, and the marker of a
-// choice that needs a rewarded ad.
+// One choice of the tower-defence random-building offer: taking it hands the kind to the offer,
+// which builds it.
 #include <memory>
 #include <string_view>
 
+#include "Popup/RandomItemChoice.h"
 #include "Records/TdRoomItemType.h"
-#include "engine/core/Core.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 struct TdRoomItemAsset;
 
-class ILvGetRandomTdItem : public engine::Behaviour {
+class ILvGetRandomTdItem : public RandomItemChoice {
 public:
     static constexpr std::string_view TYPE_NAME = "ILvGetRandomTdItem";
 
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::GameObject> iconAd;  // shown: this choice needs a rewarded ad
     TdRoomItemType itemType = TdRoomItemType::None;
 
     void setData(TdRoomItemType type, const std::shared_ptr<const TdRoomItemAsset>& asset, bool isAdItem);
-    bool needsAd() const;
-    // Bound to the choice: a free choice is taken at once, an ad choice after a successful ad.
-    void onClick();
-    void takeItem();
+    void takeItem() override;
 
     const char* typeName() const override { return "ILvGetRandomTdItem"; }
+
+protected:
+    bool hasItem() const override { return itemType != TdRoomItemType::None; }
+    std::string_view adPlacement() const override;
 };

@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 #include "Popup/RoomItemRowBase.h"
 
 class Player;

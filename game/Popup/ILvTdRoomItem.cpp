@@ -73,7 +73,7 @@ void ILvTdRoomItem::computeEnergyPrice() {
 }
 
 void ILvTdRoomItem::selectPriceButton() {
-    showOnlyPriceButton(RoomItemPurchase::choosePriceButton({itemAsset ? itemAsset->priceGold : 0, energyPrice}));
+    showOnlyPriceButton(RoomItemPricing::choosePriceButton({itemAsset ? itemAsset->priceGold : 0, energyPrice}));
 }
 
 void ILvTdRoomItem::refreshPriceTexts() { writePrices(itemAsset ? itemAsset->priceGold : 0, energyPrice); }

@@ -13,7 +13,7 @@
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 #include "Popup/RoomItemRowBase.h"
 
 class TdPlayer;

@@ -12,7 +12,7 @@ void ILvTdRoomItemRemove::setData(TdRoomItemType, TdRoomItemAssetPtr asset, std:
 }
 
 RoomItemPrice ILvTdRoomItemRemove::refundOf(const TdRoomItemAsset& asset) {
-    return RoomItemPurchase::halves({asset.priceGold, asset.priceEnergy});
+    return RoomItemPricing::halves({asset.priceGold, asset.priceEnergy});
 }
 
 void ILvTdRoomItemRemove::refreshPriceTexts() { showRefund(itemAsset ? refundOf(*itemAsset) : RoomItemPrice{}); }

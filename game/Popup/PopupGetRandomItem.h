@@ -19,8 +19,9 @@ public:
 
     std::vector<engine::Ref<ILvGetRandomItem>> listUiItem;
 
-    // The ad flags before shuffling, from one draw v in [0, 1].
-    static std::vector<bool> adFlags(float v);
+    // Closes the offer shown and builds `type` on a random empty tile of the user's room (nothing
+    // when there is none).
+    static void takeItem(RoomItemType type);
 
     // An offer of the run: the back key does not close it.
     bool onBackPress() override { return false; }

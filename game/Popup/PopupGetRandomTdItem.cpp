@@ -5,10 +5,7 @@
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Helper/GameplayHelper.h"
-#include "Kestrum/Utility/CollectionX.h"
-#include "Popup/PopupGetRandomItem.h"
 #include "Popup/RoomItemPopupTemplates.h"
-#include "engine/core/Random.h"
 
 void PopupGetRandomTdItem::awake() { instance_ = this; }
 
@@ -23,8 +20,7 @@ void PopupGetRandomTdItem::start() {
     instance_ = this;
     const std::vector<TdRoomItemType> types = GameplayHelper::getListTypeForTalentRandomTdItem();
     // The same rule as the night's offer: one ad choice, one ad choice 4 times in 10, one free.
-    std::vector<bool> flags = PopupGetRandomItem::adFlags(engine::Random::value());
-    CollectionX::shuffle(flags);
+    const std::vector<bool> flags = RandomItemChoice::drawAdFlags();
     const TdController* c = TdController::instance().get();
     for (size_t i = 0; i < listUiItem.size() && i < types.size() && i < flags.size(); ++i)
         if (ILvGetRandomTdItem* choice = listUiItem[i].get())

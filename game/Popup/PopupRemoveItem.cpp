@@ -2,6 +2,7 @@
 
 #include "Game/Night/RoomTile.h"
 #include "Popup/ILvRoomItemRemove.h"
+#include "Popup/NightRoomItemPopupTemplates.h"
 #include "Popup/RoomItemPopupTemplates.h"
 
 void PopupRemoveItem::Open() {
@@ -14,7 +15,7 @@ void PopupRemoveItem::onPopupAction(PopupState action) { RoomItemPopupTemplates:
 void PopupRemoveItem::setData(RoomTile* tile, RoomItemAssetPtr asset) {
     roomTile = tile;
     itemAsset = std::move(asset);
-    RoomItemPopupTemplates::showItem(this, tile ? tile->itemType : RoomItemType::None, itemAsset);
+    NightRoomItemPopupTemplates::showItem(this, tile ? tile->itemType : RoomItemType::None, itemAsset);
     if (ILvRoomItemRemove* row = iLvItemRemove.get()) {
         engine::Ref<PopupRemoveItem> self(this);
         row->onRemove = [self] {

@@ -3,19 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Helper/GameplayHelper.h"
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/ItemNode.h"
-#include "Kestrum/Utility/FirstCall.h"
-#include "Popup/ILvRoomItem.h"
-#include "Popup/ILvRoomItemAd.h"
-#include "Popup/ILvRoomItemRemove.h"
-#include "Popup/PopupGetRandomItem.h"
 #include "Popup/PopupKit.h"
-#include "Popup/PopupRemoveItem.h"
-#include "Popup/PopupRoomItem.h"
-#include "Popup/PopupUpgradeItem.h"
 #include "Popup/RoomItemRowTexts.h"
 #include "Popup/RoomItemRowBase.h"
 #include "engine/render/Palette.h"
@@ -28,10 +19,6 @@ namespace RoomItemPopupTemplates {
 void holdTaps(Popup* window, PopupState state) {
     if (!window || state == PopupState::Closed) return;
     if (auto* group = window->getComponent<engine::CanvasGroup>()) group->setInteractable(state != PopupState::PreClose);
-}
-
-void showItem(Popup* window, RoomItemType, const RoomItemAssetPtr& asset) {
-    if (window && asset) showItem(window, asset->preview, GameplayHelper::getRoomItemLocalizedName(*asset));
 }
 
 void showItem(Popup* window, const std::string& sprite, const std::string& name) {
@@ -145,70 +132,4 @@ TabParts buildTab(engine::GameObject* root, size_t index, const TabLook& look, s
     return parts;
 }
 
-namespace {
-
-engine::GameObject* buildRow(engine::GameObject* parent) {
-    engine::GameObject* go = UiBuild::element("ILvRoomItem", parent, {ROW_WIDTH, ROW_HEIGHT});
-    rowParts<ILvRoomItem>(go, "UI/ButtonGreen");
-    return go;
-}
-
-engine::GameObject* buildRowAd(engine::GameObject* parent) { return adRow<ILvRoomItemAd>(parent, "ILvRoomItemAd"); }
-
-// ---- windows ----
-
-constexpr TabLook kTabLook{296, -310, 310, -92, 180};
-
-engine::GameObject* buildRoomItem(engine::GameObject* parent) {
-    engine::GameObject* root = nullptr;
-    auto* window = PopupKit::titledWindow<PopupRoomItem>(parent, SHOP_PANEL, term(T::TITLE_BUILD), &root);
-    window->prefabItem = std::string(PATH_ROW);
-    using R = RoomItemType;
-    const std::vector<ShopTab<R>> tabs = {
-        {T::TAB_DEFENCE, "Icons/Item/Turret", {R::Turret, R::EnergyTower, R::RepairStation, R::OreCopper, R::OreSilver, R::OreGold, R::OreDiamond}},
-        {T::TAB_SUPPORT, "Icons/Item/Compass", {R::Compass, R::Atm, R::HolyWater, R::EBooster, R::Torch}},
-        {T::TAB_WARD, "Icons/Item/Siren", {R::Siren, R::Refrig, R::Crucifix, R::Mirror, R::SealingPot, R::Trap}},
-    };
-    for (engine::Image* icon : addTabs(window, root, kTabLook, tabs)) window->listTabIcon.emplace_back(icon);
-    return root;
-}
-
-engine::GameObject* buildUpgradeItem(engine::GameObject* parent) {
-    engine::GameObject* root = nullptr;
-    upgradeWindow<PopupUpgradeItem>(parent, PATH_ROW, PATH_ROW_AD, removeRow<ILvRoomItemRemove>, &root);
-    return root;
-}
-
-engine::GameObject* buildRemoveItem(engine::GameObject* parent) {
-    return removeWindow<PopupRemoveItem>(parent, "Icons/Item/Door", removeRow<ILvRoomItemRemove>);
-}
-
-engine::GameObject* buildGetRandomItem(engine::GameObject* parent) {
-    return randomItemWindow<PopupGetRandomItem, ILvGetRandomItem>(parent, T::TITLE_RANDOM_ITEM, "Icons/Item/Compass");
-}
-
-}  // namespace
-
-void registerRows() {
-    if (!firstCall<&registerRows>()) return;
-    engine::Resources::registerTemplate(std::string(PATH_ROW), buildRow);
-    engine::Resources::registerTemplate(std::string(PATH_ROW_AD), buildRowAd);
-}
-
-void registerRoomItem() {
-    registerRows();
-    registerOnce<PopupRoomItem>(buildRoomItem);
-}
-void registerUpgradeItem() {
-    registerRows();
-    registerOnce<PopupUpgradeItem>(buildUpgradeItem);
-}
-void registerRemoveItem() { registerOnce<PopupRemoveItem>(buildRemoveItem); }
-void registerGetRandomItem() { registerOnce<PopupGetRandomItem>(buildGetRandomItem); }
-
 }  // namespace RoomItemPopupTemplates
-
-void PopupRoomItem::registerTemplate() { RoomItemPopupTemplates::registerRoomItem(); }
-void PopupUpgradeItem::registerTemplate() { RoomItemPopupTemplates::registerUpgradeItem(); }
-void PopupRemoveItem::registerTemplate() { RoomItemPopupTemplates::registerRemoveItem(); }
-void PopupGetRandomItem::registerTemplate() { RoomItemPopupTemplates::registerGetRandomItem(); }

@@ -1,15 +1,14 @@
 #pragma once
-// The templates of the night room's item rows and shop windows, and what the shop windows of both
-// rooms (night and tower defence) share: taps held while a window closes (so a second tap never
-// pays twice), the picture and name of the item a window is about, the build window's rows by tab
-// and its tab switch, and the template pieces both rooms' windows are built from.
+// What the shop windows of both rooms (night and tower defence) share: taps held while a window
+// closes (so a second tap never pays twice), the picture and name of the item a window is about,
+// the build window's rows by tab and its tab switch, and the template pieces both rooms' windows
+// are built from. Each room's own templates (NightRoomItemPopupTemplates,
+// TdRoomItemPopupTemplates) put these together with its rows and windows.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Kestrum/Utility/FirstCall.h"
-#include "Records/RoomItemAsset.h"
-#include "Records/RoomItemType.h"
 #include "Kestrum/UI/ButtonItemPrice.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/UiBuild.h"
@@ -28,15 +27,12 @@ class RoomItemRowBase;
 
 namespace RoomItemPopupTemplates {
 
-inline constexpr std::string_view PATH_ROW = "Popup/RoomItem/ILvRoomItem";
-inline constexpr std::string_view PATH_ROW_AD = "Popup/RoomItem/ILvRoomItemAd";
 inline constexpr float ROW_WIDTH = 920;
 inline constexpr float ROW_HEIGHT = 165;
 
 // The window takes taps again when it opens and stops taking them when its close starts.
 void holdTaps(Popup* window, PopupState state);
 // Fills the window's "ItemIcon" and "ItemName" with the record's picture and name.
-void showItem(Popup* window, RoomItemType type, const RoomItemAssetPtr& asset);
 void showItem(Popup* window, const std::string& sprite, const std::string& name);
 
 // ---- the build windows ----
@@ -250,12 +246,5 @@ void registerOnce(engine::GameObject* (*build)(engine::GameObject*)) {
     if (!firstCall<&registerOnce<W>>()) return;
     PopupKit::registerWindow<W>(build);
 }
-
-// Each registers its templates once per process.
-void registerRows();
-void registerRoomItem();
-void registerUpgradeItem();
-void registerRemoveItem();
-void registerGetRandomItem();
 
 }  // namespace RoomItemPopupTemplates

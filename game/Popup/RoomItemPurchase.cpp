@@ -1,4 +1,5 @@
 #include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +41,6 @@ RoomItemPrice RoomItemPurchase::computePrices(const Player* player, RoomItemType
                                               bool isUpgrade) {
     const float f = 1.f - discountFor(player, type, isUpgrade);
     return {scaled<int64_t>(f, asset.priceGold), scaled<int32_t>(f, asset.priceEnergy)};
-}
-
-PriceButton RoomItemPurchase::choosePriceButton(RoomItemPrice price) {
-    if (price.gold > 0) return price.energy <= 0 ? PriceButton::Gold : PriceButton::GoldEnergy;
-    if (price.energy > 0) return PriceButton::Energy;
-    return PriceButton::None;
 }
 
 bool RoomItemPurchase::canAfford(const Player& player, PriceButton button, RoomItemPrice price) {
@@ -109,10 +104,6 @@ bool RoomItemPurchase::upgradeItem(RoomTile& tile, RoomItemAssetPtr next) {
 }
 
 RoomItemPrice RoomItemPurchase::refundFor(const RoomItemAsset& asset) { return halves({asset.priceGold, asset.priceEnergy}); }
-
-RoomItemPrice RoomItemPurchase::halves(RoomItemPrice listed) {
-    return {listed.gold > 0 ? listed.gold / 2 : 0, listed.energy > 0 ? listed.energy / 2 : 0};
-}
 
 bool RoomItemPurchase::removeItem(RoomTile& tile, const RoomItemAsset& asset) {
     if (tile.isEmpty()) return false;

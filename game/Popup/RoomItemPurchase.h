@@ -6,22 +6,15 @@
 // purchase made by a tap and one made by the brain cost and deliver the same.
 #include <cstdint>
 
+#include "Popup/RoomItemPricing.h"
 #include "Records/RoomItemAsset.h"
 #include "Records/RoomItemType.h"
 
 class Player;
 class RoomTile;
 
-struct RoomItemPrice {
-    int64_t gold = 0;
-    int32_t energy = 0;
-    bool operator==(const RoomItemPrice&) const = default;
-};
-
-// The price button a row shows. None: both prices are 0 (the row keeps whatever it showed).
-enum class PriceButton : int32_t { None = 0, Gold = 1, Energy = 2, GoldEnergy = 3 };
-
-class RoomItemPurchase {
+// The night's side of the shared pricing rules (choosePriceButton, halves).
+class RoomItemPurchase : public RoomItemPricing {
 public:
     // The gem discount that applies: an upgrade row takes the turret-upgrade discount for a turret;
     // a build row the turret-build discount for a turret and the energy-tower-build discount for an
@@ -31,8 +24,6 @@ public:
     // The record's prices times (1 - discount), in single precision, cut toward zero.
     static RoomItemPrice computePrices(const Player* player, RoomItemType type, const RoomItemAsset& asset,
                                        bool isUpgrade);
-    // Gold with energy when both are above 0, gold alone, energy alone; None when both are 0.
-    static PriceButton choosePriceButton(RoomItemPrice price);
     // The survivor holds what the button takes (None takes nothing).
     static bool canAfford(const Player& player, PriceButton button, RoomItemPrice price);
     // What enables a row's button: the record's precondition, the item limit (build rows only) and
@@ -59,9 +50,6 @@ public:
     static bool removeItem(RoomTile& tile, const RoomItemAsset& asset);
     // Half of each price of a record, as the removal row shows and the removal refunds.
     static RoomItemPrice refundFor(const RoomItemAsset& asset);
-    // The refund rule of both rooms' removals: whole-number halves of the listed prices, and
-    // nothing back for a price of 0 or less.
-    static RoomItemPrice halves(RoomItemPrice listed);
 
     // ---- the brain's purchases: pay only for what is then placed ----
     // Pays the build row's price of `type` and builds it on `tile`; the price comes back when the

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 #include "Popup/RoomItemRowTexts.h"
 #include "engine/core/Core.h"
 

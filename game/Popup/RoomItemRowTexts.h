@@ -1,7 +1,7 @@
 #pragma once
-// The fixed texts of the night room's item rows and shop windows: number formats, the terms of the
-// descriptions with their English defaults, window titles, the ad placement ids and the analytics
-// names.
+// The fixed texts of the night room's item rows and shop windows, which the tower-defence shop
+// shares where TdRoomItemTexts has none of its own: number formats, the terms of the descriptions
+// with their English defaults, window titles, the ad placement ids and the analytics names.
 #include <string_view>
 
 #include "Records/RoomItemType.h"

@@ -5,55 +5,49 @@
 
 #include "Kestrum/Utility/EnumNames.h"
 
+// The kinds the tower-defence room shares with the night's, under the same numbers and names: both
+// RoomItemType and TdRoomItemType start with these. Each list gives KIND(name, number) per kind,
+// so an enum and its name table are written from one list.
+#define VESSIM_SHARED_ROOM_ITEM_KINDS(KIND) \
+    KIND(None, 0)                           \
+    KIND(Bed, 1)                            \
+    KIND(Door, 2)                           \
+    KIND(Turret, 3)                         \
+    KIND(EnergyTower, 4)                    \
+    KIND(RepairStation, 5)                  \
+    KIND(Compass, 6)                        \
+    KIND(Atm, 7)                            \
+    KIND(HolyWater, 8)
+// An enum's value and its name table's entry (the table names its enum `Kind`).
+#define VESSIM_ROOM_ITEM_VALUE(name, number) name = number,
+#define VESSIM_ROOM_ITEM_NAME(name, number) {Kind::name, #name},
+
+// The night's kinds after the shared ones.
+#define VESSIM_NIGHT_ROOM_ITEM_KINDS(KIND) \
+    KIND(Siren, 9)                         \
+    KIND(EBooster, 10)                     \
+    KIND(Refrig, 11)                       \
+    KIND(Crucifix, 12)                     \
+    KIND(Mirror, 13)                       \
+    KIND(SealingPot, 14)                   \
+    KIND(Trap, 15)                         \
+    KIND(OreCopper, 16)                    \
+    KIND(OreSilver, 17)                    \
+    KIND(OreGold, 18)                      \
+    KIND(OreDiamond, 19)                   \
+    KIND(Torch, 20)
+
 enum class RoomItemType : int32_t {
-    None = 0,
-    Bed = 1,
-    Door = 2,
-    Turret = 3,
-    EnergyTower = 4,
-    RepairStation = 5,
-    Compass = 6,
-    Atm = 7,
-    HolyWater = 8,
-    Siren = 9,
-    EBooster = 10,
-    Refrig = 11,
-    Crucifix = 12,
-    Mirror = 13,
-    SealingPot = 14,
-    Trap = 15,
-    OreCopper = 16,
-    OreSilver = 17,
-    OreGold = 18,
-    OreDiamond = 19,
-    Torch = 20,
+    VESSIM_SHARED_ROOM_ITEM_KINDS(VESSIM_ROOM_ITEM_VALUE)
+    VESSIM_NIGHT_ROOM_ITEM_KINDS(VESSIM_ROOM_ITEM_VALUE)
 };
 
 template <>
 struct EnumNames<RoomItemType> {
-    using R = RoomItemType;
-    static constexpr std::array<std::pair<R, std::string_view>, 21> table{{
-        {R::None, "None"},
-        {R::Bed, "Bed"},
-        {R::Door, "Door"},
-        {R::Turret, "Turret"},
-        {R::EnergyTower, "EnergyTower"},
-        {R::RepairStation, "RepairStation"},
-        {R::Compass, "Compass"},
-        {R::Atm, "Atm"},
-        {R::HolyWater, "HolyWater"},
-        {R::Siren, "Siren"},
-        {R::EBooster, "EBooster"},
-        {R::Refrig, "Refrig"},
-        {R::Crucifix, "Crucifix"},
-        {R::Mirror, "Mirror"},
-        {R::SealingPot, "SealingPot"},
-        {R::Trap, "Trap"},
-        {R::OreCopper, "OreCopper"},
-        {R::OreSilver, "OreSilver"},
-        {R::OreGold, "OreGold"},
-        {R::OreDiamond, "OreDiamond"},
-        {R::Torch, "Torch"},
+    using Kind = RoomItemType;
+    static constexpr std::array<std::pair<Kind, std::string_view>, 21> table{{
+        VESSIM_SHARED_ROOM_ITEM_KINDS(VESSIM_ROOM_ITEM_NAME)
+        VESSIM_NIGHT_ROOM_ITEM_KINDS(VESSIM_ROOM_ITEM_NAME)
     }};
 };
 VESSIM_ENUM_JSON(RoomItemType)

@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/TExtension.h"
 #include "Popup/RoomItemPurchase.h"
+#include "Popup/RoomItemPricing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/path/DestinationSetter.h"

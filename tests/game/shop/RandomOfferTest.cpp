@@ -57,10 +57,10 @@ TEST_F(RandomOfferTest, ThreeDifferentKindsNeverABedDoorTurretOrOreAndAlwaysOneF
 }
 
 TEST_F(RandomOfferTest, TheAdFlagsBeforeShufflingFollowTheDraw) {
-    EXPECT_EQ(PopupGetRandomItem::adFlags(0.f), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(PopupGetRandomItem::adFlags(0.59f), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(PopupGetRandomItem::adFlags(0.6f), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(PopupGetRandomItem::adFlags(1.f), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(RandomItemChoice::adFlags(0.f), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(RandomItemChoice::adFlags(0.59f), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(RandomItemChoice::adFlags(0.6f), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(RandomItemChoice::adFlags(1.f), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(RandomOfferTest, AFreeChoiceIsBuiltAtOnceAnAdChoiceOnlyAfterTheAd) {
@@ -112,6 +112,23 @@ TEST_F(RandomOfferTest, AFreeChoiceIsBuiltAtOnceAnAdChoiceOnlyAfterTheAd) {
     closeDown();
     EXPECT_EQ(window<PopupGetRandomItem>(), nullptr);
     EXPECT_EQ(user->listTile.size(), 2u);
+}
+
+// A choice the offer never filled (fewer kinds than choices) is no item: a tap on it builds
+// nothing and leaves the offer open for the others.
+TEST_F(RandomOfferTest, AChoiceWithoutAnItemTakesNothing) {
+    PlayerMain* user = shopper();
+    PopupGetRandomItem* offer = openOffer();
+    ILvGetRandomItem* free = nullptr;
+    for (const auto& e : offer->listUiItem)
+        if (!e->needsAd()) free = e.get();
+    ASSERT_NE(free, nullptr);
+    free->itemType = RoomItemType::None;
+    ASSERT_TRUE(tapButton(entryButton(free)));
+    settle();
+    EXPECT_EQ(window<PopupGetRandomItem>(), offer);
+    EXPECT_EQ(freeTiles(room).size(), 2u);
+    EXPECT_EQ(user->listTile.size(), 0u);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Popup/RoomItemPopupTemplates.h"
+#include "Popup/NightRoomItemPopupTemplates.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ShopFixture.h"
 
@@ -24,11 +24,11 @@ class RowTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        RoomItemPopupTemplates::registerRows();
+        NightRoomItemPopupTemplates::registerRows();
         user = shopper();
     }
     template <class Row = ILvRoomItem>
-    Row* makeRow(std::string_view path = RoomItemPopupTemplates::PATH_ROW) {
+    Row* makeRow(std::string_view path = NightRoomItemPopupTemplates::PATH_ROW) {
         engine::GameObject* go = engine::Resources::instantiate(std::string(path), global->canvasTransform->gameObject());
         frames(1);
         return go ? go->getComponent<Row>() : nullptr;
@@ -166,7 +166,7 @@ TEST_F(RowTest, ARowFollowsTheWalletAsItChangesAndColoursItsPrices) {
 }
 
 TEST_F(RowTest, TheAdRowIgnoresTheWalletAndTheRemovalRowShowsHalfAndIsAlwaysOpen) {
-    auto* ad = makeRow<ILvRoomItemAd>(RoomItemPopupTemplates::PATH_ROW_AD);
+    auto* ad = makeRow<ILvRoomItemAd>(NightRoomItemPopupTemplates::PATH_ROW_AD);
     ASSERT_NE(ad, nullptr);
     ad->setData(RoomItemType::Bed, record(1, 500, 0), nullptr, true);
     EXPECT_EQ(ad->shownPriceButton(), PriceButton::None);
