@@ -15,6 +15,7 @@
 
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Game/TowerDefense/TdMapHelper.h"
+#include "Game/TowerDefense/TdSeededRandom.h"
 
 int main(int argc, char** argv) {
     uint64_t seed = 20261230;

@@ -2,6 +2,7 @@
 
 #include "Autoplay/NightTestEntry.h"
 #include "Game/Night/JoystickSources.h"
+#include "Game/Night/PathJoystick.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/Room.h"

@@ -8,6 +8,7 @@
 #include "Autoplay/PointerTapper.h"
 #include "Autoplay/TutorialOverlayAnswer.h"
 #include "Game/Night/JoystickSources.h"
+#include "Game/Night/PathJoystick.h"
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"

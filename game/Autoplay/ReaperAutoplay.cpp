@@ -39,6 +39,7 @@
 #include "Game/Home/PageScrollbarItem.h"
 #include "Game/Night/BossMain.h"
 #include "Game/Night/JoystickSources.h"
+#include "Game/Night/PathJoystick.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"

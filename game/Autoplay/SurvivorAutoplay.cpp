@@ -20,6 +20,7 @@
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/Monster.h"
+#include "Game/Brakkan/ScriptedJoystickSvv.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Game/Home/MainUIPanel.h"

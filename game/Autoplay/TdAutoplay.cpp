@@ -30,6 +30,7 @@
 #include "Game/TowerDefense/TdPlayer.h"
 #include "Game/TowerDefense/TdRoom.h"
 #include "Game/TowerDefense/TdRoomItem.h"
+#include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
+#include "Game/Brakkan/FoodPooler.h"
 #include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/HealthBar.h"

@@ -1,4 +1,6 @@
 #include "Game/Brakkan/GroundGenerator.h"
+#include "Game/Brakkan/GroundPlane.h"
+#include "Game/Brakkan/ThemeObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +9,6 @@
 #include "Game/Brakkan/IngameUI.h"
 #include "Game/Brakkan/ThemeHelperSurvivor.h"
 #include "Kestrum/Utility/GameRandom.h"
-
-void GroundPlane::placeAtCell(int32_t i, int32_t j) {
-    index_ = {i, j};
-    transform()->setPosition({GroundGenerator::PLANE_SIZE * float(i), GroundGenerator::PLANE_SIZE * float(j), GroundGenerator::PLANE_POS_Z});
-}
 
 std::pair<int32_t, int32_t> GroundGenerator::cellOf(engine::Vector3 p) {
     auto axis = [](float c) {

@@ -6,27 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Brakkan/GroundPlane.h"
 #include "Records/SvvRecords.h"
-#include "Kestrum/Utility/MinMax.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
-
-class GroundPlane : public engine::Behaviour {
-public:
-    std::pair<int32_t, int32_t> indexPosition() const { return index_; }
-    void placeAtCell(int32_t i, int32_t j);
-    const char* typeName() const override { return "GroundPlane"; }
-
-private:
-    std::pair<int32_t, int32_t> index_{0, 0};
-};
-
-class ThemeObject : public engine::Behaviour {
-public:
-    MinMaxInt spawningRate{1, 2};
-    float posZ = 4.f;
-    const char* typeName() const override { return "ThemeObject"; }
-};
 
 class GroundGenerator : public engine::Behaviour {
 public:

@@ -5,6 +5,7 @@
 #include "Game/Brakkan/BrakkanHero.h"
 #include "Game/Brakkan/DieFxPooler.h"
 #include "Game/Brakkan/Food.h"
+#include "Game/Brakkan/FoodPooler.h"
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/SurvivorController.h"
 #include "Kestrum/Utility/GameRandom.h"

@@ -1,6 +1,5 @@
 #include "Game/Brakkan/MonsterAnimated.h"
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 
 void MonsterDB::init() {
@@ -19,18 +18,4 @@ void MonsterDB::updateAnimation() {
     } else {
         animator->stop();
     }
-}
-
-void MonsterParticle::init() {
-    engine::ParticleSystem* particles = particleAnimation.get();
-    if (!particles) return;
-    particles->gameObject()->setActive(true);
-    particles->play();
-}
-
-void MonsterParticle::updateAnimation() {
-    const MovementAnimState changed = stepAnimState();
-    engine::ParticleSystem* particles = particleAnimation.get();
-    if (!particles || changed == MovementAnimState::None) return;
-    particles->main.simulationSpeed = changed == MovementAnimState::Walk ? 1.f : 0.f;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// Monsters whose look moves with them: one animated by an armature (walk clip while it moves, stopped
-// while it stands), one whose body is a particle swarm (simulated while it moves, held while it stands).
+// A Brakkan monster animated by an armature: its walk clip plays while it moves and stops while it
+// stands. (MonsterParticle is the one whose body is a particle swarm.)
 #include <string>
 
 #include "Game/Brakkan/Monster.h"
 
 namespace engine {
 class ArmatureAnimation;
-class ParticleSystem;
 }  // namespace engine
 
 class MonsterDB : public Monster {
@@ -17,16 +16,6 @@ public:
     float animTimeScale = 1.f;
     engine::Ref<engine::ArmatureAnimation> dbAnimator;
     const char* typeName() const override { return "MonsterDB"; }
-
-protected:
-    void init() override;
-    void updateAnimation() override;
-};
-
-class MonsterParticle : public Monster {
-public:
-    engine::Ref<engine::ParticleSystem> particleAnimation;
-    const char* typeName() const override { return "MonsterParticle"; }
 
 protected:
     void init() override;

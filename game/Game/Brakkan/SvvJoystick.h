@@ -8,13 +8,3 @@ public:
     virtual ~IJoystickSvv() = default;
     virtual engine::Vector2 direction() const = 0;
 };
-
-// A stick whose direction its owner sets.
-class ScriptedJoystickSvv final : public IJoystickSvv {
-public:
-    engine::Vector2 direction() const override { return direction_; }
-    void setDirection(engine::Vector2 d) { direction_ = d; }
-
-private:
-    engine::Vector2 direction_{};
-};

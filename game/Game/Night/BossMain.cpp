@@ -1,12 +1,12 @@
 #include "Game/Night/BossMain.h"
 
 #include "Game/Night/AssetHolderVc.h"
-#include "Game/Night/JoystickSources.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomDoor.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/WindowJoystick.h"
 #include "Helper/BossHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameConfig.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The building events of a night that its one gameplay listener (the novice guide) hears, and what
-// the night controller offers that listener: whether the night is a survival one, and the slot
-// where the listener sits. The controller calls the listener only when one is set.
+// The building events of a night that its one gameplay listener (the novice guide) hears; the night
+// controller offers the listener's slot through GameplayListenerHost.
 #include <cstdint>
 
 #include "Records/RoomItemType.h"
@@ -14,12 +13,4 @@ public:
     virtual void onUpgradeDoor() = 0;
     virtual void onBuildBuilding(RoomItemType itemType) = 0;
     virtual void onUpgradeTurret(int32_t level) = 0;
-};
-
-class GameplayListenerHost {
-public:
-    virtual ~GameplayListenerHost() = default;
-    virtual bool isModeSurvival() const = 0;
-    virtual GameplayListenerVessim* gameplayListener() const = 0;
-    virtual void setGamePlayListener(GameplayListenerVessim* listener) = 0;
 };

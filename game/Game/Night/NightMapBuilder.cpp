@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/Night/NightSprites.h"
+#include "Game/Night/ReaperMap.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimMap.h"

@@ -1,9 +1,9 @@
 #include "Game/Night/PlayerMain.h"
 
-#include "Game/Night/JoystickSources.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"
+#include "Game/Night/WindowJoystick.h"
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/GameEvent.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/Night/Player.h"
+#include "Game/Night/ReaperMap.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomDoor.h"
 #include "Records/RoomItemAsset.h"

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Game/Night/GameplayListenerHost.h"
 #include "Game/Night/GameplayListenerVessim.h"
 #include "Helper/TaskInfo.h"
 #include "engine/core/Core.h"

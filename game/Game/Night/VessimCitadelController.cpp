@@ -9,6 +9,7 @@
 #include "Game/Night/BossTemplates.h"
 #include "Game/Night/ReaperDoorGuard.h"
 #include "Game/Night/NightMapBuilder.h"
+#include "Game/Night/ReaperMap.h"
 #include "Game/Night/VessimMap.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/VessimCitadelSettings.h"

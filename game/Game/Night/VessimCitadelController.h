@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Night/GameplayListenerHost.h"
 #include "Game/Shared/GameStateVessim.h"
 #include "Game/Night/GameplayListenerVessim.h"
 #include "Records/RoomItemAsset.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The map object of a night: the rooms of the building, the point where survivors appear and the
 // spots where monsters appear and go to recover. It is built from the map's authored layout
-// (NightMapBuilder), which limits the main camera to the map once the fields are set. The reaper
-// night's map also bounds the AI level of its bots.
+// (NightMapBuilder), which limits the main camera to the map once the fields are set.
 #include <cstdint>
 #include <vector>
 
@@ -32,12 +31,4 @@ public:
     void applyCameraLimit() const;
 
     const char* typeName() const override { return "VessimMap"; }
-};
-
-class ReaperMap : public VessimMap {
-public:
-    // The highest AI level of the reaper night's bots.
-    int32_t maxAiLevel = 0;
-
-    const char* typeName() const override { return "ReaperMap"; }
 };

@@ -1,4 +1,5 @@
 #include "Game/Shared/FigureMotion.h"
+#include "Game/Shared/FigureDyingCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,38 +45,6 @@ engine::GameObject* FigureMotion::leaveDyingCopy(const engine::SpriteRenderer& b
     dying->seconds = seconds;
     dying->startedAt = dying->now();
     return go;
-}
-
-float FigureDyingCopy::now() const { return clock ? clock() : engine::Time::time(); }
-
-float FigureDyingCopy::phase() const {
-    if (!(seconds > 0.f)) return 1.f;
-    return std::clamp((now() - startedAt) / seconds, 0.f, 1.f);
-}
-
-void FigureDyingCopy::start() {
-    engine::Transform* t = transform();
-    scale_ = t->localScale();
-    const engine::SpriteRenderer* b = body.get();
-    const float halfHeight = b ? b->size().y * 0.5f * std::fabs(scale_.y) : 0.f;
-    feet_ = t->position() - engine::Vector3{0.f, halfHeight, 0.f};
-    alpha_ = b ? b->color().a : 1.f;
-}
-
-void FigureDyingCopy::lateUpdate() {
-    const float p = phase();
-    const FigureMotion::DyingLook look = FigureMotion::dyingLook(p);
-    engine::Transform* t = transform();
-    t->setLocalScale({scale_.x * look.scale, scale_.y * look.scale, scale_.z});
-    const engine::SpriteRenderer* b = body.get();
-    const float halfHeight = b ? b->size().y * 0.5f * std::fabs(scale_.y) * look.scale : 0.f;
-    t->setPosition(feet_ + engine::Vector3{0.f, halfHeight, 0.f});
-    if (engine::SpriteRenderer* r = body.get()) {
-        engine::Color c = r->color();
-        c.a = alpha_ * look.alpha;
-        r->setColor(c);
-    }
-    if (p >= 1.f) engine::destroy(gameObject());
 }
 
 FigureMotion::Pose FigureMotion::skeletonPose() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/TowerDefense/TdMapHelper.h"
+#include "Game/TowerDefense/TdSeededRandom.h"
 #include "engine/core/Log.h"
 
 void from_json(const nlohmann::json& j, TdMapAsset& map) {

@@ -2,18 +2,6 @@
 
 #include "engine/core/Routine.h"
 #include "engine/skeleton/ArmatureAnimation.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-
-namespace {
-
-// Plays an animation the skeleton has on track 0; a name it lacks changes nothing.
-void play(engine::SkeletonAnimation* skeleton, const std::string& animation, bool loop) {
-    if (skeleton && skeleton->hasAnimation(animation)) skeleton->setAnimation(0, animation, loop);
-}
-
-}  // namespace
-
-// ---- armature ----
 
 namespace {
 
@@ -52,17 +40,3 @@ engine::Routine TdMonsterDb::waitForState(engine::Ref<TdMonsterDb> self) {
     co_await played;
     if (self) self->gameObject()->setActive(false);
 }
-
-// ---- skeleton ----
-
-void TdMonsterSkeleton::playIdle() { play(skeletonAnimation.get(), idleAnim, true); }
-void TdMonsterSkeleton::playMove() { play(skeletonAnimation.get(), movementAnim, true); }
-
-void TdMonsterSkeleton::playAttack() {
-    engine::SkeletonAnimation* skeleton = skeletonAnimation.get();
-    if (!skeleton || !skeleton->hasAnimation(attackAnim)) return;
-    skeleton->setAnimation(0, attackAnim, false);
-    if (skeleton->hasAnimation(idleAnim)) skeleton->addAnimation(0, idleAnim, true, 0);
-}
-
-void TdMonsterSkeleton::playDie() { play(skeletonAnimation.get(), dieAnim, false); }

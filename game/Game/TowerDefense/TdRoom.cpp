@@ -3,6 +3,7 @@
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdMonster.h"
 #include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdRoomItem.h"
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Kestrum/UI/CanvasGlobal.h"

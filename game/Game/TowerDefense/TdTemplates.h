@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "Game/TowerDefense/TdFxLifetime.h"
-#include "Game/TowerDefense/TdPortalMarkers.h"
 #include "engine/core/Core.h"
 
 namespace TdTemplates {

@@ -1,4 +1,5 @@
 #include "Game/TowerDefense/TdTurret.h"
+#include "Game/TowerDefense/TdTurretProjectile.h"
 
 #include <cmath>
 
@@ -12,23 +13,17 @@
 namespace {
 TdController* controller() { return TdController::instance().get(); }
 
-// Turns `t` so that its up axis points along `dir`.
-void setUp(engine::Transform* t, engine::Vector2 dir) {
-    if (!t || (dir.x == 0 && dir.y == 0)) return;
-    const float deg = std::atan2(dir.y, dir.x) * 57.29578f - 90.f;
-    t->setRotationZ(deg);
-}
-
-engine::Vector2 upOf(const engine::Transform* t) {
-    const float rad = (t->rotationZ() + 90.f) / 57.29578f;
-    return {std::cos(rad), std::sin(rad)};
-}
-
 const TdPlayer* ownerOf(const TdRoomItem& item) {
     const TdRoomTile* tile = item.roomTile.get();
     return tile ? tile->player.get() : nullptr;
 }
 }  // namespace
+
+void TdTurret::setUp(engine::Transform* t, engine::Vector2 dir) {
+    if (!t || (dir.x == 0 && dir.y == 0)) return;
+    const float deg = std::atan2(dir.y, dir.x) * 57.29578f - 90.f;
+    t->setRotationZ(deg);
+}
 
 void TdTurret::onSpawn(TdRoomTile* tile, TdRoomItemAssetPtr asset) {
     TdRoomItem::onSpawn(tile, asset);
@@ -154,52 +149,4 @@ void TdTurret::shoot(TdMonster* monster) {
     if (SoundManager* sound = SoundManager::instance().get()) sound->playOnceInFrame(shootSound);
     attackSpeedDebuff = monster->hasTurretSpeedDebuff() ? SPEED_DEBUFF : 0.f;
     updateAttackSpeed();
-}
-
-// ---- projectile ---------------------------------------------------------------------------------------
-
-void TdTurretProjectile::setTarget(TdMonster* monster, float damage) { startRoutine(attack(monster, damage)); }
-
-engine::Routine TdTurretProjectile::attack(TdMonster* monster, float damage) {
-    return fly(engine::Ref<TdTurretProjectile>(this), engine::Ref<TdMonster>(monster), damage);
-}
-
-engine::Routine TdTurretProjectile::fly(engine::Ref<TdTurretProjectile> self, engine::Ref<TdMonster> monster, float damage) {
-    float lifetime = LIFETIME;
-    const auto aim = [&] {
-        const engine::Vector3 a = self->transform()->position();
-        const engine::Vector3 b = monster ? monster->transform()->position() : a;
-        setUp(self->transform(), {a.x - b.x, a.y - b.y});
-    };
-    aim();
-    co_await engine::nextFrame();
-    while (self) {
-        const engine::Vector2 up = upOf(self->transform());
-        const float step = SPEED * engine::Time::deltaTime();
-        const engine::Vector3 p = self->transform()->position();
-        self->transform()->setPosition({p.x - up.x * step, p.y - up.y * step, p.z});
-        lifetime -= engine::Time::deltaTime();
-        // A monster whose object is gone can no longer be met: the projectile flies its time out.
-        if (monster) {
-            const engine::Vector3 m = monster->transform()->position(), q = self->transform()->position();
-            const float dx = m.x - q.x, dy = m.y - q.y, dz = m.z - q.z;
-            if (dx * dx + dy * dy + dz * dz < self->hitOffsetSqr) {
-                TdController* c = controller();
-                if (!(c && c->isPausing())) {
-                    monster->takeDamage(damage);
-                    if (ObjectPooler* pool = c ? c->fxMonsterHitPooler.get() : nullptr)
-                        pool->pullObjectNSetPosition({m.x + GameRandom::range(-0.3f, 0.3f), m.y + GameRandom::range(-0.1f, 0.3f), 0},
-                                                     true);
-                }
-                if (self) self->gameObject()->setActive(false);
-                co_return;
-            }
-        }
-        if (lifetime <= 0) {
-            self->gameObject()->setActive(false);
-            co_return;
-        }
-        aim();
-        co_await engine::nextFrame();
-    }
 }

@@ -44,6 +44,8 @@ public:
     int64_t rollShotDamage(const TdMonster& monster) const;
     // The ATM gold of one shot of a turret at `level` (0-based).
     static int64_t atmGold(const PlayerBuff& buff, int32_t level);
+    // Turns `t` so that its up axis points along `dir` (the rotor to its monster, a shot to its way).
+    static void setUp(engine::Transform* t, engine::Vector2 dir);
 
     const char* typeName() const override { return "TdTurret"; }
 
@@ -53,19 +55,4 @@ protected:
 private:
     static engine::Routine waitForBoss(engine::Ref<TdTurret> self);
     static engine::Routine attackBoss(engine::Ref<TdTurret> self, engine::Ref<TdMonster> monster);
-};
-
-class TdTurretProjectile : public engine::Behaviour {
-public:
-    static constexpr float SPEED = 7.f;
-    static constexpr float LIFETIME = 2.f;
-    float hitOffsetSqr = 0.09f;
-
-    void setTarget(TdMonster* monster, float damage);
-    engine::Routine attack(TdMonster* monster, float damage);
-
-    const char* typeName() const override { return "TdTurretProjectile"; }
-
-private:
-    static engine::Routine fly(engine::Ref<TdTurretProjectile> self, engine::Ref<TdMonster> monster, float damage);
 };

@@ -6,6 +6,7 @@
 #include "Game/TowerDefense/TdController.h"
 #include "Game/TowerDefense/TdHud.h"
 #include "Game/TowerDefense/TdRoom.h"
+#include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdRoomItem.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/SoundManager.h"

@@ -17,6 +17,7 @@
 #include "App/GameContent.h"
 #include "Game/Night/BossTemplates.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
+#include "Game/TowerDefense/TdSeededRandom.h"
 #include "Records/EnemyAsset.h"
 #include "Records/StageAsset.h"
 #include "Game/Home/PageWorld.h"

@@ -10,6 +10,7 @@
 
 #include "Game/Day/EnemyModel.h"
 #include "Game/Day/EnemyModelSpine.h"
+#include "Game/Shared/FigureDyingCopy.h"
 #include "Game/Shared/FigureMotion.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/World.h"

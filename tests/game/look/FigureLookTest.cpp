@@ -16,6 +16,7 @@
 #include "Game/Night/SurvivorTemplates.h"
 #include "Game/Shared/FigureMotion.h"
 #include "Game/TowerDefense/TdMonsterAnimated.h"
+#include "Game/TowerDefense/TdMonsterSkeleton.h"
 #include "Game/TowerDefense/TdTemplates.h"
 #include "Helper/PersistenceAsset.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Night/NightMapBuilder.h"
+#include "Game/Night/ReaperMap.h"
 #include "Game/Night/Room.h"
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"

@@ -17,8 +17,8 @@
 
 #include "Autoplay/Autoplay.h"
 #include "App/GameContent.h"
-#include "Game/Night/JoystickSources.h"
 #include "App/TutorialTemplates.h"
+#include "Game/Night/PathJoystick.h"
 #include "Game/Night/Player.h"
 #include "native/perlix/PerlixStandIn.h"
 #include "engine/path/Pathfinder.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/GameContent.h"
+#include "Game/Brakkan/MonsterParticle.h"
 #include "Helper/CharacterHelperSvv.h"
 #include "Game/Home/ILvPanelCharacterSvv.h"
 #include "Game/Brakkan/MonsterAnimated.h"

@@ -15,6 +15,8 @@
 #include "App/GameContent.h"
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/BrakkanHero.h"
+#include "Game/Brakkan/FoodPooler.h"
+#include "Game/Brakkan/ScriptedJoystickSvv.h"
 #include "Helper/CharacterHelperSvv.h"
 #include "Game/Brakkan/DieFxPooler.h"
 #include "Game/Brakkan/Food.h"

@@ -2,6 +2,7 @@
 // (the game pauses), an accepted offer brings the door back one level up at full hit points and
 // sends every monster waiting at it home; the next strong monster breaks the door without an
 // offer, walks on and kills the player: the lose window follows and the run stops.
+#include "Game/TowerDefense/TdRoomDoor.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Helper/DiamondHelper.h"
 #include "Game/TowerDefense/Windows/PopupPlayerLoseTd.h"

@@ -2,6 +2,7 @@
 // once its death has played out; the skeleton keeps its start pose until it first heads for the
 // player and stays visible after its death until the object goes.
 #include "Game/TowerDefense/TdMonsterAnimated.h"
+#include "Game/TowerDefense/TdMonsterSkeleton.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/td/TdRunSupport.h"

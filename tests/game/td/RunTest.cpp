@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game/TowerDefense/TdHud.h"
+#include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdTurret.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Helper/HeroHelper.h"

@@ -9,6 +9,7 @@
 
 #include "Game/TowerDefense/TdMapAsset.h"
 #include "Game/TowerDefense/TdMapHelper.h"
+#include "Game/TowerDefense/TdSeededRandom.h"
 
 namespace {
 

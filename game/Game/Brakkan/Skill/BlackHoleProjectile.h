@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
+#include "Game/Brakkan/Skill/SvvSkillProjectile.h"
 
 class BlackHoleProjectile : public SvvSkillProjectile {
 public:

@@ -80,29 +80,6 @@ engine::Routine HeroSkillDirector::attackLoop() {
     }
 }
 
-// ---- projectiles ----
-
-void SvvSkillProjectile::onEnable() {
-    if (!listening_) EventManager::AddListener<int>(this);
-    listening_ = true;
-}
-
-void SvvSkillProjectile::onDisable() {
-    if (listening_) EventManager::RemoveListener<int>(this);
-    listening_ = false;
-    engine::Tween::kill(transform());
-}
-
-void SvvSkillProjectile::OnEvent(int type) {
-    if (type == SurvivorController::EVENT_PAUSE) engine::Tween::pause(transform());
-    else if (type == SurvivorController::EVENT_RESUME) engine::Tween::play(transform());
-}
-
-void SvvSkillProjectile::inactivate() {
-    engine::Tween::kill(transform());
-    gameObject()->setActive(false);
-}
-
 // ---- maths ----
 
 engine::Tween SvvSkillMath::localJump(engine::Transform* t, engine::Vector3 to, float height, float duration) {

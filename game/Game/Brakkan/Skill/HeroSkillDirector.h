@@ -7,13 +7,11 @@
 // start of this one). Pause stops the loop and keeps the timer; what a burst still had to make is
 // lost. Resume starts a fresh loop from the kept timer.
 //
-// Also here: the projectiles' shared base (they follow the run's pause while switched on) and the
-// small maths the skills share.
+// Also here: the small maths the skills share. Their projectiles' shared base is SvvSkillProjectile.
 #include <cmath>
 #include <functional>
 
 #include "Records/SvvRecords.h"
-#include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
@@ -66,23 +64,6 @@ private:
     HeroSkill skill_;
     bool attacking_ = false;
     bool paused_ = false;
-};
-
-// A pooled skill object that follows the run's pause while it is switched on: at 101 every value
-// animation whose target or id is its transform stops, at 102 they go on. Switched off, it stops
-// listening and its value animations end.
-class SvvSkillProjectile : public engine::Behaviour, public EventListener<int> {
-public:
-    void OnEvent(int type) override;
-    // Stops the object's value animations and switches it off (back to its pool).
-    virtual void inactivate();
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    bool listening_ = false;
 };
 
 namespace SvvSkillMath {

@@ -3,6 +3,7 @@
 // monster in it for a while.
 #include "Game/Brakkan/DamagePerSecond.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
+#include "Game/Brakkan/Skill/SvvSkillProjectile.h"
 
 namespace engine {
 class LineRenderer;

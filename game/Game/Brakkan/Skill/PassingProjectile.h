@@ -2,6 +2,7 @@
 // A thrown object that hurts up to goThroughCount + 1 monsters and vanishes on the last of them.
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
+#include "Game/Brakkan/Skill/SvvSkillProjectile.h"
 
 class Monster;
 

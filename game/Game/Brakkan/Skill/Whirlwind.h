@@ -2,6 +2,7 @@
 // A whirlwind: swaying from side to side on its way out from the hero.
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
+#include "Game/Brakkan/Skill/SvvSkillProjectile.h"
 
 class Whirlwind : public SvvSkillProjectile {
 public:

@@ -1,4 +1,4 @@
-#include "Game/Brakkan/Food.h"
+#include "Game/Brakkan/FoodPooler.h"
 
 ObjectPoolerInactive* FoodPooler::addPool(const std::string& foodTemplate, int32_t initSize) {
     engine::GameObject* go = engine::GameObject::create("Pool " + foodTemplate, gameObject());

@@ -1,4 +1,4 @@
-#include "Game/Brakkan/HeroModelSurvivor.h"
+#include "Game/Brakkan/HeroFollower.h"
 
 #include "Game/Brakkan/BrakkanHero.h"
 
