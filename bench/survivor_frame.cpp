@@ -28,6 +28,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationEventReceiver.h"
 
 #include <cmath>
 #include <map>

@@ -17,9 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
@@ -27,13 +29,6 @@ namespace engine {
 class Transform;
 class CanvasGroup;
 class Graphic;
-
-// Implemented by components that want the animation events of the animator on their object.
-class AnimationEventReceiver {
-public:
-    virtual ~AnimationEventReceiver() = default;
-    virtual void onAnimationEvent(const std::string& name, const std::string& argument) = 0;
-};
 
 class Animator : public Behaviour {
 public:

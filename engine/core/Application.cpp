@@ -1,7 +1,5 @@
 #include "engine/core/Application.h"
 
-#include <thread>
-
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -24,19 +22,5 @@ bool Application::isHeadless() { return Engine::config().headless; }
 void Application::requestQuit() { g_app.quitRequested = true; }
 bool Application::quitRequested() { return g_app.quitRequested; }
 void Application::reset() { g_app = AppSettings{}; }
-
-void FramePacer::wait() {
-    using clock = std::chrono::steady_clock;
-    const int fps = Application::targetFrameRate();
-    if (fps <= 0) {
-        next_ = {};
-        return;
-    }
-    const auto interval = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    const auto now = clock::now();
-    if (next_ == clock::time_point{} || now > next_ + interval) next_ = now;
-    else std::this_thread::sleep_until(next_);
-    next_ += interval;
-}
 
 }  // namespace engine

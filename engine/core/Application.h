@@ -1,6 +1,5 @@
 #pragma once
 // Engine settings the game applies at start-up, and the quit request of the program.
-#include <chrono>
 
 namespace engine {
 
@@ -19,16 +18,6 @@ public:
 
     // Back to the defaults (every boot).
     static void reset();
-};
-
-// Keeps a loop to the target frame rate: each wait() sleeps until the next frame is due. A loop
-// that falls more than a frame behind starts afresh instead of rushing to catch up.
-class FramePacer {
-public:
-    void wait();
-
-private:
-    std::chrono::steady_clock::time_point next_{};
 };
 
 }  // namespace engine

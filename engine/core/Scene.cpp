@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/AsyncOperation.h"
 
 #include <map>
 #include <vector>
@@ -110,12 +111,6 @@ void SceneManager::finishSuperseded() {
     auto ops = std::move(g.superseded);
     g.superseded.clear();
     for (auto& op : ops) op->finish(true);
-}
-
-void AsyncOperation::finish(bool superseded) {
-    done_ = true;
-    superseded_ = superseded;
-    completed.emit();
 }
 
 void SceneManager::reset() { g = LoadState{}; }

@@ -4,4 +4,5 @@
 #include "engine/native/Messages.h"
 #include "engine/native/NativeClass.h"
 #include "engine/native/Proxy.h"
+#include "engine/native/ScopedFakeClass.h"
 #include "engine/native/Value.h"

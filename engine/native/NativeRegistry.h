@@ -33,16 +33,4 @@ public:
     static NativeObject staticField(const std::string& className, const std::string& field);
 };
 
-// Registers a fake class for the lifetime of the guard (a test's scope).
-class ScopedFakeClass {
-public:
-    explicit ScopedFakeClass(FakeClass cls) : name_(cls.name()) { NativeRegistry::registerClass(std::move(cls)); }
-    ~ScopedFakeClass() { NativeRegistry::unregisterClass(name_); }
-    ScopedFakeClass(const ScopedFakeClass&) = delete;
-    ScopedFakeClass& operator=(const ScopedFakeClass&) = delete;
-
-private:
-    std::string name_;
-};
-
 }  // namespace engine::native

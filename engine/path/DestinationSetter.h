@@ -4,6 +4,7 @@
 // where it was.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 

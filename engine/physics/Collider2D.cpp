@@ -62,14 +62,4 @@ float Collider2D::checkedLength(float value, float previous, const char* what) c
     return value;
 }
 
-void CircleCollider2D::setRadius(float radius) {
-    radius_ = checkedLength(radius, radius_, "radius");
-    shapeChanged();
-}
-
-void BoxCollider2D::setSize(Vector2 size) {
-    size_ = {checkedLength(size.x, size_.x, "width"), checkedLength(size.y, size_.y, "height")};
-    shapeChanged();
-}
-
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // 2D colliders. A collider takes its object's world position, rotation and scale through every
-// parent: `offset` is in the object's local space, a circle's radius grows with the larger of the two
-// world scales, a box's sides with each axis's own scale. The collider is in the world while it is
-// enabled and its object active; its layer and tag are its object's.
+// parent: `offset` is in the object's local space. The collider is in the world while it is
+// enabled and its object active; its layer and tag are its object's. The circle and the box
+// (CircleCollider2D.h, BoxCollider2D.h) say how their own sizes scale.
 //
 // A collider moves with the nearest Rigidbody2D on its object or a parent (its attached body); one
 // without a body is static, but still follows its transform when moved.
@@ -61,20 +61,8 @@ private:
     int32_t parkedSlot_ = -1;  // its entry kept after a switch-off, until the next contact step
 };
 
-class CircleCollider2D final : public Collider2D {
-public:
-    CircleCollider2D() : Collider2D(Shape::Circle) {}
-    float radius() const { return radius_; }
-    void setRadius(float radius);
-    const char* typeName() const override { return "CircleCollider2D"; }
-};
-
-class BoxCollider2D final : public Collider2D {
-public:
-    BoxCollider2D() : Collider2D(Shape::Box) {}
-    Vector2 size() const { return size_; }
-    void setSize(Vector2 size);
-    const char* typeName() const override { return "BoxCollider2D"; }
-};
-
 }  // namespace engine
+
+// The circle and the box have headers of their own; they stay reachable through this one.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"

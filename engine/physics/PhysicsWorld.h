@@ -14,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/PairMap.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the render module in one include.
 #include "engine/render/Camera.h"
+#include "engine/render/FixedTextMetrics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Palette.h"

@@ -1,5 +1,6 @@
 #include "engine/render/TextMetrics.h"
 
+#include "engine/render/FixedTextMetrics.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -35,14 +36,6 @@ Vector2 TextMetrics::measure(std::string_view text, float pixelSize, bool bold) 
         start = nl + 1;
     }
     return {widest, line(pixelSize, bold).height * static_cast<float>(lines)};
-}
-
-float FixedTextMetrics::lineWidth(std::string_view text, float pixelSize, bool bold) const {
-    return static_cast<float>(utf8Length(text)) * pixelSize * (bold ? 0.55f : 0.5f);
-}
-
-LineMetrics FixedTextMetrics::line(float pixelSize, bool) const {
-    return {pixelSize * 0.95f, pixelSize * 0.25f, pixelSize * 1.2f};
 }
 
 const TextMetrics& TextMetrics::fixed() {

@@ -30,13 +30,6 @@ public:
     static const TextMetrics& fixed();
 };
 
-// The fixed-advance metrics.
-class FixedTextMetrics final : public TextMetrics {
-public:
-    float lineWidth(std::string_view utf8, float pixelSize, bool bold) const override;
-    LineMetrics line(float pixelSize, bool bold) const override;
-};
-
 // Number of code points of UTF-8 text; a malformed byte counts as one.
 size_t utf8Length(std::string_view utf8);
 

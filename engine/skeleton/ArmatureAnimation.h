@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/TrackEntry.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/TrackEntry.h"
 
 #include <cmath>
 #include <limits>
@@ -20,18 +21,7 @@ const SkeletonData& emptyData() {
     return empty;
 }
 
-float sane(float scale) { return std::isfinite(scale) && scale > 0 ? scale : 0.f; }
-
 }  // namespace
-
-void TrackEntry::setTimeScale(float scale) { timeScale_ = sane(scale); }
-
-float TrackEntry::animationTime() const {
-    const float d = anim_->duration;
-    if (trackTime_ <= 0 || d <= 0) return 0;
-    if (complete_) return d;
-    return std::fmod(trackTime_, d);
-}
 
 void Skeleton::setSkeletonName(std::string_view name) {
     stop();
@@ -50,7 +40,7 @@ const SkeletonData& Skeleton::data() const { return data_ ? *data_ : emptyData()
 void Skeleton::setTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0)
         Log::warning("skeleton '" + name_ + "': time scale must be 0 or more, using 0");
-    timeScale_ = sane(scale);
+    timeScale_ = skeleton_detail::saneTimeScale(scale);
 }
 
 bool Skeleton::setSkin(std::string_view skin) {
@@ -161,7 +151,7 @@ void Skeleton::stop() {
 void Skeleton::update() { advance(Time::deltaTime()); }
 
 void Skeleton::advance(float seconds) {
-    const float dt = sane(seconds) * timeScale_;
+    const float dt = skeleton_detail::saneTimeScale(seconds) * timeScale_;
     for (int32_t i = 0; i < kMaxTracks; ++i) advanceTrack(i, dt);
 }
 

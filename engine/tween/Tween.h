@@ -30,6 +30,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenOps.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/ValuePlugin.h"
+#include "engine/tween/IntPlugin.h"
 
 namespace engine {
 

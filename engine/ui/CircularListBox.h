@@ -2,6 +2,7 @@
 // One recycled box of a circular scrolling list (engine/ui/CircularScrollList.h): the entry it shows
 // and where it stands; a tap on it is heard through the list.
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIBehaviour.h"
 

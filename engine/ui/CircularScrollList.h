@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/CircularListBox.h"
 #include "engine/ui/EventSystem.h"

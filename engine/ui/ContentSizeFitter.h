@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutController.h"
 
 namespace engine {
 

@@ -111,20 +111,4 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-void HorizontalLayoutGroup::calculateLayoutInputHorizontal() {
-    LayoutGroup::calculateLayoutInputHorizontal();
-    calcAlongAxis(0, false);
-}
-void HorizontalLayoutGroup::calculateLayoutInputVertical() { calcAlongAxis(1, false); }
-void HorizontalLayoutGroup::setLayoutHorizontal() { setChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::setLayoutVertical() { setChildrenAlongAxis(1, false); }
-
-void VerticalLayoutGroup::calculateLayoutInputHorizontal() {
-    LayoutGroup::calculateLayoutInputHorizontal();
-    calcAlongAxis(0, true);
-}
-void VerticalLayoutGroup::calculateLayoutInputVertical() { calcAlongAxis(1, true); }
-void VerticalLayoutGroup::setLayoutHorizontal() { setChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::setLayoutVertical() { setChildrenAlongAxis(1, true); }
-
 }  // namespace engine

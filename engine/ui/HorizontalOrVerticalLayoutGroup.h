@@ -1,7 +1,7 @@
 #pragma once
-// The row and the column: HorizontalLayoutGroup and VerticalLayoutGroup place their active children
-// one after another, with padding, spacing and child alignment; with childControlWidth/Height they
-// size the children from their reported sizes (minimum, then preferred, then flexible shares of the
+// The common base of the row and the column (HorizontalLayoutGroup, VerticalLayoutGroup): they
+// place their active children one after another, with padding, spacing and child alignment; with
+// childControlWidth/Height they size the children from their reported sizes (minimum, then preferred, then flexible shares of the
 // space left), with childForceExpand they give every child a flexible share.
 #include "engine/ui/LayoutGroup.h"
 
@@ -36,22 +36,8 @@ private:
     bool useScale_[2] = {false, false};
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-    const char* typeName() const override { return "HorizontalLayoutGroup"; }
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void calculateLayoutInputHorizontal() override;
-    void calculateLayoutInputVertical() override;
-    void setLayoutHorizontal() override;
-    void setLayoutVertical() override;
-    const char* typeName() const override { return "VerticalLayoutGroup"; }
-};
-
 }  // namespace engine
+
+// The row and the column have headers of their own; they stay reachable through this one.
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"

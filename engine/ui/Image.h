@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElementSource.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
 

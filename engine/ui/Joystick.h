@@ -5,6 +5,7 @@
 // below the dead zone give zero. A floating stick moves its base to where the finger went down
 // (inside the drag area) and shows it only while held. Releasing returns the direction to zero.
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIBehaviour.h"
 

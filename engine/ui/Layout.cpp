@@ -1,4 +1,6 @@
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElementSource.h"
+#include "engine/ui/LayoutController.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,38 +6,11 @@
 // down. Every active layout tree (from the top of each unbroken chain of layout groups) is rebuilt
 // once a frame, after the late update and before drawing; forceRebuildLayoutImmediate does one
 // rectangle's at once.
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutElementSource.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
-
-// Something that reports layout sizes (an Image, a Text, a layout group, a LayoutElement).
-class LayoutElementSource {
-public:
-    virtual ~LayoutElementSource() = default;
-    virtual void calculateLayoutInputHorizontal() {}
-    virtual void calculateLayoutInputVertical() {}
-    virtual float minWidth() const { return -1; }
-    virtual float preferredWidth() const { return -1; }
-    virtual float flexibleWidth() const { return -1; }
-    virtual float minHeight() const { return -1; }
-    virtual float preferredHeight() const { return -1; }
-    virtual float flexibleHeight() const { return -1; }
-    // The source with the highest priority that has an opinion wins.
-    virtual int layoutPriority() const { return 0; }
-    virtual bool ignoreLayout() const { return false; }
-};
-
-// Something that sets sizes and positions (a layout group: its children; a fitter: itself).
-class LayoutController {
-public:
-    virtual ~LayoutController() = default;
-    virtual void setLayoutHorizontal() = 0;
-    virtual void setLayoutVertical() = 0;
-    // Controllers of their own rectangle run before the other controllers of the same object.
-    virtual bool controlsSelf() const { return false; }
-    // A layout group: its parent's layout tree continues through it.
-    virtual bool isLayoutGroup() const { return false; }
-};
 
 // Engine-internal: how layout components join their object's cache and the frame's rebuild.
 namespace layout_detail {

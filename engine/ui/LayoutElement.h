@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElementSource.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

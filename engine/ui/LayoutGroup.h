@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElementSource.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

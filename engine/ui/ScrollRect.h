@@ -14,6 +14,7 @@
 // another's drag) and the enable and disable steps; the scrolling itself does not depend on the
 // base enable and disable steps running. A disabled view ignores drags.
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIBehaviour.h"

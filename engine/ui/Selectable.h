@@ -8,6 +8,7 @@
 // Subclasses extend two hooks: doStateTransition (state, instant), run on every change of state,
 // and instantClearState, run when the control is switched off.
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIBehaviour.h"

@@ -15,6 +15,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElementSource.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 // component added at run time to a plain object works) and reaches it without a search.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -15,6 +15,7 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"

@@ -20,6 +20,7 @@
 #include "engine/core/Resources.h"
 #include "engine/path/Pathfinder.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"

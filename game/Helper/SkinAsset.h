@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 struct CellSprite {
     int32_t id = 0;

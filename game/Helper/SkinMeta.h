@@ -8,6 +8,7 @@
 #include "Helper/SkinAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class SkinMeta : public engine::Behaviour {
 public:

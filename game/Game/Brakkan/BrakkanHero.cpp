@@ -18,6 +18,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"

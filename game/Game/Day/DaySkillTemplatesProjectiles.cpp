@@ -27,6 +27,8 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 

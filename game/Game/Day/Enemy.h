@@ -17,6 +17,7 @@
 #include "Kestrum/UI/ProgressBarNonCanvasSliced.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Contact2D.h"
 
 enum class EnemyState : int32_t { None = 0, Move = 1, Attack = 2 };

@@ -9,6 +9,8 @@
 #include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {

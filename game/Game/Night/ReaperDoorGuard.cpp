@@ -5,6 +5,7 @@
 #include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 void ReaperDoorGuard::guardDoors(VessimMap* map) {
     if (!map) return;

@@ -21,6 +21,7 @@
 #include "engine/path/DestinationSetter.h"
 #include "engine/path/Walker.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

@@ -8,6 +8,7 @@
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 

@@ -23,6 +23,8 @@
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Palette.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/ArmatureAnimation.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 class DragReceiver : public engine::Behaviour {
 public:

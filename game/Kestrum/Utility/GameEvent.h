@@ -9,6 +9,7 @@
 #include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
 
 class Room;

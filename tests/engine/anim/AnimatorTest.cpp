@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiActions.h"
 #include "support/Headless.h"

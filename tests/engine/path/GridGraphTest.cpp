@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/path/GridGraph.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "support/Headless.h"
 
 using engine::GridGraph;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/NullBackend.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/SpritePaint.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextMetrics.h"
+#include "engine/render/FixedTextMetrics.h"
 
 using namespace engine;
 

@@ -3,11 +3,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonFigure.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonCanvasView.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

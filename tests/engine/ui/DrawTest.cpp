@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/NullBackend.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"

@@ -1,6 +1,7 @@
 // Pointer events that no UI element takes reach the 2D colliders of the world through the main camera.
 #include "UiTestUtil.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"

@@ -10,6 +10,7 @@
 #include "Helper/BossHelper.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "Game/Night/Windows/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "support/Headless.h"

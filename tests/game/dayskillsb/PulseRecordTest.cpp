@@ -17,6 +17,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "support/Headless.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/day/DayTestSupport.h"
 
 namespace zone_test {

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "native/perlix/PerlixStandIn.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestUtil.h"

@@ -20,6 +20,7 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"

@@ -20,6 +20,7 @@
 #include "Helper/NightRecordLoader.h"
 #include "engine/path/Pathfinder.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "support/Headless.h"

@@ -14,6 +14,7 @@
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/night/RoomFixture.h"
 

@@ -11,6 +11,7 @@
 #include "Game/Night/TileEffectType.h"
 #include "Kestrum/UI/TwoStateObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/night/RoomFixture.h"
 

@@ -10,6 +10,7 @@
 #include "Kestrum/UI/LoadingScene.h"
 #include "UiTestSupport.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

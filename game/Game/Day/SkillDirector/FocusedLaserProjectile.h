@@ -6,6 +6,7 @@
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "Game/Day/SkillDirector/SkillPulse.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 struct FocusedLaserProjectileData {
     int32_t subProjectileCount = 0;  // sub-beams that follow each shot

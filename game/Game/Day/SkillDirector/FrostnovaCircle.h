@@ -1,6 +1,7 @@
 #pragma once
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 // Growing to the director's circle size over SCALE_UP_DURATION of the day clock.
 class FrostnovaCircle : public SkillProjectile {

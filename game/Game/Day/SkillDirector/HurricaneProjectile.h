@@ -6,6 +6,7 @@
 #include "Game/Day/SkillDirector/HurricaneSubPullingCollider.h"
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 
 struct HurricaneProjectileData {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Game/Day/SkillDirector/PullingCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 // The ring of a whirlwind, of a fixed size.
 class HurricaneSubPullingCollider : public PullingCollider {

@@ -7,6 +7,7 @@
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "Game/Day/SkillDirector/SkillPulse.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 struct LaserPulseProjectileData {
     int32_t subPulseCount = 0;  // sub-pulses that follow each shot

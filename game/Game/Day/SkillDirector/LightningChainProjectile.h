@@ -5,6 +5,7 @@
 
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 struct LightningChainProjectileData {

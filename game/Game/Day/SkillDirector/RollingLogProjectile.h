@@ -2,6 +2,7 @@
 // The rolling log (the skill: RollingLog.h).
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 class RollingLogProjectile : public SkillProjectile {
 public:

@@ -7,6 +7,7 @@
 #include "Records/SkillAsset/SkillAsset.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -5,6 +5,7 @@
 #include "Game/Day/SkillDirector/SkillProjectile.h"
 #include "Game/Day/SkillDirector/TornadoPullingCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 
 class TornadoProjectile : public SkillProjectile {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Game/Day/SkillDirector/PullingCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 // The tornado's pulling circle, on a child of the tornado, widened by the director's radius buff.
 class TornadoPullingCollider : public PullingCollider {

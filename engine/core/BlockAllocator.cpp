@@ -1,5 +1,6 @@
-#include "engine/core/Object.h"
+#include "engine/core/BlockAllocator.h"
 
+#include <cstdint>
 #include <new>
 
 namespace engine::detail {
