@@ -15,6 +15,7 @@
 #include "TimedFrames.h"
 #include "Game/Day/Enemy.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"
 #include "Records/SkillAsset/SkillEnums.h"

@@ -11,6 +11,7 @@
 #include "ModeBoot.h"
 #include "Game/Day/Enemy.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Game/Day/GameController.h"
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Game/Night/VessimCitadelController.h"

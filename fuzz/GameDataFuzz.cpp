@@ -46,6 +46,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Records/StageAsset.h"
 #include "Records/StageAssetNight.h"
 #include "Records/StageAssetNightEndless.h"

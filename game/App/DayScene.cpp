@@ -12,6 +12,7 @@
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"

@@ -15,6 +15,7 @@
 #include "Kestrum/UI/SafeArea.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/LayoutGroup.h"

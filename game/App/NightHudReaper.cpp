@@ -15,6 +15,7 @@
 #include "Kestrum/UI/ButtonText.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/LayoutGroup.h"

@@ -14,6 +14,7 @@
 #include "Kestrum/Utility/CameraDragHandler.h"
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "App/TutorialTemplates.h"

@@ -1,4 +1,5 @@
 #include "Helper/BossHelper.h"
+#include "Helper/BossLevelStat.h"
 
 #include <array>
 #include <cmath>

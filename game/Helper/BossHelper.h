@@ -5,12 +5,7 @@
 #include <cstdint>
 
 #include "Records/SoulReaperAsset.h"
-
-struct BossLevelStat {
-    int64_t hp = 0;
-    int64_t damage = 0;
-    bool operator==(const BossLevelStat&) const = default;
-};
+#include "Helper/BossLevelStat.h"
 
 class BossHelper {
 public:

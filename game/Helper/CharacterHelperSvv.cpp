@@ -1,4 +1,5 @@
 #include "Helper/CharacterHelperSvv.h"
+#include "Helper/CharacterInfoSvv.h"
 
 #include "Helper/SkillHelperSurvivor.h"
 #include "Helper/HeroHelper.h"

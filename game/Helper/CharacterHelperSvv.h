@@ -10,17 +10,9 @@
 
 #include "Records/SvvRecords.h"
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerBuffSvv.h"
 #include "Helper/Currency.h"
-
-struct CharacterInfoSvv {
-    int32_t id = 0;
-    std::string name;         // localisation term
-    std::string description;  // localisation term
-    SvvUpgradeType talentType = SvvUpgradeType::Shuriken;
-    PlayerBuffSvv buff;
-    std::optional<Currency> currency;  // none = free
-    HeroUpgradeInfo skillBuff;         // count 1 on the talent skill
-};
+#include "Helper/CharacterInfoSvv.h"
 
 class CharacterHelperSvv {
 public:

@@ -1,4 +1,5 @@
 #include "Helper/CharacterHelperTd.h"
+#include "Helper/CharacterInfoVc.h"
 
 #include "Helper/HeroHelper.h"
 #include "Helper/ProgressConstants.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Helper/ResourceHelper.h"
+#include "Helper/NamedResourceHelper.h"
 
 class DiamondHelper final : public NamedResourceHelper<DiamondHelper> {
 public:

@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "Helper/ResourceHelper.h"
-
-struct FreeAdTicketPack {
-    int32_t amount = 0;  // tickets granted
-    int32_t price = 0;   // diamonds charged
-};
+#include "Helper/NamedResourceHelper.h"
+#include "Helper/FreeAdTicketPack.h"
 
 class FreeAdTicketHelper final : public NamedResourceHelper<FreeAdTicketHelper> {
 public:

@@ -17,6 +17,8 @@
 #include "Records/TdRoomItemType.h"
 #include "Helper/GameMode.h"
 #include "Helper/GemBuff.h"
+#include "Helper/GemBuffOutgame.h"
+#include "Helper/GemBuffIngameNight.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Math.h"
 

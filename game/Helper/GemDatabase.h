@@ -14,6 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Helper/GemRecords.h"
+#include "Helper/GearAsset.h"
+#include "Helper/GemGradeInfo.h"
+#include "Helper/GemAsset.h"
 
 class GemDatabase {
 public:

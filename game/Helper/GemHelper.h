@@ -18,6 +18,9 @@
 
 #include "Helper/GameMode.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemValueHolder.h"
+#include "Helper/GemGradeInfo.h"
+#include "Helper/GemAsset.h"
 #include "Records/PackageItem.h"
 #include "Helper/StoreStartup.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"

@@ -1,13 +1,12 @@
 #pragma once
-// The records of gear and gems: a gem's three fields and its number, the authored gem record of
-// one effect (its grades and its day and night values), the pictures of a grade and of a gear
-// piece, and the small records the windows and value lookups pass around.
+// A gem's three fields and its number. The authored gem record of one effect is GemAsset, the
+// pictures of a grade and of a gear piece GemGradeInfo and GearAsset, a gem as the windows list it
+// GemData.
 //
 // A gem is stored as one 32-bit number: (grade << 12) | (gear << 8) | effect. The number 0 is "no
 // gem" (an empty inlay slot). Numbers read back from storage are checked with isValidGemNumber
 // before they are used: a damaged value must never reach a table indexed by grade or gear.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +14,6 @@
 #include "Helper/GearType.h"
 #include "Helper/GemEffect.h"
 #include "Helper/GemGrade.h"
-#include "Kestrum/Utility/MinMax.h"
 
 struct GemId {
     GemEffect effect = GemEffect::None;
@@ -41,54 +39,3 @@ inline constexpr int32_t GEM_GRADE_LOWEST = 1;
 inline constexpr int32_t GEM_GRADE_HIGHEST = 7;
 inline constexpr int32_t GEAR_FIRST = 1;
 inline constexpr int32_t GEAR_LAST = 6;
-
-// The authored record of one gem effect.
-struct GemAsset {
-    GemId gemId;  // its effect; a fixed gear or None; a fixed grade or None
-    bool undroppable = false;
-    MinMaxInt gradeRange{GEM_GRADE_LOWEST, GEM_GRADE_HIGHEST};  // inclusive
-    std::string description;       // localisation term, a format for the day value(s)
-    float baseValue = 0;
-    float gradeStep = 0;
-    std::string descriptionNight;  // localisation term, a format for the night value
-    float baseValueNight = 0;
-    float gradeStepNight = 0;
-
-    // A copy of the id and of the day fields (what the draws need).
-    GemAsset clone() const;
-    // A gear drawn uniformly from Hood..Necklace when none is fixed; returns this record.
-    GemAsset& generateRandomGear();
-    // A grade drawn uniformly in gradeRange when none is fixed, then a gear likewise.
-    GemAsset& generateRandomId();
-};
-void from_json(const nlohmann::json& j, GemAsset& asset);
-
-// The pictures of one gem grade (sprite names).
-struct GemGradeInfo {
-    GemGrade grade = GemGrade::None;
-    std::string icon, frameInventory, frameMini, frameGear, indicator, frameInfo;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GemGradeInfo, grade, icon, frameInventory, frameMini, frameGear, indicator,
-                                                frameInfo)
-
-// The pictures of one gear piece (sprite names).
-struct GearAsset {
-    GearType type = GearType::None;
-    std::string iconGear, iconBlueprint, iconMini;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GearAsset, type, iconGear, iconBlueprint, iconMini)
-
-// A gem as the windows list it: its number, its fields and its grade's pictures.
-struct GemData {
-    int32_t rawData = 0;
-    GemId gemId;
-    std::optional<GemGradeInfo> gradeInfo;
-
-    static GemData fromRawData(int32_t rawData);
-};
-
-// The value of a gem group: `secondValue` only for RampartStrength (the wall's armour).
-struct GemValueHolder {
-    float value = 0;
-    float secondValue = 0;
-};

@@ -1,4 +1,5 @@
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 
 #include <algorithm>
 

@@ -10,6 +10,8 @@
 
 #include "Records/PackageItem.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/RewardSnapshot.h"
 
 struct QuestMilestone {
     int32_t point = 0;

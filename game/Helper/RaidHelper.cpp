@@ -1,10 +1,13 @@
 #include "Helper/RaidHelper.h"
+#include "Helper/RaidCountData.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/TimedRewardInfo.h"
 
 namespace {
 std::optional<TimedRewardId> rowOf(GameMode mode) {

@@ -6,11 +6,7 @@
 #include <optional>
 
 #include "Helper/GameMode.h"
-
-struct RaidCountData {
-    int32_t freeCount = 0;
-    int32_t adCount = 0;
-};
+#include "Helper/RaidCountData.h"
 
 class RaidHelper {
 public:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Helper/ResourceHelper.h"
+#include "Helper/NamedResourceHelper.h"
 
 class RefiningStoneHelper final : public NamedResourceHelper<RefiningStoneHelper> {
 public:

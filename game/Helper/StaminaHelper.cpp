@@ -10,6 +10,7 @@
 #include "Helper/StoreStartup.h"
 #include "Helper/SurvivalPassHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Log.h"

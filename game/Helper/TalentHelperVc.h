@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerSingleBuff.h"
 
 class TalentHelperVc {
 public:

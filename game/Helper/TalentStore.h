@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerBuffType.h"
+#include "Records/PlayerSingleBuff.h"
 #include "Records/TalentAsset.h"
 
 class TalentStore {

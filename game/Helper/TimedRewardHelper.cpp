@@ -1,4 +1,7 @@
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/TimedRewardInfo.h"
+#include "Helper/RewardSnapshot.h"
 
 #include <algorithm>
 #include <chrono>

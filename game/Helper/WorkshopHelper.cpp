@@ -1,4 +1,5 @@
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 
 #include <algorithm>
 #include <chrono>

@@ -11,18 +11,10 @@
 #include "Helper/GemGrade.h"
 #include "Records/PackageRewardType.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
 #include "engine/core/Clock.h"
-
-struct WorkshopInfo {
-    int32_t level = 1;
-    int32_t cooldownMinutes = 0;      // minutes per produced batch
-    int32_t stepLimit = 0;            // batches that can wait uncollected
-    int32_t upgradePriceDiamond = 0;  // of the upgrade to the next level
-    float upgradeHours = 0;           // duration of that upgrade
-    int32_t rewardAmount = 0;         // per batch
-    int32_t requiredDay = 0;          // the upgrade needs a reached day number above this
-};
+#include "Helper/WorkshopInfo.h"
 
 class WorkshopHelper {
 public:

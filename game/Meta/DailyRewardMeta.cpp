@@ -1,6 +1,7 @@
 #include "Meta/DailyRewardMeta.h"
 
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 
 bool DailyRewardMeta::hasNotification() {

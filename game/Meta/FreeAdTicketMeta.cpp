@@ -2,6 +2,7 @@
 
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/InstanceStack.h"
 #include "Kestrum/UI/UiResourceFreeAdTicket.h"
 #include "Kestrum/Utility/EventRegister.h"

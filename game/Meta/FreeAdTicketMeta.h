@@ -4,6 +4,7 @@
 // tickets), keeps the red dot of the free-ad ticket counter up to date every 2 seconds, and at a
 // normal exit records how long the player was online today.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

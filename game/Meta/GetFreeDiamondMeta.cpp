@@ -6,6 +6,7 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/GameToast.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/InstanceStack.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Meta/MetaConstants.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
 #include "engine/core/Core.h"
 
 class IngamePopupQueueMeta : public engine::Behaviour {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/SoundBuilder.h"
 #include "engine/audio/AudioSource.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
 #include "engine/core/Core.h"
 
 class PopupQueueMeta : public engine::Behaviour {

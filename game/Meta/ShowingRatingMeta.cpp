@@ -6,6 +6,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Meta/PopupQueueMeta.h"
 

@@ -4,6 +4,8 @@
 
 #include "Helper/StaminaHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/RewardSnapshot.h"
 #include "Kestrum/Utility/GameConfig.h"
 
 void StaminaRecoverMeta::start() { restartWatch(); }

@@ -5,6 +5,7 @@
 #include "Helper/InventoryConstants.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Meta/PopupQueueMeta.h"
 

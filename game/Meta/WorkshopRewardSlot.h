@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/RewardSnapshot.h"
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 
 class WorkshopRewardSlot {
 public:

@@ -22,6 +22,8 @@
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/CustomEvent.h"
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/StaticInfo.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 #include "PerlixSDK/bean/SdkJson.h"
 #include "engine/core/Core.h"
 #include "engine/native/Value.h"

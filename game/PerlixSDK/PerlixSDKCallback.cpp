@@ -7,11 +7,14 @@
 #include "PerlixSDK/PerlixSDK.h"
 #include "PerlixSDK/PerlixSDKConstants.h"
 #include "PerlixSDK/PerlixSDKUserPayment.h"
+#include "PerlixSDK/AccountDelegates.h"
 #include "PerlixSDK/base/AttributionHelper.h"
 #include "PerlixSDK/base/MainThreadDispatcher.h"
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/AdRecords.h"
+#include "PerlixSDK/bean/CallbackInfo.h"
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"
 
 namespace C = PerlixSDKConstants;

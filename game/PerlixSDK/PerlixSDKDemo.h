@@ -17,6 +17,7 @@
 
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 #include "PerlixSDK/bean/SdkJson.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"
 #include "engine/core/Core.h"

@@ -3,7 +3,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "PerlixSDK/GoogleUMPListeners.h"
+#include "PerlixSDK/GoogleUMPInitListener.h"
+#include "PerlixSDK/GoogleUMPPrivacyListener.h"
 #include "PerlixSDK/PerlixSDKConstants.h"
 
 namespace C = PerlixSDKConstants;

@@ -1,4 +1,5 @@
 #include "PerlixSDK/PerlixSDKUserPayment.h"
+#include "PerlixSDK/AccountDelegates.h"
 
 #include <stdexcept>
 

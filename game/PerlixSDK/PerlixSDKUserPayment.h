@@ -17,17 +17,9 @@
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/LOGIN_TYPE.h"
 #include "PerlixSDK/bean/SdkJson.h"
+#include "PerlixSDK/AccountDelegates.h"
 
 class PerlixSDKBridge;
-
-// The delegates of one asynchronous account operation.
-template <class Record>
-struct AccountDelegates {
-    using Success = std::function<void(const std::optional<Record>&)>;
-    using Fail = std::function<void(const std::optional<State>&)>;
-    Success success;
-    Fail fail;
-};
 
 class PerlixSDKUserPayment {
 public:

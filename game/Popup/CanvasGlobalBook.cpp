@@ -5,6 +5,7 @@
 
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Popup/DialogConfirmUpgradeMagicBook.h"
 #include "Popup/PopupResearchMagicBook.h"

@@ -2,6 +2,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/GearType.h"
 #include "Popup/PopupCombineGem.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Popup/PopupAchievement.h"
 #include "Popup/PopupBanners.h"

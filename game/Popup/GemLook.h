@@ -5,6 +5,8 @@
 
 #include "Helper/GemGrade.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GearAsset.h"
+#include "Helper/GemGradeInfo.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 

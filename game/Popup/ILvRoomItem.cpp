@@ -2,6 +2,7 @@
 
 #include "Game/Night/Player.h"
 #include "Records/TurretAsset.h"
+#include "Records/TurretStat.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/GearHelper.h"

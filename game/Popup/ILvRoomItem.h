@@ -13,6 +13,7 @@
 #include "Records/RoomItemAsset.h"
 #include "Records/RoomItemType.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPurchase.h"
 #include "Popup/RoomItemPricing.h"

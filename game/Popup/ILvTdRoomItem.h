@@ -12,6 +12,7 @@
 
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Popup/RoomItemPricing.h"
 #include "Popup/RoomItemRowBase.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Popup/ItemResourceGem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

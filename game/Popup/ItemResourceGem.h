@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/ItemResource.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CharacterHelperTd.h"
+#include "Helper/CharacterInfoVc.h"
 #include "Helper/CurrencyType.h"
 #include "Helper/Device.h"
 #include "Helper/DiamondHelper.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/Popup.h"
 #include "Popup/ItemCombineGem.h"
 

@@ -9,6 +9,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/UiWidgets.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/FirstCall.h"

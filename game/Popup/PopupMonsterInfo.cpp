@@ -2,6 +2,7 @@
 
 #include "Kestrum/Utility/FirstCall.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Helper/BossHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/ResourceLoader.h"

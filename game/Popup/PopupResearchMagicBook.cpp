@@ -9,6 +9,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Popup/PopupListPackageReward.h"

@@ -4,6 +4,7 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/FirstCall.h"

@@ -9,6 +9,7 @@
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/ui/Text.h"
 

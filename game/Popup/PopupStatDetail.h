@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Text.h"
 

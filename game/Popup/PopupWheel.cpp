@@ -10,6 +10,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Helper/WheelHelper.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Kestrum/UI/UiResourceGold.h"

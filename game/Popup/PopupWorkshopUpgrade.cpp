@@ -5,6 +5,7 @@
 
 #include "Helper/DiamondHelper.h"
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/FirstCall.h"

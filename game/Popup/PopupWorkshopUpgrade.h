@@ -7,6 +7,7 @@
 
 #include "Records/PackageRewardType.h"
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 #include "Kestrum/UI/Popup.h"
 #include "engine/ui/Text.h"
 

@@ -5,6 +5,8 @@
 #include "Popup/GemItems.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemGradeInfo.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/ItemSprite.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The record of one kind of day enemy, and the table of them (assets/Day/EnemyAsset.json), looked
-// up by id. Authored as
+// The record of one kind of day enemy (the table of them, EnemyDatabase, is in
+// assets/Day/EnemyAsset.json). Authored as
 //   {"listEnemy": [{"id": 1, "displayName": "enemy_1", "attack": 10, "hp": 20, "attackRange": 0.3,
 //     "attackInterval": 2, "attackDelay": 0.4, "movementSpeed": 0.6, "isBoss": false,
 //     "mapSkillDmgResistanceFactor": {"Fire": -0.5}, "mapSkillEffectFactor": {"Stun": -1}}]}
@@ -36,18 +36,7 @@ struct EnemyAsset {
     std::map<SkillClass, float> mapSkillDmgResistanceFactor;
     std::map<StatusEffectType, float> mapSkillEffectFactor;
 
+    // One authored record; a missing id or a kind of factor we do not know throws.
+    static EnemyAsset fromJson(const nlohmann::json& j);
     void validate(RecordCheck& check, std::string_view field) const;
-};
-
-class EnemyDatabase {
-public:
-    static constexpr std::string_view PATH = "Day/EnemyAsset";
-
-    // The table of the run: the installed one, else the one read from the asset root (once).
-    static const std::vector<EnemyAsset>& listEnemy();
-    // The first record with that id; none when no record has it.
-    static const EnemyAsset* find(int32_t id);
-    // Tests install a table of their own; an empty pointer goes back to the authored one.
-    static void setInstance(std::shared_ptr<std::vector<EnemyAsset>> table);
-    static std::vector<EnemyAsset> fromJson(const nlohmann::json& j, std::string_view source);
 };

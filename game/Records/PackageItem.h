@@ -10,6 +10,7 @@
 #include "Records/PackageRewardType.h"
 #include "Kestrum/Utility/SaturatingMath.h"
 #include "Kestrum/Utility/MinMax.h"
+#include "Kestrum/Utility/MinMaxInt.h"
 
 class PackageItem {
 public:

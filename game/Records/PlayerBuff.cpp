@@ -1,4 +1,6 @@
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerBuffType.h"
+#include "Records/PlayerSingleBuff.h"
 
 #include "Kestrum/Utility/SaturatingCast.h"
 #include "Kestrum/Utility/SaturatingMath.h"

@@ -1,18 +1,9 @@
 #include "Records/StageAsset.h"
+#include "Records/EnemyWave.h"
 
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Kestrum/Utility/ResourceLoader.h"
-
-void EnemyWave::calculateEnemyCount() {
-    int64_t sum = 0;
-    for (const WaveStep& step : listWaveStep) sum += step.number;
-    enemyCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-
-void from_json(const nlohmann::json& j, EnemyWave& wave) {
-    wave.listWaveStep = j.value("listWaveStep", std::vector<WaveStep>{});
-    wave.enemyCount = 0;
-}
 
 void from_json(const nlohmann::json& j, StageAsset& s) {
     s.listReward = j.value("listReward", std::vector<PackageItem>{});

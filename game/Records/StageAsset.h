@@ -13,21 +13,7 @@
 
 #include "Records/PackageItem.h"
 #include "Kestrum/Utility/RecordCheck.h"
-
-struct WaveStep {
-    int32_t enemyId = 0;
-    int32_t number = 0;  // how many of that enemy the wave spawns
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WaveStep, enemyId, number)
-
-struct EnemyWave {
-    std::vector<WaveStep> listWaveStep;
-    int32_t enemyCount = 0;
-
-    // enemyCount = the sum of `number` over the steps (0 for none).
-    void calculateEnemyCount();
-};
-void from_json(const nlohmann::json& j, EnemyWave& wave);
+#include "Records/EnemyWave.h"
 
 struct StageAsset {
     std::vector<PackageItem> listReward;

@@ -1,10 +1,5 @@
 #include "Records/StageAssetNight.h"
 
-void BossSpawningTimer::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {
-    ids.requireMonster(check, bossId, RecordCheck::member(field, "bossId"));
-    check.requireAtLeastFloat(time, 0, RecordCheck::member(field, "time"));
-}
-
 void StageAssetNight::validate(RecordCheck& check, const NightRecordIds& ids) const {
     check.requireAbove(duration, 0, "duration");
     check.requireInRange(playerCount, MIN_PLAYER_COUNT, MAX_PLAYER_COUNT, "playerCount");

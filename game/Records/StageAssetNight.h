@@ -12,15 +12,7 @@
 #include "Records/PackageItem.h"
 #include "Kestrum/Utility/RecordCheck.h"
 #include "Records/NightRecordIds.h"
-
-struct BossSpawningTimer {
-    int32_t bossId = 0;
-    float time = 0;  // seconds of night clock by which this monster comes at the latest
-
-    // A monster of the game database (`ids`), due at no negative time.
-    void validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossSpawningTimer, bossId, time)
+#include "Records/BossSpawningTimer.h"
 
 struct StageAssetNight {
     int32_t duration = 0;     // seconds; dawn when the night clock reaches it

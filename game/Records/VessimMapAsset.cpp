@@ -1,4 +1,7 @@
 #include "Records/VessimMapAsset.h"
+#include "Records/MapCell.h"
+#include "Records/MapArea.h"
+#include "Records/RoomAsset.h"
 
 #include <algorithm>
 #include <map>
@@ -7,15 +10,13 @@
 #include "Records/StageAssetNight.h"
 #include "Kestrum/Utility/RecordCheck.h"
 #include "engine/path/GridGraph.h"
+#include "Records/MapJson.h"
 
 namespace {
 
-std::string cellText(MapCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using mapjson::readOptional;
 
-template <class T>
-void readOptional(const nlohmann::json& j, const char* key, T& out) {
-    if (const auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
-}
+std::string cellText(MapCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 // Records a broken rule of `field`.
 void fail(RecordCheck& check, std::string_view field, std::string_view rule) { check.require(false, field, rule); }
@@ -155,22 +156,6 @@ void checkTiles(const VessimMapAsset& map, size_t index, TakenTiles& taken, Reco
 
 // --- JSON -----------------------------------------------------------------------------------------
 
-void from_json(const nlohmann::json& j, MapCell& c) {
-    if (!j.is_array() || j.size() != 2)
-        throw nlohmann::json::type_error::create(302, "a cell is written [x, y]", &j);
-    c.x = j[0].get<int32_t>();
-    c.y = j[1].get<int32_t>();
-}
-
-void from_json(const nlohmann::json& j, RoomAsset& r) {
-    r = RoomAsset{};
-    readOptional(j, "doorDirection", r.doorDirection);
-    if (const auto it = j.find("tileDoor"); it != j.end() && !it->is_null()) r.tileDoor = it->get<MapCell>();
-    readOptional(j, "roomArea", r.roomArea);
-    readOptional(j, "listTileBed", r.listTileBed);
-    readOptional(j, "listTileOther", r.listTileOther);
-}
-
 void from_json(const nlohmann::json& j, VessimMapAsset& m) {
     m = VessimMapAsset{};
     readOptional(j, "mapSize", m.mapSize);
@@ -183,15 +168,6 @@ void from_json(const nlohmann::json& j, VessimMapAsset& m) {
 }
 
 // --- queries --------------------------------------------------------------------------------------
-
-std::vector<MapCell> RoomAsset::listTile() const {
-    std::vector<MapCell> all;
-    all.reserve(1 + listTileBed.size() + listTileOther.size());
-    if (tileDoor) all.push_back(*tileDoor);
-    all.insert(all.end(), listTileBed.begin(), listTileBed.end());
-    all.insert(all.end(), listTileOther.begin(), listTileOther.end());
-    return all;
-}
 
 char VessimMapAsset::cellAt(MapCell c) const {
     if (!contains(c)) return WALL;

@@ -27,46 +27,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "Records/MapArea.h"
+#include "Records/MapCell.h"
+#include "Records/RoomAsset.h"
 
 namespace engine {
 class GridGraph;
 }
 struct StageAssetNight;
 
-struct MapCell {
-    int32_t x = 0, y = 0;
-    constexpr MapCell() = default;
-    constexpr MapCell(int32_t x_, int32_t y_) : x(x_), y(y_) {}
-    constexpr MapCell operator+(MapCell o) const { return {x + o.x, y + o.y}; }
-    constexpr MapCell operator-(MapCell o) const { return {x - o.x, y - o.y}; }
-    constexpr bool operator==(const MapCell&) const = default;
-};
-// Authored as [x, y]; read only (the maps are authored, never written by the game).
-void from_json(const nlohmann::json& j, MapCell& c);
-
-// A rectangle of cells.
-struct MapArea {
-    int32_t x = 0, y = 0, width = 0, height = 0;
-    // Summed wide, so that no authored number overflows.
-    bool contains(MapCell c) const {
-        return c.x >= x && c.y >= y && c.x < int64_t{x} + width && c.y < int64_t{y} + height;
-    }
-    bool operator==(const MapArea&) const = default;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MapArea, x, y, width, height)
-
-struct RoomAsset {
-    MapCell doorDirection;               // unit step from the room out through its door
-    std::optional<MapCell> tileDoor;     // the tile that holds the door
-    MapArea roomArea;                    // the cells inside the room's walls
-    std::vector<MapCell> listTileBed;
-    std::vector<MapCell> listTileOther;  // the free tiles items are built on
-
-    // Every tile of the room: the door, then the beds, then the others.
-    std::vector<MapCell> listTile() const;
-    bool operator==(const RoomAsset&) const = default;
-};
-void from_json(const nlohmann::json& j, RoomAsset& r);
 
 struct VessimMapAsset {
     static constexpr char WALL = '#';

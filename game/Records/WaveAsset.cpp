@@ -1,4 +1,5 @@
 #include "Records/WaveAsset.h"
+#include "Records/WaveBoss.h"
 
 WaveAsset WaveAsset::clone() const {
     WaveAsset copy;
@@ -6,11 +7,6 @@ WaveAsset WaveAsset::clone() const {
     copy.listBoss.reserve(listBoss.size());
     for (const WaveBoss& boss : listBoss) copy.listBoss.emplace_back(boss.id, boss.level);
     return copy;
-}
-
-void WaveBoss::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {
-    ids.requireMonster(check, id, RecordCheck::member(field, "id"));
-    check.requireAtLeast(level, 1, RecordCheck::member(field, "level"));
 }
 
 void WaveAsset::validate(RecordCheck& check, std::string_view field, const NightRecordIds& ids) const {

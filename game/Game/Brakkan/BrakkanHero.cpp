@@ -5,6 +5,7 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/Brakkan/FoodPooler.h"
 #include "Helper/CharacterHelperSvv.h"
+#include "Helper/CharacterInfoSvv.h"
 #include "Game/Brakkan/Food.h"
 #include "Game/Brakkan/HealthBar.h"
 #include "Game/Brakkan/HeroModelSurvivor.h"

@@ -11,7 +11,9 @@
 
 #include "Records/SvvRecords.h"
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerBuffSvv.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 

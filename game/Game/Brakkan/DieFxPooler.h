@@ -1,6 +1,7 @@
 #pragma once
 // The pool of the effects a monster's death shows, reused for the whole scene.
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/core/Core.h"
 
 class DieFxPooler : public ObjectPoolerInactive {

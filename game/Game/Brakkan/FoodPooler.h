@@ -7,6 +7,7 @@
 
 #include "Game/Brakkan/Food.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/core/Core.h"
 
 class FoodPooler : public engine::Behaviour {

@@ -9,6 +9,7 @@
 
 #include "Records/SvvRecords.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
 

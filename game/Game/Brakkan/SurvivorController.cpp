@@ -21,6 +21,7 @@
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Game/Brakkan/Windows/PopupResultSurvivor.h"
 #include "engine/tween/Tween.h"

@@ -20,6 +20,7 @@
 #include "Game/Shared/GameStateVessim.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/MinMax.h"
+#include "Kestrum/Utility/MinMaxInt.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Popup/PausableRun.h"
 #include "Popup/TrackUpgradeRun.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The run's counter of gold picked up, refreshed whenever the player's resources change.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"

@@ -24,6 +24,7 @@
 #include "Game/Day/SkillDirector/RollingLogProjectile.h"
 #include "Game/Day/SkillDirector/RollingLogSpritesheet.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"

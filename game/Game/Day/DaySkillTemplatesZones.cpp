@@ -22,6 +22,7 @@
 #include "Game/Day/SkillDirector/TornadoPullingCollider.h"
 #include "Game/Day/SkillDirector/TornadoProjectile.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"

@@ -16,6 +16,7 @@
 #include "Game/Shared/FigureMotion.h"
 #include "Kestrum/Utility/AutoInactiveTimer.h"
 #include "Kestrum/Utility/GameConfig.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics2D.h"

@@ -10,6 +10,7 @@
 #include "Game/Day/Wall.h"
 #include "Helper/GameplayHelper.h"
 #include "Helper/HeroHelper.h"
+#include "Records/EnemyDatabase.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "engine/core/Random.h"
 

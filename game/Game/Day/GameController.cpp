@@ -10,6 +10,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/ResourceLoader.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The day run's level bar and its text; fills are queued so that each level-up shows.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/RunnerQueue.h"
 #include "engine/core/Core.h"

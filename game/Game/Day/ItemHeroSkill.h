@@ -6,6 +6,7 @@
 
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/EventSystem.h"

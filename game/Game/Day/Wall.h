@@ -8,6 +8,7 @@
 #include "Helper/GemBuff.h"
 #include "Kestrum/UI/ProgressBarNonCanvasSliced.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"

@@ -2,6 +2,7 @@
 // Swaps the lobby's top HUD with the page: one HUD object per page, the one of the page shown
 // active. Listens only while active; a HUD keeps its last state meanwhile.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

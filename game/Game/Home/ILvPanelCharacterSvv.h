@@ -2,7 +2,9 @@
 // One lobby cell of the Brakkan roster: the hero's picture, a mark when it is the selected hero,
 // and its price until it is owned. Refreshes on every hero change while active.
 #include "Helper/CharacterHelperSvv.h"
+#include "Helper/CharacterInfoSvv.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

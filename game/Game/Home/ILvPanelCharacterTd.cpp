@@ -4,6 +4,7 @@
 
 #include "Game/Home/PanelCharacterTd.h"
 #include "Helper/CharacterHelperTd.h"
+#include "Helper/CharacterInfoVc.h"
 #include "Helper/CurrencyType.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/ItemNode.h"

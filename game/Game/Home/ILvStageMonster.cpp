@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Game/Home/ItemStageInfo.h"
 #include "Helper/BossHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

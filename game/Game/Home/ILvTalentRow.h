@@ -10,6 +10,7 @@
 #include "Game/Home/ILvTalentSingle.h"
 #include "Game/Home/PanelTalentDetail.h"
 #include "Records/TalentAsset.h"
+#include "Records/TalentSingle.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 #include "Meta/WorkshopRewardSlot.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

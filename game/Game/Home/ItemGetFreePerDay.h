@@ -5,6 +5,8 @@
 
 #include "Popup/ItemPackageNonIap.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/RewardSnapshot.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/ItemText.h"
 #include "Kestrum/UI/NotificationHolder.h"

@@ -5,6 +5,7 @@
 
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 // counts the purchases (one Gold1 and ten of each of the four shop packages a day).
 #include "Popup/ItemPackageNonIap.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 
 class ItemPackageNonIapDailyLimit : public ItemPackageNonIap {
 public:

@@ -5,7 +5,10 @@
 
 #include "Game/Home/HomeTexts.h"
 #include "Records/StageAsset.h"
+#include "Records/WaveStep.h"
+#include "Records/EnemyWave.h"
 #include "Records/StageAssetNight.h"
+#include "Records/BossSpawningTimer.h"
 #include "Helper/DateTimeHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/EventRegister.h"

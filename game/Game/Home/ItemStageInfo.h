@@ -11,6 +11,7 @@
 #include "Helper/GameMode.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Slider.h"

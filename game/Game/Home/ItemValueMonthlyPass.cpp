@@ -6,6 +6,7 @@
 #include "Helper/LocalizationHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/DialogListener.h"
 #include "Kestrum/Utility/GameEvent.h"

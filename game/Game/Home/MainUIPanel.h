@@ -12,6 +12,7 @@
 #include "Kestrum/UI/BackPressListener.h"
 #include "Kestrum/UI/ScrollRectBase.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Meta/MusicPlayer.h"
 #include "engine/core/Core.h"

@@ -5,6 +5,7 @@
 #include "Game/Home/PanelTalentDay.h"
 #include "Game/Home/PanelTalentNight.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 
 class PanelMonsterPreview;

@@ -1,6 +1,7 @@
 #pragma once
 // The play page's background, when a run is entered: it swells.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

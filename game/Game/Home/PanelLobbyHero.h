@@ -9,6 +9,7 @@
 #include "Game/Home/ILvPanelCharacterVc.h"
 #include "Game/Home/PanelLobbyHeroInfo.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

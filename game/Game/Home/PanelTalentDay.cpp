@@ -6,6 +6,7 @@
 #include "Game/Home/ShopTemplates.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Popup/EntryFrame.h"
 #include "Popup/PopupKit.h"

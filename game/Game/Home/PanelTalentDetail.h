@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Records/TalentAsset.h"
+#include "Records/TalentSingle.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"

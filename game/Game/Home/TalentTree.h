@@ -13,6 +13,7 @@
 
 #include "Game/Home/PanelTalentDetail.h"
 #include "Records/TalentAsset.h"
+#include "Records/TalentSingle.h"
 #include "engine/core/Core.h"
 
 template <class Base, class Row>

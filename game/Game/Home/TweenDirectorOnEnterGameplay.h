@@ -2,6 +2,7 @@
 // A lobby HUD strip's way in and out: it slides in when it becomes active and away when a run
 // is entered (OnEnterGameplayEvent, heard while active).
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

@@ -6,6 +6,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/RaidHelper.h"
+#include "Helper/RaidCountData.h"
 #include "Helper/StageHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Kestrum/UI/CanvasGlobal.h"

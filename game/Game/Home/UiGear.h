@@ -6,6 +6,7 @@
 
 #include "Helper/GearType.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

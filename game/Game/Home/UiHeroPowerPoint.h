@@ -2,6 +2,7 @@
 // The hero's power figure: the gear's power point, kept up to date while shown; a tap opens the
 // window that tells what the power point adds in the selected mode.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"

@@ -2,6 +2,7 @@
 // The stamina price on the play page's start button: the cost of the selected stage, kept in step
 // with the selection.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"

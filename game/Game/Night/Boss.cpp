@@ -12,6 +12,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Night/VessimCitadelSettings.h"
 #include "Helper/BossHelper.h"
+#include "Helper/BossLevelStat.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/GameConfig.h"
 #include "Kestrum/Utility/SoundManager.h"

@@ -26,6 +26,7 @@
 #include "Records/SoulReaperAsset.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

@@ -3,6 +3,7 @@
 // one while monsters do. They cross-fade when the first monster starts and the last one stops.
 // The reaper night has no room of the user's and leaves them as they are.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

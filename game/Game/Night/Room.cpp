@@ -12,6 +12,7 @@
 #include "Kestrum/Utility/CollectionX.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/SoundManager.h"
 #include "engine/tween/Tween.h"
 

@@ -10,6 +10,7 @@
 
 #include "Records/BossStat.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

@@ -11,6 +11,7 @@
 #include "Kestrum/UI/PointerClickDispatcher.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

@@ -12,6 +12,7 @@
 #include "Game/Shared/SkillEffectSingle.h"
 #include "Game/Night/TileEffectType.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/core/Signal.h"

@@ -12,6 +12,7 @@
 
 #include "Game/Night/RoomItem.h"
 #include "Records/TurretAsset.h"
+#include "Records/TurretStat.h"
 #include "Kestrum/Utility/SoundBuilder.h"
 #include "engine/core/Routine.h"
 

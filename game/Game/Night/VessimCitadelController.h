@@ -43,6 +43,7 @@
 #include "Kestrum/Utility/DragReceiver.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Records/VessimMapAsset.h"
+#include "Records/MapCell.h"
 #include "engine/core/Core.h"
 
 class Room;

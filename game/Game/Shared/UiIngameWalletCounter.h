@@ -7,6 +7,7 @@
 
 #include "Game/Shared/UiCollectCounter.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 
 class HudPlayer;

@@ -1,6 +1,7 @@
 #pragma once
 // Shakes the camera when the tower-defence room's door breaks.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

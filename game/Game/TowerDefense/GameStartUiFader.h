@@ -2,6 +2,7 @@
 // Brings the tower-defence HUD in when the run begins (the game event that starts it).
 #include <cstdint>
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 #include "engine/ui/CanvasGroup.h"
 

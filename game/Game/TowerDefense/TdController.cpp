@@ -16,6 +16,7 @@
 #include "Game/Shared/WinningReason.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/CharacterHelperTd.h"
+#include "Helper/CharacterInfoVc.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CollectionX.h"

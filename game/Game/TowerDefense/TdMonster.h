@@ -6,6 +6,7 @@
 
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody2D.h"
 

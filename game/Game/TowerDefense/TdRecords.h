@@ -11,7 +11,10 @@
 
 #include "Records/TdRoomItemType.h"
 #include "Records/TurretAsset.h"
+#include "Records/TurretStat.h"
 #include "Kestrum/Utility/MinMax.h"
+#include "Kestrum/Utility/MinMaxInt.h"
+#include "Kestrum/Utility/MinMaxDouble.h"
 #include "Kestrum/Utility/RecordCheck.h"
 
 struct TdMonsterStat {

@@ -6,6 +6,7 @@
 
 #include "Game/TowerDefense/TdRecords.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 

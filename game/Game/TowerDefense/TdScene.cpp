@@ -6,6 +6,7 @@
 #include "Game/TowerDefense/TdTemplates.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/DragReceiver.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -20,6 +20,7 @@
 #include "Game/TowerDefense/TdTurret.h"
 #include "Game/TowerDefense/TdTurretProjectile.h"
 #include "Helper/CharacterHelperTd.h"
+#include "Helper/CharacterInfoVc.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/physics/Collider2D.h"

@@ -3,6 +3,7 @@
 #include "Helper/DateTimeHelper.h"
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 
 int32_t UiResourceFreeAdTicket::getValue() { return FreeAdTicketHelper::value(); }

@@ -1,8 +1,9 @@
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListenerBase.h"
 
 #include <algorithm>
 
-EventListenerBase::~EventListenerBase() { EventManager::forget(this); }
+#include "Kestrum/Utility/EventListChangedError.h"
 
 std::unordered_map<EventManager::Key, std::shared_ptr<EventManager::Entry>>& EventManager::table() {
     // Never destroyed: a listener that outlives static destruction may still unregister.

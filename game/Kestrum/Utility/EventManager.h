@@ -8,29 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
-class EventListenerBase {
-public:
-    EventListenerBase() = default;
-    EventListenerBase(const EventListenerBase&) = delete;
-    EventListenerBase& operator=(const EventListenerBase&) = delete;
-    // A listener that dies still registered is dropped from every list, so the hub never calls it.
-    virtual ~EventListenerBase();
-};
-
-template <class T>
-class EventListener : public EventListenerBase {
-public:
-    virtual void OnEvent(T newEvent) = 0;
-};
-
-// The invalid-operation error of a posting whose listener list changed under it.
-struct EventListChangedError : std::logic_error {
-    using std::logic_error::logic_error;
-};
+#include "Kestrum/Utility/EventListener.h"
 
 class EventManager {
 public:

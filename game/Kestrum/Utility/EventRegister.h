@@ -2,6 +2,7 @@
 // The two calls a component makes on itself for each event type it handles: start listening when
 // enabled, stop when disabled.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 
 class EventRegister {
 public:

@@ -1,44 +1,11 @@
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "Kestrum/Utility/InitScript.h"
+#include "Kestrum/Utility/RunnerDelay.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
-
-namespace {
-engine::Routine waitThen(float seconds, std::function<void()> then) {
-    co_await engine::seconds(seconds);
-    if (then) then();
-}
-
-// Runs `then` after `seconds` of scaled time on the start-up root; without a root the wait cannot
-// outlive a scene, so it is reported and `then` runs at once rather than never.
-void afterDelayOnRoot(float seconds, std::function<void()> then) {
-    if (InitScript* root = InitScript::instance().get()) {
-        root->startRoutine(waitThen(seconds, std::move(then)));
-        return;
-    }
-    engine::Log::error("runner queue: no start-up root to wait on; the next step starts without its delay");
-    then();
-}
-}  // namespace
-
-void AsyncRunner::start(std::function<void()> onComplete) {
-    if (!run) {
-        engine::Log::error("runner queue: a step has no work to run; it completes at once");
-        if (onComplete) onComplete();
-        return;
-    }
-    run(std::move(onComplete));
-}
-
-void AsyncRunnerFixedDuration::start(std::function<void()> onComplete) {
-    if (run) run(nullptr);
-    afterDelayOnRoot(duration, [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
-}
 
 struct RunnerQueue::State {
     struct Entry {

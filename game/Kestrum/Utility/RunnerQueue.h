@@ -11,34 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
-class AsyncRunner {
-public:
-    using DLG_Run = std::function<void(std::function<void()> onComplete)>;
-
-    explicit AsyncRunner(DLG_Run run) : run(std::move(run)) {}
-    virtual ~AsyncRunner() = default;
-    AsyncRunner(const AsyncRunner&) = delete;
-    AsyncRunner& operator=(const AsyncRunner&) = delete;
-
-    // Runs the step's work, handing it onComplete. A step without work reports that and completes.
-    virtual void start(std::function<void()> onComplete);
-
-    DLG_Run run;
-};
-
-// A step that completes a fixed time (scaled game time) after it started, whatever its work does.
-// Its work gets an empty completion action; the wait runs on the start-up root.
-class AsyncRunnerFixedDuration : public AsyncRunner {
-public:
-    explicit AsyncRunnerFixedDuration(DLG_Run run) : AsyncRunner(std::move(run)) {}
-    AsyncRunnerFixedDuration(float duration, DLG_Run run) : AsyncRunner(std::move(run)), duration(duration) {}
-
-    void start(std::function<void()> onComplete) override;
-
-    float duration = 0;
-};
+#include "Kestrum/Utility/AsyncRunner.h"
 
 class RunnerQueue {
 public:

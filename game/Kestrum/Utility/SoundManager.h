@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/SoundBuilder.h"
 #include "engine/audio/AudioSource.h"

@@ -2,6 +2,7 @@
 // Keeps a scene's own audio source at the sound-effect volume while enabled, following each change
 // of the setting. Without an authored source it takes the one on its own object.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"

@@ -11,19 +11,7 @@
 #include <vector>
 
 #include "Kestrum/Utility/GameRandom.h"
-
-template <class T>
-class WeightedObject {
-public:
-    WeightedObject(T obj, float weight) : obj_(std::move(obj)), weight_(weight) {}
-    const T& GetObject() const { return obj_; }
-    float GetWeight() const { return weight_; }
-    void SetWeight(float weight) { weight_ = weight; }
-
-private:
-    T obj_;
-    float weight_;
-};
+#include "Kestrum/Utility/WeightedObject.h"
 
 template <class T>
 class WeightedRandomizer {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 
 class AttributionHelper {
 public:

@@ -1,4 +1,5 @@
 #include "PerlixSDK/bean/SdkJson.h"
+#include "PerlixSDK/bean/SdkRecordError.h"
 
 #include <limits>
 

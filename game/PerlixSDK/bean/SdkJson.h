@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "PerlixSDK/bean/SdkRecordError.h"
 
 // A text of the SDK's interface: it may be null (std::nullopt), which is not the same as "".
 using SdkText = std::optional<std::string>;
@@ -29,10 +30,6 @@ using SdkTextMap = nlohmann::ordered_map<std::string, SdkText>;
 // A map from text to any value: a JSON object in insertion order. A null JSON value stands for
 // "no map".
 using SdkAnyMap = nlohmann::ordered_json;
-
-struct SdkRecordError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // A text with the white space at both ends cut off (ASCII white space, as the SDK writes it).
 std::string_view sdkTrimmed(std::string_view text);

@@ -3,7 +3,9 @@
 
 #include "PerlixSDK/bean/SdkJson.h"
 #include "PerlixSDK/bridge/BANNER_POSITION.h"
-#include "PerlixSDK/bridge/PerlixSDKAdListeners.h"
+#include "PerlixSDK/bridge/PerlixSDKBannerAdListener.h"
+#include "PerlixSDK/bridge/PerlixSDKInterstitialAdListener.h"
+#include "PerlixSDK/bridge/PerlixSDKRewardedVideoListener.h"
 
 // What the ad adapters use of the SDK's ads.
 class AdapterInterface {

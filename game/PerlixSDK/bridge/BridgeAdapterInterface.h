@@ -11,7 +11,11 @@
 #include "PerlixSDK/bean/SdkJson.h"
 #include "PerlixSDK/bridge/AdapterInterface.h"
 #include "PerlixSDK/bridge/BANNER_POSITION.h"
-#include "PerlixSDK/bridge/PerlixSDKAdListeners.h"
+#include "PerlixSDK/bridge/PerlixSDKAppOpenAdListener.h"
+#include "PerlixSDK/bridge/PerlixSDKBannerAdListener.h"
+#include "PerlixSDK/bridge/PerlixSDKInterstitialAdListener.h"
+#include "PerlixSDK/bridge/PerlixSDKRewardedVideoListener.h"
+#include "PerlixSDK/bridge/PerlixSDKWebAdListener.h"
 #include "PerlixSDK/bridge/PerlixSDKBridge.h"
 
 class BridgeAdapterInterface : public AdapterInterface {

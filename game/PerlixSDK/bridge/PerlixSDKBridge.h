@@ -9,18 +9,15 @@
 // each one says.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 #include "PerlixSDK/bean/CustomEvent.h"
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/StaticInfo.h"
 #include "PerlixSDK/bean/LOGIN_TYPE.h"
 #include "PerlixSDK/bean/SdkJson.h"
 #include "PerlixSDK/bridge/BANNER_POSITION.h"
+#include "PerlixSDK/bridge/PerlixSDKBridgeError.h"
 #include "engine/native/Value.h"
-
-struct PerlixSDKBridgeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class PerlixSDKBridge {
 public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Records/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/RepeatedHitSkillAsset.h"
 
 class LightningBallAsset : public RepeatedHitSkillAsset<LightningBallAsset, true> {
 public:

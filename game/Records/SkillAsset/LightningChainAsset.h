@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Records/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAssetOf.h"
 
 class LightningChainAsset : public SkillAssetOf<LightningChainAsset> {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The record of the Meteorite skill: the wait between the mark on the ground and the impact.
 #include "Records/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/SkillAssetOf.h"
 
 class MeteoriteAsset : public SkillAssetOf<MeteoriteAsset> {
 public:

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Records/SkillAsset/SkillEnhancementAsset.h"
+#include "Records/SkillAsset/EnhancementStatEachLevel.h"
 #include "Records/SkillAsset/SkillEnums.h"
 #include "Records/SkillAsset/SkillUpgradeAsset.h"
 
@@ -46,7 +47,6 @@ public:
     std::map<SkillStatType, float> mapEnhancementStatPerStep;
     std::vector<EnhancementStatEachLevel> listEnhancementPerStep;
 
-
     // A new empty record of this record's class.
     virtual std::shared_ptr<SkillAsset> createInstance() const = 0;
     virtual float getDamageInterval() const { return 0; }
@@ -64,41 +64,4 @@ public:
 protected:
     // The class's own fields, after the shared ones.
     virtual void readOwnFields(const nlohmann::json& /*j*/) {}
-};
-
-// The common part of the record classes: createInstance of the concrete class.
-template <class Derived>
-class SkillAssetOf : public SkillAsset {
-public:
-    std::shared_ptr<SkillAsset> createInstance() const override { return std::make_shared<Derived>(); }
-};
-
-// Record classes of skills that hit several times per cast. Some of them answer their hit count and
-// interval to the magic book; the others keep and copy the fields but answer 0.
-template <class Derived, bool answersHitTimes>
-class RepeatedHitSkillAsset : public SkillAssetOf<Derived> {
-public:
-    int32_t damageTimes = 0;     // hits per cast
-    float damageInterval = 0;    // seconds between those hits
-
-    int32_t getDamageTimes() const override { return answersHitTimes ? damageTimes : 0; }
-    float getDamageInterval() const override { return answersHitTimes ? damageInterval : 0.f; }
-    std::shared_ptr<SkillAsset> clone() const override {
-        auto copy = SkillAsset::clone();
-        auto& own = static_cast<RepeatedHitSkillAsset&>(*copy);
-        own.damageTimes = damageTimes;
-        own.damageInterval = damageInterval;
-        return copy;
-    }
-
-protected:
-    // A field left out keeps the class's start value.
-    void readOwnFields(const nlohmann::json& j) override {
-        damageTimes = j.value("damageTimes", damageTimes);
-        damageInterval = j.value("damageInterval", damageInterval);
-        if (this->hitsInPulses() && damageTimes <= 0)
-            throw nlohmann::json::other_error::create(
-                501, "skill " + enumName(this->skillId) + ": damageTimes is " + std::to_string(damageTimes) +
-                         ", but its pulses need at least 1 (they would never end)", &j);
-    }
 };

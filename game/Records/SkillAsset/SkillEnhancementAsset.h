@@ -18,9 +18,3 @@ struct SkillEnhancementAsset {
     bool operator==(const SkillEnhancementAsset&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillEnhancementAsset, id, listKey, refUpgradeAssetId)
-
-struct EnhancementStatEachLevel {
-    std::vector<SkillStatType> listType;
-    bool operator==(const EnhancementStatEachLevel&) const = default;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EnhancementStatEachLevel, listType)

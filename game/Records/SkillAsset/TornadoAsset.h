@@ -3,6 +3,7 @@
 // apart. The magic book's hit-count and interval lines of this skill read 0. A tornado without
 // ticks simply ends, so no count is refused.
 #include "Records/SkillAsset/SkillAsset.h"
+#include "Records/SkillAsset/RepeatedHitSkillAsset.h"
 
 class TornadoAsset : public RepeatedHitSkillAsset<TornadoAsset, false> {
 public:

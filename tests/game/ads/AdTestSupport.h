@@ -12,6 +12,7 @@
 #include "Kestrum/Ad/AdManager.h"
 #include "Kestrum/Ad/ZorpAdAdapter.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/IngamePausingTracker.h"

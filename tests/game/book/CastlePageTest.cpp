@@ -10,6 +10,7 @@
 #include "Helper/RampartHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/UiBuild.h"
 #include "Popup/PopupResearchMagicBook.h"
 

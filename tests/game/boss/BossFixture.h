@@ -4,6 +4,7 @@
 #include "../night/RoomFixture.h"
 #include "Game/Night/Boss.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "BossFixture.h"
 #include "Game/Night/Boss.h"
 #include "Helper/BossHelper.h"
+#include "Helper/BossLevelStat.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -16,6 +16,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Game/Night/Windows/PopupReady.h"

@@ -19,6 +19,7 @@
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Game/TowerDefense/TdSeededRandom.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Records/StageAsset.h"
 #include "Game/Home/PageWorld.h"
 #include "Game/Home/LobbyWidgets.h"

@@ -4,6 +4,8 @@
 #include "Game/Day/DayTemplates.h"
 #include "Game/Day/EffectLinker.h"
 #include "Records/StageAsset.h"
+#include "Records/WaveStep.h"
+#include "Records/EnemyWave.h"
 #include "Helper/PersistenceAsset.h"
 #include "Popup/PopupKit.h"
 

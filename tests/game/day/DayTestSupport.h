@@ -15,6 +15,7 @@
 #include "App/GameContent.h"
 #include "Game/Day/Enemy.h"
 #include "Records/EnemyAsset.h"
+#include "Records/EnemyDatabase.h"
 #include "Game/Day/EnemyKinds.h"
 #include "Game/Day/GameController.h"
 #include "Game/Day/Hero.h"

@@ -16,6 +16,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/GameConfig.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"

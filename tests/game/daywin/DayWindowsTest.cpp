@@ -10,6 +10,7 @@
 #include "Helper/GoldHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Game/Day/Windows/PopupResult.h"

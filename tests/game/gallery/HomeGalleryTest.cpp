@@ -20,6 +20,7 @@
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/GoldHelper.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 #include "Helper/WorkshopHelper.h"
 #include "Kestrum/UI/Dialog.h"
 #include "Popup/DialogConfirmUpgradeMagicBook.h"

@@ -13,6 +13,7 @@
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/InstanceStack.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Popup/PopupGemSupplyBox.h"

@@ -5,6 +5,7 @@
 #include "Helper/Device.h"
 #include "Helper/GameSetting.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Screen.h"

@@ -13,6 +13,7 @@
 #include "Helper/GemGrade.h"
 #include "Helper/GemHelper.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Helper/HeroHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "engine/platform/Screen.h"

@@ -21,6 +21,7 @@
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/UI/Toast.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/SceneHelper.h"

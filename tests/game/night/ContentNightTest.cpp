@@ -12,6 +12,8 @@
 #include "Records/StageAssetNight.h"
 #include "Records/StageAssetNightEndless.h"
 #include "Records/VessimMapAsset.h"
+#include "Records/MapCell.h"
+#include "Records/RoomAsset.h"
 #include "Helper/BossHelper.h"
 #include "Helper/PersistenceAsset.h"
 #include "Helper/StageHelper.h"

@@ -19,6 +19,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Helper/NightRecordLoader.h"

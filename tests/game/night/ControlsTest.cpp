@@ -11,6 +11,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Night/VessimMap.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/path/Pathfinder.h"
 #include "Kestrum/Utility/CameraAreaLimiter.h"
 #include "Kestrum/Utility/CameraDragHandler.h"

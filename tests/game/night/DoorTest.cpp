@@ -12,6 +12,7 @@
 #include "Helper/DiamondHelper.h"
 #include "engine/core/Prefs.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "game/night/RoomFixture.h"
 
 namespace {

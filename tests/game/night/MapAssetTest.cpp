@@ -9,6 +9,8 @@
 
 #include "Records/StageAssetNight.h"
 #include "Records/VessimMapAsset.h"
+#include "Records/MapCell.h"
+#include "Records/RoomAsset.h"
 #include "engine/path/GridGraph.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "Helper/StageHelper.h"
 #include "Popup/PopupGetRandomItem.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Game/Night/Windows/PopupPlayerLose.h"
 #include "Popup/PopupPlayerWin.h"

@@ -24,6 +24,7 @@
 #include "Game/Night/VessimCitadelController.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "Popup/PopupReviveDoor.h"
 #include "game/ui/UiTestSupport.h"
 

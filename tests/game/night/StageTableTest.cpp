@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Records/StageAssetNight.h"
+#include "Records/BossSpawningTimer.h"
 #include "Kestrum/Utility/EnumNames.h"
 #include "Helper/StageHelper.h"
 #include "Helper/NightRecordLoader.h"

@@ -9,6 +9,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "PopupsTestSupport.h"
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupWheel.h"

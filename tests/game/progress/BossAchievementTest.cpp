@@ -5,6 +5,7 @@
 
 #include "Helper/AchievementHelper.h"
 #include "Helper/BossHelper.h"
+#include "Helper/BossLevelStat.h"
 #include "Helper/BossPieceHelper.h"
 #include "Helper/ProgressConstants.h"
 #include "Meta/AchievementMeta.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Records/PlayerBuff.h"
+#include "Records/PlayerBuffType.h"
 #include "Helper/AchievementHelper.h"
 #include "Helper/CharacterHelperTd.h"
 #include "Helper/DiamondHelper.h"

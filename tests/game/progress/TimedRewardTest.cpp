@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
+#include "Helper/RewardSnapshot.h"
 #include "ProgressTestSupport.h"
 #include "engine/core/Prefs.h"
 

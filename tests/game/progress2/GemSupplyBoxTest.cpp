@@ -8,6 +8,7 @@
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Progress2TestSupport.h"
 #include "Popup/PopupGemSupplyBox.h"
 #include "Popup/PopupOpenGemChest.h"

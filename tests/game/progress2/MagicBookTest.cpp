@@ -7,6 +7,7 @@
 #include "Helper/GearHelper.h"
 #include "Helper/GemHelper.h"
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 #include "Helper/StageHelper.h"
 #include "Progress2TestSupport.h"
 #include "Game/Home/Windows/PopupMagicBook.h"

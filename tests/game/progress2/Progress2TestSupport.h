@@ -21,6 +21,7 @@
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/UI/UiTemplates.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Popup/PopupListPackageReward.h"

@@ -7,6 +7,7 @@
 #include "Helper/DiamondHelper.h"
 #include "Helper/OnlineTimeHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Helper/WheelHelper.h"
 #include "Kestrum/UI/UiResourceDiamond.h"
 #include "Kestrum/UI/UiResourceFreeAdTicket.h"

@@ -7,6 +7,7 @@
 #include "Helper/GoldHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/WorkshopHelper.h"
+#include "Helper/WorkshopInfo.h"
 #include "Meta/ItemWorkshop.h"
 #include "Meta/WorkshopMeta.h"
 #include "Popup/PopupWorkshop.h"

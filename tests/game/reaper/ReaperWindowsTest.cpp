@@ -13,6 +13,7 @@
 #include "Helper/FreeAdTicketHelper.h"
 #include "Helper/SoulStoneHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Game/Night/Windows/PopupPickSoulReaper.h"
 #include "Game/Night/Windows/PopupReadyReaper.h"
 #include "Game/Night/Windows/PopupStartReaperGame.h"

@@ -6,6 +6,8 @@
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/AdRecords.h"
 #include "PerlixSDK/bean/InitRecords.h"
+#include "PerlixSDK/bean/StaticInfo.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 #include "PerlixSDK/bean/LOGIN_TYPE.h"
 
 namespace {

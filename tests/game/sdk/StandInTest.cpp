@@ -8,6 +8,7 @@
 
 #include "PerlixSDK/bean/AccountRecords.h"
 #include "PerlixSDK/bean/AdRecords.h"
+#include "PerlixSDK/bean/AttributionInfo.h"
 #include "PerlixSDK/bridge/PerlixSDKAd.h"
 #include "PerlixSDK/bridge/PerlixSDKBridgeFactory.h"
 #include "SdkTestSupport.h"

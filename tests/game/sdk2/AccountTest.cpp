@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "PerlixSDK/PerlixSDKUserPayment.h"
+#include "PerlixSDK/AccountDelegates.h"
 #include "PerlixSDK/bridge/PerlixSDKBridge.h"
+#include "PerlixSDK/bridge/PerlixSDKBridgeError.h"
 #include "Sdk2Support.h"
 
 namespace {

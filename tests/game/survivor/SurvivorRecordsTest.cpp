@@ -6,6 +6,7 @@
 
 #include "Game/Brakkan/AssetHolderSurvivor.h"
 #include "Helper/CharacterHelperSvv.h"
+#include "Helper/CharacterInfoSvv.h"
 #include "Helper/SkillHelperSurvivor.h"
 #include "Records/SvvRecords.h"
 #include "Game/Brakkan/TalentHelperSvv.h"

@@ -35,6 +35,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/UI/UiConstants.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/ModeControllers.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Game/Brakkan/Windows/PopupResultSurvivor.h"

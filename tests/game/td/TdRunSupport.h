@@ -18,6 +18,7 @@
 #include "Game/TowerDefense/TdRoomTile.h"
 #include "Game/TowerDefense/TdScene.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Popup/PopupReviveDoor.h"

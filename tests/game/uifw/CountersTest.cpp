@@ -8,6 +8,7 @@
 #include "Helper/GoldHelper.h"
 #include "Helper/StaminaHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/ItemCurveTransition.h"
 #include "Kestrum/UI/ItemResource.h"
 #include "Kestrum/UI/MainPanelLink.h"

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "Kestrum/Utility/CollectionX.h"
+#include "Kestrum/Utility/Array2D.h"
 #include "Kestrum/Utility/GameRandom.h"
 #include "Kestrum/Utility/MinMax.h"
+#include "Kestrum/Utility/MinMaxInt.h"
+#include "Kestrum/Utility/MinMaxDouble.h"
 #include "Kestrum/Utility/Pair.h"
+#include "Kestrum/Utility/PairInt.h"
 #include "Kestrum/Utility/PairRowCol.h"
 #include "Kestrum/Utility/WeightedRandomizer.h"
+#include "Kestrum/Utility/WeightedObject.h"
 #include "support/Headless.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Kestrum/Utility/EventListChangedError.h"
 #include "Kestrum/Utility/EventRegister.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "support/Headless.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "support/Headless.h"
 
 namespace {

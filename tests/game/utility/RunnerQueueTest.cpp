@@ -9,6 +9,8 @@
 
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/RunnerQueue.h"
+#include "Kestrum/Utility/AsyncRunner.h"
+#include "Kestrum/Utility/AsyncRunnerFixedDuration.h"
 #include "support/Headless.h"
 
 namespace {

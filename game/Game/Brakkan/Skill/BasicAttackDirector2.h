@@ -2,6 +2,7 @@
 // The sword waves: a fan of waves around the hero at every firing.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class BasicAttackDirector2 : public HeroSkillDirector {
 public:

@@ -2,6 +2,7 @@
 // The black holes: a burst of them near the hero, each blasting and then pulling.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class BlackHoleDirector : public HeroSkillDirector {
 public:

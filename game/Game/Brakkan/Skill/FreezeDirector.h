@@ -3,6 +3,7 @@
 #include "Game/Brakkan/HeroWeapons.h"
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 namespace engine {
 class ParticleSystem;

@@ -3,6 +3,7 @@
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/Skill/LightningBeam.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class LightningBeamDirector : public HeroSkillDirector {
 public:

@@ -2,6 +2,7 @@
 // The magic missile: a fire ball at the closest monster, bursting where it lands.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class MagicMissileDirector : public HeroSkillDirector {
 public:

@@ -2,6 +2,7 @@
 // The shuriken: a burst of stars thrown below the hero.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class ShurikenDirector : public HeroSkillDirector {
 public:

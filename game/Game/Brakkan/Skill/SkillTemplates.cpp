@@ -12,6 +12,7 @@
 #include "Game/Brakkan/SvvConstants.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"

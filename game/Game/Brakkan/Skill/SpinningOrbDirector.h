@@ -5,6 +5,7 @@
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/Skill/SpinningOrbProjectile.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class SpinningOrbDirector : public HeroSkillDirector {
 public:

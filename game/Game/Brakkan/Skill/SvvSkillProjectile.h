@@ -3,6 +3,7 @@
 // animation whose target or id is its transform stops, at 102 they go on. Switched off, it stops
 // listening and its value animations end.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 
 class SvvSkillProjectile : public engine::Behaviour, public EventListener<int> {

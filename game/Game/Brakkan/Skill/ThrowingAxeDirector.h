@@ -2,6 +2,7 @@
 // The throwing axes: a burst of axes thrown in random directions.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class ThrowingAxeDirector : public HeroSkillDirector {
 public:

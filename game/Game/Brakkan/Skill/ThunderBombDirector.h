@@ -3,6 +3,7 @@
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Game/Brakkan/Skill/ThunderBombProjectile.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class ThunderBombDirector : public HeroSkillDirector {
 public:

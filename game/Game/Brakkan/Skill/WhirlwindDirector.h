@@ -2,6 +2,7 @@
 // The whirlwinds: a burst of them sent out to the skill's range.
 #include "Game/Brakkan/Skill/HeroSkillDirector.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 
 class WhirlwindDirector : public HeroSkillDirector {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Helper/CharacterHelperSvv.h"
+#include "Helper/CharacterInfoSvv.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/BiscuitHelper.h"
 #include "Helper/CurrencyType.h"

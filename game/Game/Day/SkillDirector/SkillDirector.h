@@ -13,6 +13,7 @@
 #include "Records/SkillAsset/SkillAsset.h"
 #include "Helper/GemBuff.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "engine/core/Core.h"
 

@@ -13,6 +13,7 @@
 #include "Helper/ProductPackageHelper.h"
 #include "Helper/StageHelper.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SoundManager.h"

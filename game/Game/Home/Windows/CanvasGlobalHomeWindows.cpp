@@ -16,6 +16,7 @@
 #include "Game/Home/Windows/PopupValuePack.h"
 #include "Helper/GearType.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Helper/GemSupplyBoxHelper.h"
 #include "Helper/MagicBookHelper.h"
 #include "Helper/WorkshopHelper.h"

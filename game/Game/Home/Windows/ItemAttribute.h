@@ -5,6 +5,7 @@
 
 #include "Helper/GemEffect.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "engine/ui/Text.h"
 
 class ItemAttribute : public engine::Behaviour {

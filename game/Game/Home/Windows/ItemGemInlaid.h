@@ -3,6 +3,7 @@
 // grade's frame and its effect, or the empty frame and "no_gem_inlaid". A tap on a filled slot goes
 // to whichever of the two windows is open.
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

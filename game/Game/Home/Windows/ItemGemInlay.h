@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/ItemNode.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

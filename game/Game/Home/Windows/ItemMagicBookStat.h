@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Helper/MagicBookHelper.h"
+#include "Helper/EnhancementStatDetail.h"
 #include "Records/SkillAsset/SkillAsset.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"

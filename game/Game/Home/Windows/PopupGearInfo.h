@@ -9,6 +9,7 @@
 #include "Game/Home/GearCard.h"
 #include "Helper/GearType.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/Popup.h"
 #include "Game/Home/Windows/ItemGemInlaid.h"
 #include "Game/Home/Windows/ItemGemInlay.h"

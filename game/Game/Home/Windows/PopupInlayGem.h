@@ -8,6 +8,7 @@
 
 #include "Game/Home/GearCard.h"
 #include "Helper/GemRecords.h"
+#include "Helper/GemData.h"
 #include "Kestrum/UI/Popup.h"
 #include "Game/Home/Windows/ItemGemInlaid.h"
 #include "Game/Home/Windows/ItemGemInlay.h"

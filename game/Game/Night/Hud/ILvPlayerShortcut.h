@@ -4,6 +4,7 @@
 // glides the main camera onto the survivor, as near as the camera's limits let it.
 #include "Game/Night/Player.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"

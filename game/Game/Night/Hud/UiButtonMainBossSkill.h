@@ -3,6 +3,7 @@
 // share of its cooldown still to run. Its active look appears once the monster has learnt the
 // skill. Outside the reaper night it removes its own object.
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "engine/core/Core.h"
 
 class UiDirectorPlayerShortcut : public engine::Behaviour, public EventListener<int32_t> {

@@ -7,6 +7,7 @@
 
 #include "Game/Shared/UiDirectorPropButton.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 
 class UiDirectorPropStun : public UiDirectorPropButton, public EventListener<int32_t> {
 public:

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/RunnerQueue.h"

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Kestrum/Utility/ObjectPooler.h"
+#include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/core/Core.h"
 
 class UiGameInformer : public engine::Behaviour, public EventListener<GameInformEvent> {

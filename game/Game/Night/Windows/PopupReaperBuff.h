@@ -15,6 +15,7 @@
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/Popup.h"
 #include "Kestrum/Utility/EventManager.h"
+#include "Kestrum/Utility/EventListener.h"
 #include "Kestrum/Utility/GameEvent.h"
 #include "Game/Night/Windows/ILvReaperBuff.h"
 #include "Records/ReaperBuffAsset.h"

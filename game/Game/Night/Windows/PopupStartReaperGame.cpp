@@ -10,6 +10,7 @@
 #include "Helper/BossPieceHelper.h"
 #include "Helper/DamagedDataGate.h"
 #include "Helper/TimedRewardHelper.h"
+#include "Helper/TimedRewardId.h"
 #include "Kestrum/UI/CanvasGlobal.h"
 #include "Kestrum/Utility/FirstCall.h"
 #include "Kestrum/Utility/ResourceLoader.h"

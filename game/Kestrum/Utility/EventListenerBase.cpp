@@ -1,0 +1,5 @@
+#include "Kestrum/Utility/EventListenerBase.h"
+
+#include "Kestrum/Utility/EventManager.h"
+
+EventListenerBase::~EventListenerBase() { EventManager::forget(this); }
