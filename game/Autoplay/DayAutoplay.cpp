@@ -55,7 +55,6 @@ constexpr int kSwipeLimit = 40;
 
 struct DayReport : RunReport {
     int32_t stage = 1;
-    bool entered = false;
     std::string result = "None";
     int32_t wavesReached = 0, totalWaves = 0, kills = 0, wallHp = 0, wallMaxHp = 0;
     float seconds = 0;
@@ -67,18 +66,10 @@ struct DayReport : RunReport {
     nlohmann::json rewards = nlohmann::json::array();
 };
 
-class DayPilot : public ReportingPilot<DayReport> {
-public:
-    const char* typeName() const override { return "DayPilot"; }
-
+class DayPilot : public ReportingPilot<DayReport, "DayPilot"> {
 protected:
-    void play() override {
+    void playRun(DayReport&) override {
         const std::string& scene = engine::SceneManager::activeSceneName();
-        if (!report->entered) {
-            enterFromLobby(scene);
-            return;
-        }
-        if (report->done) return;
         if (resultRecorded_) {
             answerResult(scene);
             return;
@@ -93,8 +84,8 @@ private:
     // From the home screen, by taps as a person enters: the play page, its day tab, the stage's box
     // in the day list, then start. The lobby must be free of first-visit windows (the e2e runs the
     // home driver first).
-    void enterFromLobby(const std::string& scene) {
-        DayReport& r = *report;
+    void enter(DayReport& r) override {
+        const std::string& scene = engine::SceneManager::activeSceneName();
         if (scene == SceneHelper::SCENE_GAME_DAY) {
             r.entered = true;
             r.event({{"event", "entered"}, {"stage", r.stage}});

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "Autoplay/NightPlayContext.h"
+#include "Autoplay/NightPart.h"
 
 class PopupEndlessBuff;
 class VessimCitadelController;
 
 namespace vessim {
 
-class EndlessNightPlay {
+class EndlessNightPlay : public NightPart {
 public:
-    explicit EndlessNightPlay(NightPlayContext& play) : play_(play) {}
+    using NightPart::NightPart;
 
     // The program stops at the cap of game time: the run ends on the frame before it.
     bool capComing() const;
@@ -27,7 +27,6 @@ public:
     bool answerEndlessBuff(VessimCitadelController* night);
 
 private:
-    NightPlayContext& play_;
     int32_t wavesSeen_ = 0;
     int32_t waveDueAt_ = 0;
     int32_t nextWarningWave_ = 2;  // the first wave index with a buff window before it

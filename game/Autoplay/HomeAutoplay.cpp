@@ -56,11 +56,10 @@ struct PilotReport : RunReport {
     bool nightDone() const { return night != "None" || !broken.empty(); }
 };
 
-class HomePilot : public ReportingPilot<PilotReport> {
-public:
-    const char* typeName() const override { return "HomePilot"; }
-
+class HomePilot : public ReportingPilot<PilotReport, "HomePilot"> {
 protected:
+    // The home player's run is the first start itself, with no way in before it, so this pilot
+    // plays its own frame.
     void play() override {
         if (night_) {
             if (!night_->done()) return;  // the night player has the run until home is up

@@ -47,4 +47,14 @@ LobbyWalker::Step LobbyWalker::tapChallengeCard(PointerTapper& tapper, std::stri
     return step == Step::Ready ? Step::Waiting : step;  // the page shows, its card not yet
 }
 
+engine::GameObject* LobbyWalker::levelWindow(PointerTapper& tapper, std::string_view windowType, bool& grown) {
+    engine::GameObject* window = PointerTapper::findActive(windowType);
+    grown = window && levelWindowSeen_;
+    if (window && !levelWindowSeen_) {
+        levelWindowSeen_ = true;
+        tapper.pause(60);  // the window grows in
+    }
+    return window;
+}
+
 }  // namespace vessim

@@ -2,7 +2,8 @@
 // The walk through the home screen that the automated players of the day, tower-defence and
 // survivor-style modes take before their runs: wait for the home scene to settle as a person looks
 // at it, refuse a lobby that still shows a first-visit window (the e2e plays the first start
-// first), and turn the main panel to a page by tapping its tab.
+// first), turn the main panel to a page by tapping its tab, and meet the level window a challenge
+// card opens.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     // One step towards a challenge card's play button (named `playButton`): Ready once it has been
     // tapped, else as toPage for the challenge page.
     Step tapChallengeCard(PointerTapper& tapper, std::string_view playButton);
+    // The level window a challenge card's play button opens (of class `windowType`) while it is up,
+    // else none; `grown` is false in the first frame it shows, in which the finger waits for it to
+    // grow in.
+    engine::GameObject* levelWindow(PointerTapper& tapper, std::string_view windowType, bool& grown);
     // Why the last step failed.
     const std::string& why() const { return why_; }
     // The home scene must settle again before the next step (after a window changed the lobby).
@@ -36,6 +41,7 @@ private:
     int32_t settleFrames_;
     int32_t homeFrames_ = 0;
     int32_t pageTaps_ = 0;
+    bool levelWindowSeen_ = false;
     std::string why_;
 };
 

@@ -73,8 +73,6 @@ constexpr float kHomeSeconds = 30.f;    // from the confirm to the home scene (a
 // and the way home, the hand on the user's survivor and the answers to the night's windows.
 class NightPilot : public NightPlayContext {
 public:
-    const char* typeName() const override { return "NightPilot"; }
-
     // The longest the night may run, from its first frame: preparation, the stage's length and a margin.
     static float nightCap(const VessimCitadelController& night) {
         const float length = night.survivalAsset() ? static_cast<float>(night.survivalAsset()->duration) : 600.f;

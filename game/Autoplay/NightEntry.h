@@ -7,13 +7,13 @@
 #include <string>
 
 #include "Autoplay/FirstVisitWindows.h"
-#include "Autoplay/NightPlayContext.h"
+#include "Autoplay/NightPart.h"
 
 namespace vessim {
 
-class NightEntry {
+class NightEntry : public NightPart {
 public:
-    explicit NightEntry(NightPlayContext& play) : play_(play) {}
+    using NightPart::NightPart;
 
     // One frame of the way in; the report is `entered` once the night scene is up, and `done`
     // (with what failed) when the night never began.
@@ -27,7 +27,6 @@ private:
     void enterByReadyWindow();
     void enterFromHome();
 
-    NightPlayContext& play_;
     engine::Ref<engine::Behaviour> entryAnswered_;  // the entry's last window answered (traced once)
     FirstVisitWindows firstVisit_{play_.pointer};
     float quietSince_ = -1.f;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Autoplay/NightPlayContext.h"
+#include "Autoplay/NightPart.h"
 #include "Autoplay/PausedClockWatch.h"
 #include "Records/RoomItemType.h"
 
@@ -17,9 +17,9 @@ class VessimCitadelController;
 
 namespace vessim {
 
-class NightObservers {
+class NightObservers : public NightPart {
 public:
-    explicit NightObservers(NightPlayContext& play) : play_(play) {}
+    using NightPart::NightPart;
 
     void observe(VessimCitadelController& night);
 
@@ -63,7 +63,6 @@ private:
         int64_t spentGold = 0;  // since the last minute's income
     };
 
-    NightPlayContext& play_;
     PausedClockWatch clock_;
     std::vector<DoorSeen> doors_;
     std::vector<MonsterSeen> monsters_;

@@ -16,7 +16,7 @@ namespace vessim {
 
 inline constexpr int kNightAnswerFrames = 30;  // a person reads a window for half a second before answering
 
-class NightPlayContext : public ReportingPilot<NightReport> {
+class NightPlayContext : public ReportingPilot<NightReport, "NightPilot"> {
 public:
     int64_t firstFrame = -1;  // the night's first observed frame: the trace counts frames from it
 

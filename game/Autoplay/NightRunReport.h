@@ -1,7 +1,7 @@
 #pragma once
 // What the night players (the survival and endless nights, the reaper night) keep of a run beside
-// what every player keeps: whether the night was entered, its result and result windows, its clock
-// and share completed; and the refused night.
+// what every player keeps: its result and result windows, its clock and share completed; and the
+// refused night.
 #include <cstdint>
 #include <string>
 
@@ -12,7 +12,6 @@ class VessimCitadelController;
 namespace vessim {
 
 struct NightRunReport : RunReport {
-    bool entered = false;
     std::string result = "None";
     int32_t resultWindows = 0;
     float nightClock = 0;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Autoplay/NightPlayContext.h"
+#include "Autoplay/NightPart.h"
 
 class PathJoystick;
 class PlayerMain;
@@ -16,9 +16,9 @@ class VessimCitadelController;
 
 namespace vessim {
 
-class NightSurvivorHand {
+class NightSurvivorHand : public NightPart {
 public:
-    explicit NightSurvivorHand(NightPlayContext& play) : play_(play) {}
+    using NightPart::NightPart;
 
     void steer(VessimCitadelController& night);
     void useProps(VessimCitadelController& night);
@@ -29,7 +29,6 @@ private:
     // Taps the HUD's button of that name when it shows; the trace names the prop.
     bool pressProp(VessimCitadelController& night, std::string_view button, const char* prop);
 
-    NightPlayContext& play_;
     std::shared_ptr<PathJoystick> stick_;
     engine::Ref<PlayerMain> stickOwner_;
     engine::Ref<RoomTile> bed_;

@@ -3,20 +3,19 @@
 // moment's reading: the door revive is accepted while 30 diamonds are there, the reward claim is
 // taken, airdrops are tapped and claimed, the free random item takes its first choice (and, in an
 // endless night, the buff window is answered first).
-#include "Autoplay/NightPlayContext.h"
+#include "Autoplay/NightPart.h"
 
 namespace vessim {
 
 class EndlessNightPlay;
 
-class NightWindowAnswers {
+class NightWindowAnswers : public NightPart {
 public:
-    explicit NightWindowAnswers(NightPlayContext& play) : play_(play) {}
+    using NightPart::NightPart;
 
     void answer(EndlessNightPlay& endless);
 
 private:
-    NightPlayContext& play_;
     engine::Ref<engine::Behaviour> answered_;
     int32_t revivesPaid_ = 0;
 };

@@ -74,11 +74,10 @@ struct ReaperReport : NightRunReport {
     nlohmann::json cards = nlohmann::json::array();
 };
 
-class ReaperPilot : public ReportingPilot<ReaperReport> {
-public:
-    const char* typeName() const override { return "ReaperPilot"; }
-
+class ReaperPilot : public ReportingPilot<ReaperReport, "ReaperPilot"> {
 protected:
+    // The way in goes on while the home is up, past the ready tap that marks the run entered (the
+    // night loads after it), so this pilot plays its own frame.
     void play() override {
         ReaperReport& r = *report;
         const std::string& scene = engine::SceneManager::activeSceneName();

@@ -1,6 +1,6 @@
 #pragma once
-// What every automated player keeps of its run: whether it is over, the checks that failed, and the
-// trace of its events. Each player's report adds what its mode counts.
+// What every automated player keeps of its run: whether it has been entered and whether it is over,
+// the checks that failed, and the trace of its events. Each player's report adds what its mode counts.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@ struct RunReport {
     static constexpr size_t kMostBroken = 8;
 
     bool done = false;
+    // The run's way in is behind it (the mode's scene is up, or on its way): see ReportingPilot.
+    bool entered = false;
     // The checks that failed, each once, the first eight.
     std::vector<std::string> broken;
     // A run that ends at its first failed check keeps only that one (and is done then).

@@ -55,17 +55,9 @@ struct SurvivorRunReport : RunReport {
 
 // The scripted hand: it hunts the monsters with the sword (see steer), taps the most wanted entry of
 // each level-up window, and claims the result's reward.
-class SurvivorAutoplayPolicy : public ReportingPilot<SurvivorRunReport> {
-public:
-    const char* typeName() const override { return "SurvivorAutoplayPolicy"; }
-
+class SurvivorAutoplayPolicy : public ReportingPilot<SurvivorRunReport, "SurvivorAutoplayPolicy"> {
 protected:
-    void play() override {
-        SurvivorRunReport& r = *report;
-        if (!entered_) {
-            enter(r);
-            return;
-        }
+    void playRun(SurvivorRunReport& r) override {
         if (overlay_.answer()) return;
         SurvivorController* c = SurvivorController::instance();
         if (c && !stickGiven_) {
@@ -85,20 +77,17 @@ private:
     // From the lobby, once the start-up has reached it: to the challenge page, the survivor card's
     // play button, then the difficulty's row, by taps. While the challenge page is still locked for
     // this profile the run is entered the way that row enters it.
-    void enter(SurvivorRunReport& r) {
+    void enter(SurvivorRunReport& r) override {
         if (!lobby_.settled(pointer)) return;
         if (!MainUIPanel::pageUnlockedChecker(MainUIPanel::PAGE_CHALLENGE_INDEX)) {
-            entered_ = true;
+            r.entered = true;
             r.entry = "direct";
             if (!SurvivorController::enterRun(r.difficulty)) r.fail("the difficulty is locked");
             return;
         }
-        if (engine::GameObject* window = PointerTapper::findActive(PopupSelectLevelSvv::TYPE_NAME)) {
-            if (!listSeen_) {
-                listSeen_ = true;
-                pointer.pause(60);  // the window grows in
-                return;
-            }
+        bool grown = false;
+        if (engine::GameObject* window = lobby_.levelWindow(pointer, PopupSelectLevelSvv::TYPE_NAME, grown)) {
+            if (!grown) return;
             const std::string row = "ILvSelectLevelSvv" + std::string(enumName(r.difficulty));
             if (engine::GameObject* go = PointerTapper::activeChild(window, "ListDifficulty/" + row)) {
                 if (SvvDifficultyHelper::isLocked(static_cast<int32_t>(r.difficulty) + 1)) {
@@ -106,7 +95,7 @@ private:
                     return;
                 }
                 pointer.tap(go);
-                entered_ = true;
+                r.entered = true;
                 r.entry = "lobby";
             }
             return;
@@ -278,14 +267,12 @@ private:
     std::shared_ptr<ScriptedJoystickSvv> stick_ = std::make_shared<ScriptedJoystickSvv>();
     TutorialOverlayAnswer overlay_{pointer};
     LobbyWalker lobby_{30};
-    bool listSeen_ = false;
     bool rewardTapped_ = false;
     bool stickGiven_ = false;
     float angle_ = 0;
     int32_t lastSecond_ = -1;
     int32_t waitFrames_ = 0;
     int32_t pickWait_ = 0;
-    bool entered_ = false;
 };
 
 class SurvivorAutoplay : public ReportDriver<SurvivorRunReport> {

@@ -63,18 +63,9 @@ struct TdRunReport : RunReport {
 // The scripted hand: two turrets by the door first, then the bed, then more turrets and their
 // upgrades, the repair prop when the door is low, and the revive offer taken through its ad
 // button. Every purchase is a tap on the tile's mark and one on the shop window's offer.
-class TdAutoplayPolicy : public ReportingPilot<TdRunReport> {
-public:
-    const char* typeName() const override { return "TdAutoplayPolicy"; }
-
+class TdAutoplayPolicy : public ReportingPilot<TdRunReport, "TdAutoplayPolicy"> {
 protected:
-    void play() override {
-        TdRunReport& r = *report;
-        if (r.done) return;
-        if (!entered_) {
-            enterFromHome(r);
-            return;
-        }
+    void playRun(TdRunReport& r) override {
         if (overlay_.answer()) return;
         TdController* c = TdController::instance().get();
         if (r.result != GameResult::None) {
@@ -109,19 +100,16 @@ private:
     // challenge page, the tower-defence card's play button, then the level's item in the level
     // list, by taps. A profile whose challenge page is still locked cannot get there, and a locked
     // level is refused by the list: the run reports either.
-    void enterFromHome(TdRunReport& r) {
+    void enter(TdRunReport& r) override {
         if (!lobby_.settled(pointer)) return;
         const SessionRecorder* session = SessionRecorder::instance().get();
         if (levelTaps_ > 0 && session && session->lastGameMode() == GameplayType::TowerDefense) {
-            entered_ = true;  // the list took the tap: the fade to the run is under way
+            r.entered = true;  // the list took the tap: the fade to the run is under way
             return;
         }
-        if (engine::GameObject* window = PointerTapper::findActive(PopupSelectLevelTd::TYPE_NAME)) {
-            if (!listSeen_) {
-                listSeen_ = true;
-                pointer.pause(60);  // the window grows in
-                return;
-            }
+        bool grown = false;
+        if (engine::GameObject* window = lobby_.levelWindow(pointer, PopupSelectLevelTd::TYPE_NAME, grown)) {
+            if (!grown) return;
             if (TdLevelHelper::isLocked(r.level)) {
                 r.fail("the level is locked");
                 return;
@@ -354,8 +342,6 @@ private:
     PointerSwipe swipe_;
     int32_t swipes_ = 0;
     TdShopTaps shop_;
-    bool entered_ = false;
-    bool listSeen_ = false;
     bool resultTapped_ = false;
     LobbyWalker lobby_{30};
     int32_t levelTaps_ = 0;

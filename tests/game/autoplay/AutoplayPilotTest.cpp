@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Autoplay/ReportingPilot.h"
 #include "Autoplay/RunReport.h"
@@ -17,10 +19,7 @@ struct TapReport : vessim::RunReport {
 };
 
 // Taps the demo window's close button once, and is done once the window has gone.
-class ClosingPilot : public vessim::ReportingPilot<TapReport> {
-public:
-    const char* typeName() const override { return "ClosingPilot"; }
-
+class ClosingPilot : public vessim::ReportingPilot<TapReport, "ClosingPilot"> {
 protected:
     void play() override {
         TapReport& r = *report;
@@ -41,7 +40,33 @@ protected:
     }
 };
 
+// Takes the way in for three frames, then plays the run until it has played five frames of it.
+struct StepReport : vessim::RunReport {
+    std::vector<std::string> frames;
+};
+class SteppingPilot : public vessim::ReportingPilot<StepReport, "SteppingPilot"> {
+protected:
+    void enter(StepReport& r) override {
+        r.frames.push_back("enter");
+        if (r.frames.size() == 3) r.entered = true;
+    }
+    void playRun(StepReport& r) override {
+        r.frames.push_back("run");
+        if (r.frames.size() == 8) r.done = true;
+    }
+};
+
 class AutoplayPilotTest : public uitest::UiTest {};
+
+TEST_F(AutoplayPilotTest, APilotTakesTheWayInThenPlaysTheRunAndNothingOnceItIsOver) {
+    auto report = std::make_shared<StepReport>();
+    SteppingPilot* pilot = vessim::placePilot<SteppingPilot>("SteppingPilot", {}, report);
+    ASSERT_TRUE(pilot);
+    EXPECT_STREQ(pilot->typeName(), "SteppingPilot");
+    frames(12);
+    const std::vector<std::string> expected{"enter", "enter", "enter", "run", "run", "run", "run", "run"};
+    EXPECT_EQ(report->frames, expected);
+}
 
 TEST_F(AutoplayPilotTest, ATapOnAWindowsButtonIsLiftedAndTheWindowTakesIt) {
     open<uitest::PopupDemoPlain>();
