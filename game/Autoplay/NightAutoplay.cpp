@@ -59,7 +59,7 @@
 #include "Helper/StageHelper.h"
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Game/Night/Windows/PopupPlayerLose.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "engine/core/Core.h"
 
 namespace vessim {

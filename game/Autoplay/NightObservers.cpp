@@ -9,7 +9,7 @@
 #include "Game/Night/RoomTile.h"
 #include "Game/Night/VessimCitadelController.h"
 #include "Game/Night/VessimMap.h"
-#include "Popup/RoomItemPurchase.h"
+#include "Game/Night/Windows/RoomItemPurchase.h"
 #include "Popup/RoomItemPricing.h"
 
 namespace vessim {

@@ -6,7 +6,7 @@
 #include "Meta/Airdrop.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
-#include "Popup/PopupGetRandomItem.h"
+#include "Game/Night/Windows/PopupGetRandomItem.h"
 #include "Popup/PopupReviveDoor.h"
 
 namespace vessim {

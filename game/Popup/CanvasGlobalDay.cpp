@@ -2,12 +2,6 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 
 #include "Popup/PopupMonsterInfo.h"
-#include "Popup/PopupSpellPreview.h"
-
-Popup* CanvasGlobal::showPopupSpellPreview() {
-    PopupSpellPreview::registerTemplate();
-    return openPopup<PopupSpellPreview>();
-}
 
 Popup* CanvasGlobal::showPopupMonsterInfo(const std::vector<int32_t>& listMonsterId, int32_t index) {
     PopupMonsterInfo::registerTemplate();

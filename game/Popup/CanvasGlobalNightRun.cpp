@@ -5,20 +5,12 @@
 #include "Helper/AirdropKind.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
-#include "Popup/PopupPlayerWin.h"
 #include "Popup/PopupReviveDoor.h"
 #include "Popup/PopupTryCharacter.h"
 
 Popup* CanvasGlobal::showPopupTryCharacter() {
     PopupTryCharacter::registerTemplate();
     return openPopup<PopupTryCharacter>();
-}
-
-Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
-    PopupPlayerWin::registerTemplate();
-    auto* window = openPopup<PopupPlayerWin>();
-    if (window) window->setWinningReason(winningReason);
-    return window;
 }
 
 Popup* CanvasGlobal::showPopupAirdrop(AirdropKind reward, bool willGetFree) {

@@ -15,7 +15,7 @@
 #include "Helper/GameplayHelper.h"
 #include "Kestrum/Utility/InitScript.h"
 #include "Kestrum/Utility/TExtension.h"
-#include "Popup/RoomItemPurchase.h"
+#include "Game/Night/Windows/RoomItemPurchase.h"
 #include "Popup/RoomItemPricing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -15,8 +15,8 @@
 #include "Meta/Airdrop.h"
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
-#include "Popup/PopupTdRoomItem.h"
-#include "Popup/PopupUpgradeTdItem.h"
+#include "Game/TowerDefense/Windows/PopupTdRoomItem.h"
+#include "Game/TowerDefense/Windows/PopupUpgradeTdItem.h"
 #include "engine/core/Prefs.h"
 #include "support/ReturningPlayer.h"
 

@@ -16,7 +16,7 @@
 #include "Kestrum/Utility/ResourceLoader.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Game/Night/Windows/PopupPlayerLose.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -6,7 +6,7 @@
 #include "Game/Day/MetaSpellPreview.h"
 #include "Game/Day/Windows/PopupBossWheel.h"
 #include "Game/Day/Windows/PopupResult.h"
-#include "Popup/PopupSpellPreview.h"
+#include "Game/Day/Windows/PopupSpellPreview.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/render/RenderBackend.h"
 #include "game/day/DayTestSupport.h"

@@ -15,7 +15,7 @@
 #include "Kestrum/Utility/UiHelper.h"
 #include "Game/Day/Windows/PopupResult.h"
 #include "Helper/RewardJournal.h"
-#include "Popup/PopupResultNight.h"
+#include "Game/Night/Windows/PopupResultNight.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "game/day/DayTestSupport.h"

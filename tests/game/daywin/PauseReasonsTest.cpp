@@ -10,7 +10,7 @@
 #include "Kestrum/UI/UiConstants.h"
 #include "Game/Day/MetaSpellPreview.h"
 #include "Game/Day/Windows/PopupResult.h"
-#include "Popup/PopupSpellPreview.h"
+#include "Game/Day/Windows/PopupSpellPreview.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "engine/ui/Button.h"
 #include "game/day/DayTestSupport.h"

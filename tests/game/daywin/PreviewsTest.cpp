@@ -10,7 +10,7 @@
 #include "Kestrum/UI/UiBuild.h"
 #include "Game/Day/MetaSpellPreview.h"
 #include "Popup/PopupMonsterInfo.h"
-#include "Popup/PopupSpellPreview.h"
+#include "Game/Day/Windows/PopupSpellPreview.h"
 #include "engine/ui/Button.h"
 #include "game/day/DayTestSupport.h"
 #include "game/daywin/DayWinSupport.h"

@@ -9,9 +9,9 @@
 #include "Kestrum/UI/ItemNode.h"
 #include "Kestrum/UI/PointerClickDispatcher.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Popup/PopupRemoveItem.h"
-#include "Popup/PopupRoomItem.h"
-#include "Popup/PopupUpgradeItem.h"
+#include "Game/Night/Windows/PopupRemoveItem.h"
+#include "Game/Night/Windows/PopupRoomItem.h"
+#include "Game/Night/Windows/PopupUpgradeItem.h"
 #include "game/night/RoomFixture.h"
 
 namespace {

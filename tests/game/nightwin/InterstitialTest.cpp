@@ -6,7 +6,7 @@
 #include "Kestrum/Utility/SceneHelper.h"
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "NightWinSupport.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdTestSupport.h"
 #include "game/ui/WindowRequests.h"

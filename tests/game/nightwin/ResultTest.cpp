@@ -18,7 +18,7 @@
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "NightWinSupport.h"
 #include "Game/Night/Windows/PopupPlayerLose.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "Game/Night/Windows/PopupReaperLose.h"
 #include "Game/Night/Windows/PopupReaperWin.h"
 #include "engine/core/Prefs.h"

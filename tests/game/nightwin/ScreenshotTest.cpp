@@ -10,7 +10,7 @@
 #include "Popup/PopupAirdrop.h"
 #include "Popup/PopupClaimReward.h"
 #include "Game/Night/Windows/PopupPlayerLose.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "Game/Night/Windows/PopupReady.h"
 #include "Game/Night/Windows/PopupReaperLose.h"
 #include "Game/Night/Windows/PopupReaperWin.h"

@@ -6,7 +6,7 @@
 #include "Helper/GoldHelper.h"
 #include "Helper/RewardJournal.h"
 #include "Kestrum/UI/CanvasGlobal.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "ProgressSaveSupport.h"
 #include "engine/render/RenderBackend.h"
 

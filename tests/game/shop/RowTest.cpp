@@ -12,7 +12,7 @@
 #include "Kestrum/Utility/TUtils.h"
 #include "Kestrum/Utility/UiHelper.h"
 #include "Kestrum/Utility/GameEvent.h"
-#include "Popup/NightRoomItemPopupTemplates.h"
+#include "Game/Night/Windows/NightRoomItemPopupTemplates.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ShopFixture.h"
 

@@ -13,7 +13,7 @@
 #include "Helper/HeroHelper.h"
 #include "Helper/ProgressConstants.h"
 #include "Kestrum/UI/CanvasGlobal.h"
-#include "Popup/PopupPlayerWin.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "engine/core/Prefs.h"
 #include "game/td/TdRunSupport.h"
 

@@ -31,7 +31,7 @@
 #include "Helper/PersistenceAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "Popup/PopupTdRoomItem.h"
+#include "Game/TowerDefense/Windows/PopupTdRoomItem.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/td/TdRunSupport.h"

@@ -4,6 +4,7 @@
 
 #include "Game/Day/Windows/PopupBossWheel.h"
 #include "Game/Day/Windows/PopupResult.h"
+#include "Game/Day/Windows/PopupSpellPreview.h"
 
 Popup* CanvasGlobal::showPopupBossWheel() {
     PopupBossWheel::registerTemplate();
@@ -13,4 +14,9 @@ Popup* CanvasGlobal::showPopupBossWheel() {
 Popup* CanvasGlobal::showPopupResult() {
     PopupResult::registerTemplate();
     return openPopup<PopupResult>();
+}
+
+Popup* CanvasGlobal::showPopupSpellPreview() {
+    PopupSpellPreview::registerTemplate();
+    return openPopup<PopupSpellPreview>();
 }

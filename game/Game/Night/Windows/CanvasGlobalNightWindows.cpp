@@ -3,6 +3,7 @@
 #include "Kestrum/UI/CanvasGlobal.h"
 
 #include "Game/Night/Windows/PopupPlayerLose.h"
+#include "Game/Night/Windows/PopupPlayerWin.h"
 #include "Game/Night/Windows/PopupReady.h"
 #include "Game/Night/Windows/PopupReaperLose.h"
 #include "Game/Night/Windows/PopupReaperWin.h"
@@ -26,4 +27,11 @@ Popup* CanvasGlobal::showPopupReaperWin() {
 Popup* CanvasGlobal::showPopupReaperLose() {
     PopupReaperLose::registerTemplate();
     return openPopup<PopupReaperLose>();
+}
+
+Popup* CanvasGlobal::showPopupPlayerWin(WinningReason winningReason) {
+    PopupPlayerWin::registerTemplate();
+    auto* window = openPopup<PopupPlayerWin>();
+    if (window) window->setWinningReason(winningReason);
+    return window;
 }

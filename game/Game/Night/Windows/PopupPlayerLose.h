@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Popup/PopupResultNight.h"
+#include "Game/Night/Windows/PopupResultNight.h"
 
 class PopupPlayerLose : public PopupResultNight {
 public:

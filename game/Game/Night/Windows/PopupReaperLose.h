@@ -2,7 +2,7 @@
 // The end of a reaper night where the user's monster died: the rewards, shown and credited.
 #include <string_view>
 
-#include "Popup/PopupResultNight.h"
+#include "Game/Night/Windows/PopupResultNight.h"
 
 class PopupReaperLose : public PopupResultNight {
 public:

@@ -2,7 +2,7 @@
 // The end of a reaper night where every survivor of the night fell to the user's monster: the rewards, shown and credited.
 #include <string_view>
 
-#include "Popup/PopupResultNight.h"
+#include "Game/Night/Windows/PopupResultNight.h"
 
 class PopupReaperWin : public PopupResultNight {
 public:
