@@ -6,6 +6,7 @@
 #include "Helper/Currency.h"
 #include "Records/PlayerBuffSvv.h"
 #include "Records/SvvRecords.h"
+#include "Records/HeroUpgradeInfo.h"
 
 // One hero of the Brakkan roster.
 struct CharacterInfoSvv {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Records/SvvRecords.h"
+#include "Records/SkillUpgrade.h"
+#include "Records/SkillUpgradeStep.h"
 
 class SkillHelperSurvivor {
 public:

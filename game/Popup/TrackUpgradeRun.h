@@ -9,6 +9,7 @@
 
 #include "Kestrum/Utility/SessionRecorder.h"
 #include "Records/SvvRecords.h"
+#include "Records/UpgradeSingleTypeAsset.h"
 
 class TrackUpgradeRun {
 public:

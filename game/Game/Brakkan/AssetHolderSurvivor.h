@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "Records/SvvRecords.h"
+#include "Records/UpgradeSingleTypeAsset.h"
+#include "Records/HeroBattleAssetData.h"
+#include "Records/MonsterWave.h"
+#include "Records/ThemeAsset.h"
 #include "engine/core/Core.h"
 
 struct SurvivorAsset {

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "Records/SvvRecords.h"
+#include "Records/HeroSkill.h"
+#include "Records/SkillUpgradeStep.h"
+#include "Records/HeroUpgradeInfo.h"
+#include "Records/HeroBattleInfo.h"
 #include "Records/PlayerBuff.h"
 #include "Records/PlayerBuffSvv.h"
 #include "Kestrum/Utility/EventManager.h"

@@ -8,6 +8,7 @@
 
 #include "Game/Brakkan/GroundPlane.h"
 #include "Records/SvvRecords.h"
+#include "Records/ThemeAsset.h"
 #include "engine/core/Core.h"
 #include "engine/core/Routine.h"
 

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "Records/SvvRecords.h"
+#include "Records/SkillUpgradeStep.h"
+#include "Records/UpgradeSingleTypeAsset.h"
+#include "Records/MonsterWave.h"
 #include "Game/Shared/GameStateVessim.h"
 #include "Kestrum/Utility/MetaFeaturing.h"
 #include "Kestrum/Utility/MinMax.h"

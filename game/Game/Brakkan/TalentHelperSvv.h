@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Records/SvvRecords.h"
+#include "Records/UpgradeSingleTypeAsset.h"
 
 class TalentHelperSvv {
 public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Records/SvvRecords.h"
+#include "Records/ThemeAsset.h"
 
 class ThemeHelperSurvivor {
 public:

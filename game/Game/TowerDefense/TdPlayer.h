@@ -2,8 +2,7 @@
 // The user's hero in a tower-defence run: it takes the bed when the run begins, earns gold and
 // energy once a second, keeps the books of the buildings it owns, folds the talents' and the
 // hero's bonuses into one record, holds its buildings' bonus to its turrets, offers the repair,
-// shield and stun props, and dies when a monster reaches it. The main player also posts the
-// resource notice and sometimes drops an airdrop when most of a currency is spent.
+// shield and stun props, and dies when a monster reaches it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "Helper/CharacterInfoVc.h"
 #include "Kestrum/Utility/EventManager.h"
 #include "Kestrum/Utility/EventListener.h"
-#include "Popup/RunRewardReceiver.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
@@ -142,50 +140,4 @@ private:
     int32_t goldRevMultiply_ = 1;
     int32_t energyRevMultiply_ = 1;
     engine::Ref<engine::AudioSource> propRepairSound_;
-};
-
-class TdPlayerMain : public TdPlayer, public RunRewardReceiver {
-public:
-    static constexpr int32_t MAX_AIRDROPS = 4;    // more than this received: no more offers
-    static constexpr int32_t MAX_BED_LEVEL = 8;   // a bed above this level: no more offers
-    static constexpr float AIRDROP_GAP = 5.f;     // seconds between two airdrops
-    static constexpr float SPEND_SHARE = 0.9f;
-
-    float lastAirdropTime() const { return lastAirdropTime_; }
-    int32_t airdropReceivedCount() const { return airdropReceivedCount_; }
-    void countAirdropReceived() { ++airdropReceivedCount_; }
-
-    void reachBed(TdRoomTile* bed) override;
-    TdPlayer* updateGold(int64_t amount) override;
-    TdPlayer* updateEnergy(int32_t amount) override;
-    TdPlayer* updateGoldEnergy(int64_t goldAmount, int32_t energyAmount) override;
-    void onResourceUpdated() override;
-    bool isMain() const override { return true; }
-    // 0 gold, 1 energy, 2 turret: the preferred kind 60 %, the other currency 30 %, a turret 10 %.
-    static int32_t pickAirdropType(int32_t preferred);
-    bool canOfferAirdrop() const;
-    // Whether a spend of `amount` (negative) out of `held` offers an airdrop.
-    static bool spendOffersAirdrop(int64_t held, int64_t amount);
-    void spawnAirdrop(int32_t type, bool willGetFree);
-
-    // What the airdrop and claim windows pay and place through.
-    int32_t rewardBedLevel() const override;
-    void receiveRewardCurrency(bool gold, int32_t amount) override;
-    void countRewardAirdrop() override { countAirdropReceived(); }
-    void buildRewardTurret(int32_t level) override;
-    std::string rewardTurretPreview(int32_t level) const override;
-    void showRewardCollected(bool gold, int32_t amount) override { showWalletCollected(gold, amount); }
-
-    const char* typeName() const override { return "TdPlayerMain"; }
-
-protected:
-    void awake() override {
-        main_ = this;
-        HudPlayer::setMain(ControlledMode::TowerDefense, this);
-        RunRewardReceiver::setMain(ControlledMode::TowerDefense, this);
-    }
-
-private:
-    float lastAirdropTime_ = 0;
-    int32_t airdropReceivedCount_ = 0;
 };

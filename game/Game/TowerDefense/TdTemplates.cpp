@@ -13,6 +13,7 @@
 #include "Game/TowerDefense/TdMonsterBot.h"
 #include "Game/TowerDefense/TdMonsterSkeleton.h"
 #include "Game/TowerDefense/TdPlayer.h"
+#include "Game/TowerDefense/TdPlayerMain.h"
 #include "Game/TowerDefense/TdPortalMarkers.h"
 #include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdRoomItem.h"

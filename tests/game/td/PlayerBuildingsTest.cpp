@@ -2,6 +2,7 @@
 // point bonus keeping its ratio, upgrades and clearing, the upgrade marker following the gold,
 // the airdrop offer on a large spend and its spacing, and the HUD's readings of the run.
 #include "Game/TowerDefense/TdHud.h"
+#include "Game/TowerDefense/TdPlayerMain.h"
 #include "Game/TowerDefense/TdRoomDoor.h"
 #include "Game/TowerDefense/TdTurret.h"
 #include "Kestrum/UI/CanvasGlobal.h"

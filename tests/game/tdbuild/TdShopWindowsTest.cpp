@@ -2,6 +2,7 @@
 // build window, a bought turret stands, a tap on it opens its upgrade window, the upgrade and the
 // removal go through their buttons. The bed and the door offer an ad upgrade once a run and no
 // removal; a destroyed door is never upgraded; the random-building offer builds one free kind.
+#include "Game/TowerDefense/TdPlayerMain.h"
 #include "Game/TowerDefense/TdRoomDoor.h"
 #include "Helper/AnalyticHelper.h"
 #include "Helper/AnalyticsLog.h"

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Records/SvvRecords.h"
+#include "Records/HeroSkill.h"
 #include "Kestrum/Utility/ObjectPooler.h"
 #include "Kestrum/Utility/ObjectPoolerInactive.h"
 #include "engine/audio/AudioSource.h"

@@ -8,6 +8,7 @@
 
 #include "Game/Brakkan/Windows/ILvTalentSurvivor.h"
 #include "Records/SvvRecords.h"
+#include "Records/UpgradeSingleTypeAsset.h"
 #include "engine/core/Core.h"
 
 namespace engine {
