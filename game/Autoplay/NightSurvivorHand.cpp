@@ -1,7 +1,6 @@
 #include "Autoplay/NightSurvivorHand.h"
 
 #include "Autoplay/NightTestEntry.h"
-#include "Game/Night/JoystickSources.h"
 #include "Game/Night/PathJoystick.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/PlayerMain.h"

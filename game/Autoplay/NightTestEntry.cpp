@@ -7,7 +7,6 @@
 #include "Autoplay/Nearest.h"
 #include "Autoplay/PointerTapper.h"
 #include "Autoplay/TutorialOverlayAnswer.h"
-#include "Game/Night/JoystickSources.h"
 #include "Game/Night/PathJoystick.h"
 #include "Game/Night/PlayerMain.h"
 #include "Game/Night/Room.h"

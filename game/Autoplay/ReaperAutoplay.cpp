@@ -38,7 +38,6 @@
 #include "Game/Home/MenuPageView.h"
 #include "Game/Home/PageScrollbarItem.h"
 #include "Game/Night/BossMain.h"
-#include "Game/Night/JoystickSources.h"
 #include "Game/Night/PathJoystick.h"
 #include "Game/Night/Player.h"
 #include "Game/Night/Room.h"
